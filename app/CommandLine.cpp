@@ -1,0 +1,83 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <iostream>
+#include <limits>
+
+#include "engine/core/Debug.h"
+
+namespace app {
+namespace {
+
+constexpr int kBadArgument = 2;
+
+// "KEY=INT" with a non-empty key and a value that fits a 32-bit signed integer.
+std::optional<std::pair<std::string, std::int32_t>> ParsePreset(const std::string& text,
+                                                                std::string& error) {
+  const std::size_t equals = text.find('=');
+  if (equals == std::string::npos || equals == 0) {
+    error = "--set " + text + ": expected KEY=INT";
+    return std::nullopt;
+  }
+  const std::string value = text.substr(equals + 1);
+  std::int32_t parsed = 0;
+  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+  if (value.empty() || ec != std::errc() || end != value.data() + value.size()) {
+    error = "--set " + text + ": '" + value + "' is not a 32-bit integer";
+    return std::nullopt;
+  }
+  return std::make_pair(text.substr(0, equals), parsed);
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(int argc, char** argv) {
+  LaunchOptions options;
+  std::vector<std::string> presets;
+  long long frames = -1;
+  std::uint32_t seed = 0;
+
+  CLI::App cli{"Skyramp, a stunt-driving game", "skyramp"};
+  cli.add_flag("--headless", options.headless, "Run without window, renderer or audio device");
+  cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--data-dir", options.dataDir, "Directory of the saved progress");
+  cli.add_option("--settings", options.settingsFile, "Settings file instead of the built-in one");
+  cli.add_option("--scene", options.scene, "Start scene: 0-3 or a name such as playground");
+  cli.add_option("--set", presets, "Preset a preferences key before start (KEY=INT, repeatable)");
+  cli.add_flag("--autoplay", options.autoplay, "The autopilot drives the player's vehicle");
+  cli.add_option("--script", options.scriptFile, "Run a script of timed input and checks");
+  cli.add_option("--screenshot", options.screenshotFile, "Write a PNG of the last frame");
+  cli.add_option("--seed", seed, "Seed of the random source");
+  cli.add_option("--platform", options.platform, "desktop or touch")
+      ->check(CLI::IsMember({"desktop", "touch"}));
+  cli.add_option("--log-level", options.logLevel, "debug, info, warning, error or off")
+      ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
+  cli.add_option("--log-file", options.logFile, "Also write the log to this file");
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    std::cout << cli.help();
+    return {std::nullopt, 0};
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "skyramp: " << e.what() << " (see --help)\n";
+    return {std::nullopt, kBadArgument};
+  }
+
+  for (const std::string& preset : presets) {
+    std::string error;
+    auto parsed = ParsePreset(preset, error);
+    if (!parsed) {
+      std::cerr << "skyramp: " << error << "\n";
+      return {std::nullopt, kBadArgument};
+    }
+    options.presetInts.push_back(std::move(*parsed));
+  }
+  if (frames >= 0) options.frames = frames;
+  if (cli.count("--seed") > 0) options.seed = seed;
+  return {std::move(options), 0};
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace app {
+
+/// What the command line asks of one run of the game.
+struct LaunchOptions {
+  bool headless = false;
+  std::optional<long long> frames;
+  std::string dataDir;
+  std::string settingsFile;
+  std::string scene;  // build index or name; empty = scene 0
+  std::vector<std::pair<std::string, std::int32_t>> presetInts;
+  bool autoplay = false;
+  std::string scriptFile;
+  std::string screenshotFile;
+  std::optional<std::uint32_t> seed;
+  std::string platform;  // "desktop" or "touch"; empty = from the settings
+  std::string logLevel = "info";
+  std::string logFile;
+};
+
+/// Either options to run with, or an exit code (0 after --help, 2 after a bad argument, with its
+/// one line already printed).
+struct ParseResult {
+  std::optional<LaunchOptions> options;
+  int exitCode = 0;
+};
+
+ParseResult ParseCommandLine(int argc, char** argv);
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+/// The persistent coin cache: one instance on an object that survives scene loads.
+class DatabaseManager : public engine::Component {
+ public:
+  static inline DatabaseManager* instance = nullptr;
+
+  int coins = 0;
+  /// The garage's current vehicle index, kept for the customization panels.
+  int currentVehicle = 0;
+  std::string moreGamesURL;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  /// Subtracts `i` from the cached balance and stores the result under "Coins". Callers check the
+  /// price first.
+  void SubtractCoins(int i);
+};
+
+/// Adds coins the way every payout does: writes "Coins" and copies the total into the cache.
+/// Returns the new balance.
+int GrantCoins(int amount);
+
+}  // namespace game

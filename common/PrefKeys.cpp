@@ -1,0 +1,29 @@
+#include "common/PrefKeys.h"
+
+namespace game::PrefKeys {
+
+std::string ModeLevelsUnlocked(int mode) {
+  return "Mode" + std::to_string(mode) + "LevelsUnlocked";
+}
+
+std::string VehicleUnlocked(int vehicle) {
+  return "Vehicle" + std::to_string(vehicle);
+}
+
+std::string VehicleRims(std::string_view fileName, int rim) {
+  return "Vehicle" + std::string(fileName) + "Rims" + std::to_string(rim);
+}
+
+std::string VehicleVinyl(std::string_view fileName, int vinyl) {
+  return "Vehicle" + std::string(fileName) + "Vinyl" + std::to_string(vinyl);
+}
+
+std::string AchievementAvailable(int achievement) {
+  return "Achievement" + std::to_string(achievement) + "Available";
+}
+
+std::string AchievementClaimed(int achievement) {
+  return "Achievement" + std::to_string(achievement) + "Claimed";
+}
+
+}  // namespace game::PrefKeys

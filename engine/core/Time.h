@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace engine {
+
+/// Frame timing of the current world. Scaled time stops at time scale 0; the fixed step stays
+/// 0.02 s of scaled time and only runs more or less often in real time.
+class Time {
+ public:
+  using UtcClock = std::chrono::system_clock;
+
+  static float deltaTime();
+  static float unscaledDeltaTime();
+  static float fixedDeltaTime();
+  static void SetFixedDeltaTime(float seconds);
+  /// Scaled seconds since the world started (inside FixedUpdate, the fixed time).
+  static float time();
+  static double timeAsDouble();
+  static float fixedTime();
+  static float unscaledTime();
+  static float realtimeSinceStartup();
+  static std::uint64_t frameCount();
+  static float timeScale();
+  static void SetTimeScale(float scale);
+
+  /// The wall clock in UTC; tests pin it with SetUtcNow.
+  static UtcClock::time_point UtcNow();
+  static void SetUtcNow(UtcClock::time_point now);
+  static void AdvanceUtc(std::chrono::seconds by);
+  static void UseSystemClock();
+};
+
+}  // namespace engine

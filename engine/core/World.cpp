@@ -1,0 +1,178 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+namespace {
+World* gCurrent = nullptr;
+constexpr float kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+World::World() {
+  assert(!gCurrent && "only one world may be current");
+  gCurrent = this;
+}
+
+World::~World() {
+  // Objects go first (their OnDisable/OnDestroy may still use subsystems), then subsystems in
+  // reverse creation order.
+  for (int round = 0; round < 4 && !objects_.empty(); ++round) {
+    for (GameObject* root : RootObjects()) DestroyNow(*root);
+    FlushDestroyed();
+    std::vector<GameObject*> remaining;
+    for (const auto& object : objects_) {
+      if (!object->transform_.parent()) remaining.push_back(object.get());
+    }
+    for (GameObject* root : remaining) DestroyNow(*root);
+    FlushDestroyed();
+  }
+  scheduler_.Clear();
+  while (!subsystems_.empty()) subsystems_.pop_back();
+  gCurrent = nullptr;
+}
+
+World& World::Current() {
+  assert(gCurrent && "no current world");
+  return *gCurrent;
+}
+
+World* World::CurrentOrNull() {
+  return gCurrent;
+}
+
+void World::AddSubsystem(std::type_index type, std::unique_ptr<Subsystem> subsystem) {
+  const int order = subsystem->order();
+  auto at = std::find_if(subsystems_.begin(), subsystems_.end(),
+                         [order](const auto& entry) { return entry.second->order() > order; });
+  subsystems_.insert(at, {type, std::move(subsystem)});
+}
+
+template <typename Hook>
+void World::ForEachLive(Hook hook) {
+  const std::size_t count = live_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = live_[i];
+    if (component && component->started_ && !paused_) hook(*component);
+  }
+}
+
+void World::CompactLive() {
+  if (!liveHasHoles_) return;
+  std::size_t write = 0;
+  for (Component* component : live_) {
+    if (!component) continue;
+    component->liveSlot_ = static_cast<int>(write);
+    live_[write++] = component;
+  }
+  live_.resize(write);
+  liveHasHoles_ = false;
+}
+
+void World::RunPendingStarts() {
+  while (!pendingStart_.empty()) {
+    std::vector<Handle<Component>> starting;
+    starting.swap(pendingStart_);
+    for (const auto& handle : starting) {
+      Component* component = handle.get();
+      if (!component || component->started_ || !component->isActiveAndEnabled()) continue;
+      component->started_ = true;
+      component->Start();
+    }
+  }
+}
+
+void World::FixedSteps() {
+  Clock& c = clock_;
+  c.fixedAccumulator += static_cast<double>(c.deltaTime);
+  int steps = 0;
+  while (c.fixedAccumulator + 1e-9 >= c.fixedDelta && steps < kMaxFixedStepsPerFrame) {
+    c.fixedAccumulator -= c.fixedDelta;
+    ++steps;
+    c.inFixedStep = true;
+    c.fixedTime += c.fixedDelta;
+    RunPendingStarts();
+    ForEachLive([](Component& component) { component.FixedUpdate(); });
+    for (auto& [type, subsystem] : subsystems_) subsystem->FixedStep(c.fixedDelta);
+    c.inFixedStep = false;
+    CompactLive();
+  }
+  // A frame that fell far behind drops the steps it could not catch up rather than spiralling.
+  if (steps == kMaxFixedStepsPerFrame) c.fixedAccumulator = 0.0;
+}
+
+void World::Step(float realSeconds) {
+  realDelta_ = realSeconds;
+  Clock& c = clock_;
+  c.unscaledDeltaTime = realSeconds;
+  c.unscaledTime += realSeconds;
+  ++c.frameCount;
+
+  for (auto& [type, subsystem] : subsystems_) subsystem->BeginFrame();
+
+  if (paused_) {
+    c.deltaTime = 0.0f;
+    for (auto& [type, subsystem] : subsystems_) subsystem->Render();
+    FlushDestroyed();
+    ApplyPendingLoad();
+    return;
+  }
+
+  c.deltaTime = realSeconds * c.timeScale;
+  c.time += c.deltaTime;
+  FixedSteps();
+
+  RunPendingStarts();
+  ForEachLive([](Component& component) { component.Update(); });
+  CompactLive();
+
+  scheduler_.RunDue(c.time, c.unscaledTime, c.frameCount);
+
+  ForEachLive([](Component& component) { component.LateUpdate(); });
+  CompactLive();
+
+  for (auto& [type, subsystem] : subsystems_) subsystem->Render();
+
+  scheduler_.RunEndOfFrame();
+  FlushDestroyed();
+  ApplyPendingLoad();
+}
+
+void World::RunFrames(int frames, float realSecondsPerFrame) {
+  for (int i = 0; i < frames && !quitRequested_; ++i) Step(realSecondsPerFrame);
+}
+
+void World::SetApplicationPaused(bool paused) {
+  if (paused_ == paused) return;
+  // Delivered before game hooks stop (pause) and after they resume (unpause).
+  if (!paused) paused_ = false;
+  const std::size_t count = live_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (Component* component = live_[i]) component->OnApplicationPause(paused);
+  }
+  paused_ = paused;
+  CompactLive();
+}
+
+void World::ForEachComponent(bool includeInactive,
+                             const std::function<bool(Component&)>& visit) const {
+  for (const auto& object : objects_) {
+    if (object->destroyRequested_ || (!includeInactive && !object->activeInHierarchy_)) continue;
+    for (const auto& component : object->components_) {
+      if (component->destroying_) continue;
+      if (!visit(*component)) return;
+    }
+  }
+}
+
+std::vector<GameObject*> World::RootObjects() const {
+  std::vector<GameObject*> roots;
+  for (const auto& object : objects_) {
+    if (!object->transform_.parent() && !object->destroyRequested_) roots.push_back(object.get());
+  }
+  return roots;
+}
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Subsystem.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+/// Everything one running game holds: its objects, clock, scheduler, scenes and subsystems, and
+/// the frame loop that drives them. One world is current at a time (the app's, or a test's).
+///
+/// Frame order (Step):
+///   subsystems' BeginFrame (input first)
+///   → fixed steps, each: pending Start, FixedUpdate, subsystems' FixedStep (physics, messages)
+///   → pending Start, Update → due delayed calls and sequences → LateUpdate
+///   → subsystems' Render → end-of-frame waits → deferred destruction → requested scene load.
+/// While the application is paused only BeginFrame and Render run and game time stands still.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static World* CurrentOrNull();
+
+  /// Runs one frame covering `realSeconds` of real time (headless runs pass 1/60).
+  void Step(float realSeconds);
+  void RunFrames(int frames, float realSecondsPerFrame = 1.0f / 60.0f);
+  /// Real seconds the frame being run covers (even while paused).
+  float realDeltaTime() const { return realDelta_; }
+
+  /// Delivers OnApplicationPause(paused) to every enabled component of active objects.
+  void SetApplicationPaused(bool paused);
+  bool applicationPaused() const { return paused_; }
+
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  /// The subsystem of this type, created on first use.
+  template <typename T>
+  T& Get() {
+    if (T* existing = Find<T>()) return *existing;
+    auto created = std::make_unique<T>();
+    T& ref = *created;
+    AddSubsystem(typeid(T), std::move(created));
+    return ref;
+  }
+  template <typename T>
+  T* Find() const {
+    for (const auto& [type, subsystem] : subsystems_) {
+      if (type == typeid(T)) return static_cast<T*>(subsystem.get());
+    }
+    return nullptr;
+  }
+
+  /// Visits live components in creation order until the visitor returns false.
+  void ForEachComponent(bool includeInactive, const std::function<bool(Component&)>& visit) const;
+  /// Live root objects (not being destroyed), in creation order.
+  std::vector<GameObject*> RootObjects() const;
+  std::size_t objectCount() const { return objects_.size(); }
+
+  Scheduler& scheduler() { return scheduler_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Transform;
+  friend class Object;
+  friend class Time;
+  friend class SceneManager;
+  friend class ConstructionScope;
+
+  struct Clock {
+    float timeScale = 1.0f;
+    float fixedDelta = 0.02f;
+    float deltaTime = 0.0f;
+    float unscaledDeltaTime = 0.0f;
+    double time = 0.0;
+    double fixedTime = 0.0;
+    double unscaledTime = 0.0;
+    double fixedAccumulator = 0.0;
+    std::uint64_t frameCount = 0;
+    bool inFixedStep = false;
+  };
+
+  struct PendingLoad {
+    int sceneIndex;  // index into scenes_
+    std::shared_ptr<AsyncOperation> operation;
+  };
+
+  void AddSubsystem(std::type_index type, std::unique_ptr<Subsystem> subsystem);
+
+  // Object lifecycle (called by GameObject and Component).
+  GameObject& CreateObject(std::string name);
+  void Attached(GameObject& object, Component& component);
+  void RefreshActivation(GameObject& object);
+  void Activate(GameObject& object);
+  void Deactivate(GameObject& object);
+  void EnableComponent(Component& component);
+  void DisableComponent(Component& component);
+  void RequestDestroy(Object& target);
+  void DestroyNow(GameObject& object);
+  void DestroyComponentNow(Component& component);
+  void FlushDestroyed();
+  void EndConstruction();
+
+  // Frame phases.
+  void RunPendingStarts();
+  template <typename Hook>
+  void ForEachLive(Hook hook);
+  void CompactLive();
+  void FixedSteps();
+  void ApplyPendingLoad();
+  void UnloadScene();
+
+  int FindScene(int buildIndex) const;
+  int FindScene(std::string_view name) const;
+  std::shared_ptr<AsyncOperation> RequestLoad(int sceneIndex, std::string_view what, bool async);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> live_;  // components that get frame hooks; null slots are compacted
+  bool liveHasHoles_ = false;
+  std::vector<Handle<Component>> pendingStart_;
+  std::vector<Handle<Object>> destroyQueue_;
+  int constructionDepth_ = 0;
+  std::vector<Handle<GameObject>> constructed_;
+
+  std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> subsystems_;
+  Scheduler scheduler_;
+  Clock clock_;
+  float realDelta_ = 0.0f;
+  bool paused_ = false;
+  bool quitRequested_ = false;
+
+  std::vector<SceneInfo> scenes_;
+  Scene activeScene_;
+  std::optional<PendingLoad> pendingLoad_;
+  std::vector<std::pair<int, std::function<void(const Scene&)>>> sceneLoadedListeners_;
+  int nextListenerId_ = 1;
+};
+
+}  // namespace engine

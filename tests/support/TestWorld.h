@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/World.h"
+#include "tests/support/LogCapture.h"
+
+namespace engine::test {
+
+/// A fresh world for one test: current while it lives, captured log, console quiet, fixed
+/// 1/60 s frames, wall clock pinned, random seeded. Subsystems (physics, null renderer, null
+/// audio, input) are created on first use exactly as in a headless run.
+class TestWorld {
+ public:
+  TestWorld();
+  ~TestWorld();
+
+  World& world() { return *world_; }
+  LogCapture& log() { return log_; }
+
+  /// Runs frames of 1/60 s.
+  void Frames(int count);
+  /// Runs whole frames until at least `seconds` of real time have passed.
+  void Seconds(float seconds);
+
+ private:
+  LogCapture log_;
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace engine::test
