@@ -45,8 +45,9 @@ bool ConfigureLog(const LaunchOptions& options, std::string& error) {
 }
 
 bool LoadSettings(const LaunchOptions& options, std::string& error) {
-  const std::filesystem::path file =
-      options.settingsFile.empty() ? DefaultSettingsFile() : options.settingsFile;
+  const std::filesystem::path file = options.settingsFile.empty()
+                                         ? DefaultSettingsFile()
+                                         : std::filesystem::path(options.settingsFile);
   if (options.settingsFile.empty() && !std::filesystem::exists(file)) return true;
   if (!engine::BuildSettings::LoadFile(file, error)) return false;
   if (!options.platform.empty()) engine::BuildSettings::Set("platform.kind", options.platform);
