@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <limits>
 
 /// Scalar helpers with the game's conventions: angles in degrees, clamped interpolation.
@@ -14,10 +15,13 @@ inline constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 inline constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
 
+// Integer overloads are templates so that mixed calls such as Clamp(speed, 0, 1) pick the float
+// version instead of being ambiguous.
 inline float Abs(float f) {
   return std::fabs(f);
 }
-inline int Abs(int i) {
+template <std::integral I>
+constexpr I Abs(I i) {
   return i < 0 ? -i : i;
 }
 /// 1 for zero and positive values, -1 for negative ones.
@@ -27,19 +31,22 @@ inline constexpr float Sign(float f) {
 inline constexpr float Min(float a, float b) {
   return a < b ? a : b;
 }
-inline constexpr int Min(int a, int b) {
+template <std::integral I>
+constexpr I Min(I a, I b) {
   return a < b ? a : b;
 }
 inline constexpr float Max(float a, float b) {
   return a > b ? a : b;
 }
-inline constexpr int Max(int a, int b) {
+template <std::integral I>
+constexpr I Max(I a, I b) {
   return a > b ? a : b;
 }
 inline constexpr float Clamp(float value, float min, float max) {
   return value < min ? min : (value > max ? max : value);
 }
-inline constexpr int Clamp(int value, int min, int max) {
+template <std::integral I>
+constexpr I Clamp(I value, I min, I max) {
   return value < min ? min : (value > max ? max : value);
 }
 inline constexpr float Clamp01(float value) {
