@@ -1,0 +1,230 @@
+#include "engine/input/InputSystem.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/BuildSettings.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+// Far more than one frame of real input; only a world that stopped stepping gets here.
+constexpr std::size_t kMaxQueuedEvents = 4096;
+}  // namespace
+
+std::optional<PlatformKind> ParsePlatformKind(std::string_view text) {
+  if (text == "desktop") return PlatformKind::Desktop;
+  if (text == "touch") return PlatformKind::Touch;
+  return std::nullopt;
+}
+
+std::string_view PlatformKindName(PlatformKind kind) {
+  return kind == PlatformKind::Touch ? "touch" : "desktop";
+}
+
+InputSystem::InputSystem() : axes_(DefaultAxes()) {
+  const std::string setting = BuildSettings::GetString("platform", "desktop");
+  if (auto kind = ParsePlatformKind(setting)) {
+    platform_ = *kind;
+  } else {
+    Debug::LogWarning("Input: unknown platform \"" + setting + "\", using desktop");
+  }
+}
+
+bool InputSystem::Test(const KeyBits& bits, KeyCode key) {
+  const int code = static_cast<int>(key);
+  return code >= 0 && code < kKeyCodeCount && bits.test(static_cast<std::size_t>(code));
+}
+
+void InputSystem::BeginFrame() {
+  down_.reset();
+  up_.reset();
+  changed_.reset();
+  mouseDelta_ = Vector2::zero();
+  scroll_ = Vector2::zero();
+  touches_.BeginFrame();
+  const Vector2 mouseBefore = mouse_;
+
+  std::size_t applied = 0;
+  while (applied < queue_.size() && Apply(queue_[applied])) ++applied;
+  queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(applied));
+
+  const auto left = static_cast<std::size_t>(KeyCode::Mouse0);
+  touches_.UpdateMouse(down_.test(left), held_.test(left), up_.test(left), mouse_,
+                       mouse_ - mouseBefore);
+  axes_.Update(held_, mouseDelta_, scroll_, Time::unscaledDeltaTime());
+}
+
+bool InputSystem::Apply(const Event& event) {
+  const auto key = static_cast<std::size_t>(event.code);
+  switch (event.type) {
+    case Event::Type::KeyDown:
+      if (held_.test(key)) return true;
+      if (changed_.test(key)) return false;
+      held_.set(key);
+      down_.set(key);
+      changed_.set(key);
+      return true;
+    case Event::Type::KeyUp:
+      if (!held_.test(key)) return true;
+      if (changed_.test(key)) return false;
+      held_.reset(key);
+      up_.set(key);
+      changed_.set(key);
+      return true;
+    case Event::Type::PointerMove:
+      // The first position the platform reports is where the pointer entered, not a motion.
+      if (pointerKnown_) mouseDelta_ += event.value - mouse_;
+      pointerKnown_ = true;
+      mouse_ = event.value;
+      return true;
+    case Event::Type::Scroll:
+      scroll_ += event.value;
+      return true;
+    case Event::Type::MouseDelta:
+      mouseDelta_ += event.value;
+      return true;
+    case Event::Type::TouchBegin:
+      return touches_.Begin(event.code, event.value);
+    case Event::Type::TouchMove:
+      return touches_.Move(event.code, event.value);
+    case Event::Type::TouchEnd:
+      return touches_.End(event.code, event.value, TouchPhase::Ended);
+    case Event::Type::TouchCancel:
+      return touches_.Cancel(event.code);
+    case Event::Type::ReleaseAll:
+      return ApplyReleaseAll();
+  }
+  return true;
+}
+
+bool InputSystem::ApplyReleaseAll() {
+  if ((held_ & changed_).any()) return false;
+  if (!touches_.CancelAll()) return false;
+  up_ |= held_;
+  changed_ |= held_;
+  held_.reset();
+  return true;
+}
+
+void InputSystem::QueueKey(Event::Type type, KeyCode key) {
+  if (!IsKnownKeyCode(key) || key == KeyCode::None) {
+    Debug::LogWarning("Input: ignored unknown key code " + std::to_string(static_cast<int>(key)));
+    return;
+  }
+  if (queue_.size() >= kMaxQueuedEvents) return;
+  queue_.push_back({type, static_cast<int>(key), {}});
+}
+
+void InputSystem::KeyDown(KeyCode key) {
+  QueueKey(Event::Type::KeyDown, key);
+}
+void InputSystem::KeyUp(KeyCode key) {
+  QueueKey(Event::Type::KeyUp, key);
+}
+
+void InputSystem::PointerDown(int button) {
+  if (auto key = MouseButtonKey(button)) {
+    QueueKey(Event::Type::KeyDown, *key);
+  } else {
+    Debug::LogWarning("Input: ignored unknown mouse button " + std::to_string(button));
+  }
+}
+
+void InputSystem::PointerUp(int button) {
+  if (auto key = MouseButtonKey(button)) {
+    QueueKey(Event::Type::KeyUp, *key);
+  } else {
+    Debug::LogWarning("Input: ignored unknown mouse button " + std::to_string(button));
+  }
+}
+
+void InputSystem::PointerMove(Vector2 position) {
+  if (queue_.size() < kMaxQueuedEvents) queue_.push_back({Event::Type::PointerMove, 0, position});
+}
+void InputSystem::Scroll(Vector2 delta) {
+  if (queue_.size() < kMaxQueuedEvents) queue_.push_back({Event::Type::Scroll, 0, delta});
+}
+void InputSystem::MouseDelta(Vector2 delta) {
+  if (queue_.size() < kMaxQueuedEvents) queue_.push_back({Event::Type::MouseDelta, 0, delta});
+}
+void InputSystem::TouchBegin(int fingerId, Vector2 position) {
+  if (queue_.size() < kMaxQueuedEvents) {
+    queue_.push_back({Event::Type::TouchBegin, fingerId, position});
+  }
+}
+void InputSystem::TouchMove(int fingerId, Vector2 position) {
+  if (queue_.size() < kMaxQueuedEvents) {
+    queue_.push_back({Event::Type::TouchMove, fingerId, position});
+  }
+}
+void InputSystem::TouchEnd(int fingerId, Vector2 position) {
+  if (queue_.size() < kMaxQueuedEvents) {
+    queue_.push_back({Event::Type::TouchEnd, fingerId, position});
+  }
+}
+void InputSystem::TouchCancel(int fingerId) {
+  if (queue_.size() < kMaxQueuedEvents) queue_.push_back({Event::Type::TouchCancel, fingerId, {}});
+}
+void InputSystem::ReleaseAll() {
+  if (queue_.size() < kMaxQueuedEvents) queue_.push_back({Event::Type::ReleaseAll, 0, {}});
+}
+
+Touch InputSystem::GetTouch(int index) const {
+  if (index < 0 || index >= touchCount()) {
+    Debug::LogError("Input: touch index " + std::to_string(index) + " out of range (" +
+                    std::to_string(touchCount()) + " touches)");
+    return {};
+  }
+  return touches_.at(static_cast<std::size_t>(index));
+}
+
+int InputSystem::AxisIndex(std::string_view name) const {
+  const int index = axes_.Find(name);
+  if (index < 0 &&
+      std::find(reportedAxes_.begin(), reportedAxes_.end(), name) == reportedAxes_.end()) {
+    reportedAxes_.emplace_back(name);
+    Debug::LogError("Input axis \"" + std::string(name) + "\" is not set up");
+  }
+  return index;
+}
+
+float InputSystem::GetAxis(std::string_view name) const {
+  const int index = AxisIndex(name);
+  return index < 0 ? 0.0f : axes_.value(index);
+}
+
+float InputSystem::GetAxisRaw(std::string_view name) const {
+  const int index = AxisIndex(name);
+  return index < 0 ? 0.0f : axes_.raw(index);
+}
+
+bool InputSystem::AnyPositive(const KeyBits& bits, std::string_view name) const {
+  const int index = AxisIndex(name);
+  if (index < 0) return false;
+  const auto& keys = axes_.definition(index).positive;
+  return std::any_of(keys.begin(), keys.end(), [&bits](KeyCode k) { return Test(bits, k); });
+}
+
+bool InputSystem::GetButton(std::string_view name) const {
+  return AnyPositive(held_, name);
+}
+bool InputSystem::GetButtonDown(std::string_view name) const {
+  return AnyPositive(down_, name);
+}
+bool InputSystem::GetButtonUp(std::string_view name) const {
+  // Up only once the last of the button's keys is released.
+  return AnyPositive(up_, name) && !AnyPositive(held_, name);
+}
+
+void InputSystem::ResetAxes() {
+  axes_.Reset();
+  down_.reset();
+  up_.reset();
+  mouseDelta_ = Vector2::zero();
+  scroll_ = Vector2::zero();
+}
+
+}  // namespace engine
