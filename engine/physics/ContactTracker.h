@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
+
+class btDispatcher;
+class btCollisionObject;
+
+namespace engine {
+
+class Collider;
+class Joint;
+class PhysicsWorld;
+
+/// Turns Bullet's contact manifolds into the engine's messages, one per collider pair.
+///
+/// Each internal step adds its touching pairs to this fixed step's set (triggers: a real
+/// overlap; solids: within PhysicsWorld::kContactOffset). After the step the set is compared
+/// with the last step's: a new trigger pair enters, a kept one stays (not in the step it
+/// entered), a lost one exits; a new solid pair sends OnCollisionEnter with the velocities from
+/// before the internal step it appeared in. Exits go first, then enters, stays, collisions and
+/// joint breaks.
+///
+/// Delivery is after the step. Before each hook the tracker re-checks that both colliders are
+/// still enabled on active objects and that the receiving component is enabled: switching a
+/// collider or its object off inside a message silences that pair at once, and the pair ends
+/// without an exit (a later overlap enters afresh). Destroy() takes effect at the frame's end
+/// as everywhere else: the rest of this step's messages still arrive, and from the next step on
+/// the object's pairs are gone, again without an exit.
+class ContactTracker {
+ public:
+  ContactTracker() = default;
+
+  /// Gathers the pairs touching after one internal step.
+  void Scan(btDispatcher& dispatcher);
+  /// Compares this step's pairs with the last step's and queues the messages.
+  void FinishStep();
+  void QueueJointBreak(Joint& joint, float force);
+  /// Delivers the queued messages.
+  void Dispatch();
+  /// Forgets every pair (the world is going away).
+  void Clear();
+
+ private:
+  struct Key {
+    std::uint64_t a;
+    std::uint64_t b;
+    bool trigger;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      return static_cast<std::size_t>(k.a * 0x9E3779B97F4A7C15ull ^ (k.b << 1) ^ k.trigger);
+    }
+  };
+  struct Point {
+    Vector3 position;
+    Vector3 normalOnA;  // from b towards a
+    float separation;
+  };
+  struct Pair {
+    Key key;
+    Handle<Collider> a;
+    Handle<Collider> b;
+    Vector3 relativeVelocity;  // velocity of b relative to a just before the internal step
+    std::vector<Point> points;
+    int substep = 0;
+    bool isNew = false;  // not touching in the last step
+  };
+  enum class Kind { TriggerExit, TriggerEnter, TriggerStay, CollisionEnter, JointBreak };
+  struct Event {
+    Kind kind;
+    Handle<Collider> a;
+    Handle<Collider> b;
+    Vector3 relativeVelocity;
+    std::vector<Point> points;
+    Handle<Joint> joint;
+    float force = 0.0f;
+  };
+
+  Pair* Touch(Collider& a, Collider& b, bool trigger, const btCollisionObject& objectA,
+              const btCollisionObject& objectB);
+  static Vector3 VelocityBeforeStep(const btCollisionObject& object);
+  void DeliverTrigger(const Event& event);
+  void DeliverCollision(const Event& event);
+  void DeliverJointBreak(const Event& event);
+
+  std::vector<Pair> current_;
+  std::unordered_map<Key, std::size_t, KeyHash> currentIndex_;
+  std::vector<Pair> previous_;
+  std::unordered_map<Key, std::size_t, KeyHash> previousIndex_;
+  std::vector<Event> events_;
+  std::vector<Event> jointEvents_;
+  int substep_ = 0;
+};
+
+}  // namespace engine
