@@ -50,6 +50,15 @@ void World::AddSubsystem(std::type_index type, std::unique_ptr<Subsystem> subsys
   subsystems_.insert(at, {type, std::move(subsystem)});
 }
 
+std::vector<Subsystem*> World::SubsystemsInOrder() const {
+  // A copy: a subsystem may be created during a phase (the first canvas made in a trigger
+  // message), and it joins from the next phase on.
+  std::vector<Subsystem*> ordered;
+  ordered.reserve(subsystems_.size());
+  for (const auto& [type, subsystem] : subsystems_) ordered.push_back(subsystem.get());
+  return ordered;
+}
+
 template <typename Hook>
 void World::ForEachLive(Hook hook) {
   const std::size_t count = live_.size();
@@ -95,7 +104,7 @@ void World::FixedSteps() {
     c.fixedTime += c.fixedDelta;
     RunPendingStarts();
     ForEachLive([](Component& component) { component.FixedUpdate(); });
-    for (auto& [type, subsystem] : subsystems_) subsystem->FixedStep(c.fixedDelta);
+    for (Subsystem* subsystem : SubsystemsInOrder()) subsystem->FixedStep(c.fixedDelta);
     c.inFixedStep = false;
     CompactLive();
   }
@@ -110,11 +119,11 @@ void World::Step(float realSeconds) {
   c.unscaledTime += realSeconds;
   ++c.frameCount;
 
-  for (auto& [type, subsystem] : subsystems_) subsystem->BeginFrame();
+  for (Subsystem* subsystem : SubsystemsInOrder()) subsystem->BeginFrame();
 
   if (paused_) {
     c.deltaTime = 0.0f;
-    for (auto& [type, subsystem] : subsystems_) subsystem->Render();
+    for (Subsystem* subsystem : SubsystemsInOrder()) subsystem->Render();
     FlushDestroyed();
     ApplyPendingLoad();
     return;
@@ -133,7 +142,7 @@ void World::Step(float realSeconds) {
   ForEachLive([](Component& component) { component.LateUpdate(); });
   CompactLive();
 
-  for (auto& [type, subsystem] : subsystems_) subsystem->Render();
+  for (Subsystem* subsystem : SubsystemsInOrder()) subsystem->Render();
 
   scheduler_.RunEndOfFrame();
   FlushDestroyed();

@@ -105,6 +105,7 @@ class World {
   };
 
   void AddSubsystem(std::type_index type, std::unique_ptr<Subsystem> subsystem);
+  std::vector<Subsystem*> SubsystemsInOrder() const;
 
   // Object lifecycle (called by GameObject and Component).
   GameObject& CreateObject(std::string name);

@@ -26,7 +26,7 @@ int World::FindScene(std::string_view name) const {
 }
 
 void World::UnloadScene() {
-  for (auto& [type, subsystem] : subsystems_) subsystem->BeforeSceneUnload();
+  for (Subsystem* subsystem : SubsystemsInOrder()) subsystem->BeforeSceneUnload();
   for (GameObject* root : RootObjects()) {
     if (!root->dontDestroyOnLoad_) DestroyNow(*root);
   }

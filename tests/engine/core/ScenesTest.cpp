@@ -55,6 +55,22 @@ TEST_F(ScenesTest, UnknownSceneLogsOneLineAndLoadsNothing) {
   EXPECT_NE(GameObject::Find("start object"), nullptr);
 }
 
+TEST(SubsystemTest, ASubsystemCreatedDuringAPhaseJoinsWithoutDisturbingIt) {
+  struct Late : Subsystem {
+    int order() const override { return 1; }
+    void BeginFrame() override { ++frames; }
+    int frames = 0;
+  };
+  struct Early : Subsystem {
+    int order() const override { return 0; }
+    void BeginFrame() override { World::Current().Get<Late>(); }
+  };
+  TestWorld world;
+  world.world().Get<Early>();
+  world.Frames(3);
+  EXPECT_EQ(world.world().Get<Late>().frames, 2);
+}
+
 TEST(RandomTest, SeededAndEmptyRanges) {
   TestWorld world;
   Random::InitState(7);
