@@ -2,19 +2,31 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/storage/DataDirectory.h"
+#include "engine/storage/PlayerPrefs.h"
 
 namespace engine::test {
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
-}
 
-TestWorld::TestWorld() {
+std::filesystem::path MakeScratchDirectory() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "skyramp-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return std::filesystem::temp_directory_path();
+  return pattern;
+}
+}  // namespace
+
+TestWorld::TestWorld() : dataDirectory_(MakeScratchDirectory()) {
   Debug::SetConsoleEnabled(false);
+  DataDirectory::SetCurrent(DataDirectory(dataDirectory_));
+  PlayerPrefs::OpenInMemory();
   Debug::SetMinimumLevel(LogLevel::Debug);
   world_ = std::make_unique<World>();
   Random::InitState(12345);
@@ -24,7 +36,12 @@ TestWorld::TestWorld() {
 
 TestWorld::~TestWorld() {
   world_.reset();
+  PlayerPrefs::Close();
   Time::UseSystemClock();
+  std::error_code ignored;
+  if (dataDirectory_ != std::filesystem::temp_directory_path()) {
+    std::filesystem::remove_all(dataDirectory_, ignored);
+  }
 }
 
 void TestWorld::Frames(int count) {

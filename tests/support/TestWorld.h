@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/World.h"
@@ -8,14 +9,16 @@
 namespace engine::test {
 
 /// A fresh world for one test: current while it lives, captured log, console quiet, fixed
-/// 1/60 s frames, wall clock pinned, random seeded. Subsystems (physics, null renderer, null
-/// audio, input) are created on first use exactly as in a headless run.
+/// 1/60 s frames, wall clock pinned, random seeded, an in-memory preferences store and a
+/// temporary data directory removed afterwards (tests never touch a player's saves). Subsystems
+/// (physics, null renderer, null audio, input) are created on first use as in a headless run.
 class TestWorld {
  public:
   TestWorld();
   ~TestWorld();
 
   World& world() { return *world_; }
+  const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
   LogCapture& log() { return log_; }
 
   /// Runs frames of 1/60 s.
@@ -25,6 +28,7 @@ class TestWorld {
 
  private:
   LogCapture log_;
+  std::filesystem::path dataDirectory_;
   std::unique_ptr<World> world_;
 };
 
