@@ -35,6 +35,7 @@ function(skyramp_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE skyramp_options skyramp_testsupport ${T_DEPS}
                         GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  # Cases are named "<program>.<suite>.<case>", so `ctest -R test_ads` picks one program.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
                        PROPERTIES ENVIRONMENT "SKYRAMP_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
