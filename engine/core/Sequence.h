@@ -106,6 +106,11 @@ struct EndOfFrame {
 };
 
 /// Resumes in the first later frame in which the predicate holds.
+///
+/// g++ 12 destroys temporaries inside a co_await operand twice, so a predicate that owns
+/// something (a lambda capturing a shared_ptr or a string) must be awaited through a named
+/// variable: `WaitUntil answered{[result] {...}}; co_await answered;`. Capturing only `this` or
+/// raw pointers is safe inline.
 struct WaitUntil {
   std::function<bool()> predicate;
   bool await_ready() const noexcept { return false; }
