@@ -6,11 +6,16 @@
 #include <string>
 
 #include "app/HeadlessRun.h"
+#include "app/WindowedRun.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/platform/ScriptParser.h"
+#include "engine/platform/ScriptRunner.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "scenes/Scenes.h"
@@ -72,11 +77,49 @@ bool StartScene(const LaunchOptions& options, std::string& error) {
   return true;
 }
 
+// The --script file, parsed before anything starts so a malformed one is a bad argument.
+bool LoadScriptOption(const LaunchOptions& options, std::optional<engine::Script>& script,
+                      std::string& error) {
+  if (options.scriptFile.empty()) return true;
+  engine::ScriptParseResult parsed = engine::LoadScript(options.scriptFile);
+  if (!parsed.script) {
+    error = parsed.error;
+    return false;
+  }
+  script = std::move(parsed.script);
+  return true;
+}
+
+int Run(engine::World& world, const LaunchOptions& options, engine::ScriptRunner* script) {
+  BeforeFrame beforeFrame;
+  if (script) beforeFrame = [&world, script] { script->BeforeFrame(world); };
+  int code = 0;
+  if (options.headless) {
+    code = RunHeadless(world, options, beforeFrame);
+    // Nothing is rendered headless; the capture says so in one line.
+    if (!options.screenshotFile.empty()) engine::Screenshot::Capture(options.screenshotFile);
+  } else {
+    code = RunWindowed(world, options, beforeFrame);
+  }
+  if (script) {
+    script->RunEnded();
+    if (script->failed()) {
+      std::cerr << script->failure() << "\n";
+      return 1;
+    }
+  }
+  return code;
+}
+
 }  // namespace
 
 int Launch(const LaunchOptions& options) {
   std::string error;
-  if (!ConfigureLog(options, error) || !LoadSettings(options, error)) return Fail(error);
+  std::optional<engine::Script> script;
+  if (!ConfigureLog(options, error) || !LoadSettings(options, error) ||
+      !LoadScriptOption(options, script, error)) {
+    return Fail(error);
+  }
 
   engine::DataDirectory dataDir(engine::DataDirectory::Resolve(options.dataDir));
   if (!dataDir.EnsureExists())
@@ -87,13 +130,16 @@ int Launch(const LaunchOptions& options) {
 
   engine::World world;
   engine::Random::InitState(options.seed.value_or(0));
+  engine::Application::ApplySettings(world);
   game::RegisterScenes();
   if (!StartScene(options, error)) {
     engine::PlayerPrefs::Close();
     return Fail(error);
   }
 
-  const int code = RunHeadless(world, options);
+  std::optional<engine::ScriptRunner> runner;
+  if (script) runner.emplace(std::move(*script));
+  const int code = Run(world, options, runner ? &*runner : nullptr);
   engine::PlayerPrefs::Close();
   return code;
 }

@@ -1,12 +1,20 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "scenes/Gallery.h"
+#include "scenes/Playground.h"
+#include "scenes/ServicesScene.h"
+#include "scenes/StartScene.h"
 
 namespace game {
 
 void RegisterScenes() {
-  // The start scene; the persistent services join it as their subsystems land.
-  engine::SceneManager::Register({0, {"Start", "Splash"}, [] {}});
+  // The start scene with the persistent services, and the services scene until the menu exists.
+  RegisterStartScene();
+  RegisterServicesScene();
+  // Test scenes reached by name only.
+  RegisterGalleryScene();
+  RegisterPlaygroundScene();
 }
 
 }  // namespace game

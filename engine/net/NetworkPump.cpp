@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void NetworkPump::BeginFrame() { HttpClient::Shared().Poll(); }
+void NetworkPump::BeginFrame() {
+  HttpClient::Shared().Poll();
+}
 
 }  // namespace engine

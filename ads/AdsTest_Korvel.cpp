@@ -1,0 +1,27 @@
+#include "ads/AdsTest_Korvel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+
+namespace game {
+namespace {
+void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+}  // namespace
+
+void AdsTest_Korvel::BtnMainMenu() {
+  SetActive(MainMenuPannel, true);
+  SetActive(selectionPannel, false);
+}
+
+void AdsTest_Korvel::BtnSelection() {
+  SetActive(MainMenuPannel, false);
+  SetActive(selectionPannel, true);
+}
+
+void AdsTest_Korvel::BtnGamePlay() {
+  engine::SceneManager::LoadScene("GamePlay");
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace engine {
+
+/// While one lives, the leak checker of a sanitizer build ignores new allocations. The GL
+/// driver, SDL's D-Bus link and OpenAL keep what they allocate at start-up until the process
+/// ends; those are not ours to free and would otherwise fail every window test.
+class DriverAllocations {
+ public:
+#if defined(__SANITIZE_ADDRESS__)
+  DriverAllocations() {
+    __lsan_disable();
+  }
+  ~DriverAllocations() {
+    __lsan_enable();
+  }
+#endif
+  DriverAllocations(const DriverAllocations&) = delete;
+  DriverAllocations& operator=(const DriverAllocations&) = delete;
+#if !defined(__SANITIZE_ADDRESS__)
+  DriverAllocations() = default;
+#endif
+};
+
+}  // namespace engine

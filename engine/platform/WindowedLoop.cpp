@@ -1,0 +1,96 @@
+#include "engine/platform/WindowedLoop.h"
+
+#include <SDL2/SDL.h>
+
+#include <thread>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Debug.h"
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DriverAllocations.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+std::unique_ptr<WindowedLoop> WindowedLoop::Create(World& world, const WindowSettings& settings,
+                                                   std::string& error) {
+  const DriverAllocations drivers;
+  std::unique_ptr<Window> window = Window::Open(settings, error);
+  if (!window) return nullptr;
+  std::unique_ptr<GlRenderer> gl = GlRenderer::Create();
+  if (!gl) {
+    error = "the OpenGL 3.3 renderer could not start (see the log)";
+    return nullptr;
+  }
+  Debug::Write(LogLevel::Debug, "Renderer: " + gl->deviceName());
+  world.Get<Renderer>().Install(std::move(gl));
+  std::unique_ptr<WindowedLoop> loop(new WindowedLoop(world, std::move(window)));
+  loop->ApplySize();
+  world.Get<AudioSystem>().UseOpenAl();
+  Application::SetUrlOpener([](const std::string& address) {
+    return SDL_OpenURL(address.c_str()) == 0;  // forks xdg-open directly, no shell
+  });
+  return loop;
+}
+
+WindowedLoop::WindowedLoop(World& world, std::unique_ptr<Window> window)
+    : world_(world), window_(std::move(window)), translator_(world) {}
+
+WindowedLoop::~WindowedLoop() {
+  const DriverAllocations drivers;
+  Application::SetUrlOpener(nullptr);
+  if (Renderer* renderer = world_.Find<Renderer>()) renderer->Install(nullptr);
+  const double median = timer_.MedianWorkMilliseconds();
+  if (!timer_.workMilliseconds().empty()) {
+    Debug::Write(LogLevel::Debug, "Frames: " + std::to_string(timer_.workMilliseconds().size()) +
+                                      ", median work " + std::to_string(median) + " ms");
+  }
+}
+
+void WindowedLoop::ApplySize() {
+  int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
+  window_->GetWindowSize(windowWidth, windowHeight);
+  window_->GetDrawableSize(drawableWidth, drawableHeight);
+  translator_.SetSizes(windowWidth, windowHeight, drawableWidth, drawableHeight);
+  world_.Get<Renderer>().SetViewport(drawableWidth, drawableHeight);
+}
+
+void WindowedLoop::PollEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    switch (translator_.Handle(event)) {
+      case SdlEventTranslator::Action::ToggleFullscreen:
+        window_->ToggleFullscreen();
+        ApplySize();
+        break;
+      case SdlEventTranslator::Action::Resized:
+        ApplySize();
+        break;
+      case SdlEventTranslator::Action::None:
+        break;
+    }
+  }
+}
+
+long long WindowedLoop::Run(std::optional<long long> maxFrames, const FrameHook& beforeFrame) {
+  long long frames = 0;
+  while (!world_.quitRequested() && (!maxFrames || frames < *maxFrames)) {
+    const float seconds = timer_.BeginFrame(FrameTimer::Clock::now());
+    PollEvents();
+    window_->SetScreenSaverAllowed(!Application::keepScreenOn());
+    if (beforeFrame) beforeFrame(seconds);
+    if (world_.quitRequested()) break;
+    world_.Step(seconds);
+    window_->SwapBuffers();
+    Screenshot::ProcessPending();
+    ++frames;
+    timer_.EndWork(FrameTimer::Clock::now());
+    std::this_thread::sleep_until(timer_.NextStart(Application::effectiveFrameCap()));
+  }
+  return frames;
+}
+
+}  // namespace engine

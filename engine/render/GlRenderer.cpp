@@ -1,0 +1,305 @@
+#include "engine/render/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/render/DrawList2D.h"
+#include "engine/render/GlShaders.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderView.h"
+
+namespace engine {
+namespace {
+
+int ModeOf(ShaderKind kind) {
+  switch (kind) {
+    case ShaderKind::Lit:
+      return 0;
+    case ShaderKind::Unlit:
+      return 1;
+    case ShaderKind::VertexColorTransparent:
+      return 2;
+    case ShaderKind::Emissive:
+      return 3;
+    case ShaderKind::Additive:
+      return 4;
+    case ShaderKind::Transparent:
+      return 5;
+    case ShaderKind::Skybox:
+      return 1;
+  }
+  return 0;
+}
+
+void Uniform3(GLint location, const Color& c) {
+  glUniform3f(location, c.r, c.g, c.b);
+}
+void Uniform3(GLint location, const Vector3& v) {
+  glUniform3f(location, v.x, v.y, v.z);
+}
+
+void AlphaBlend() {
+  // Keeps the frame's alpha at 1 so screenshots stay opaque.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+void AdditiveBlend() {
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+}
+
+}  // namespace
+
+void GlRenderer::BeginFrame(const FrameInfo& frame) {
+  info_ = frame;
+  info_.width = std::max(1, frame.width);
+  info_.height = std::max(1, frame.height);
+  cache_->FlushDeletes();
+  EnsureTarget(frame_, info_.width, info_.height, 0);
+  const int samples = std::clamp(frame.msaaSamples, 0, maxSamples_);
+  if (samples > 1) {
+    EnsureTarget(msaa_, info_.width, info_.height, samples);
+  } else {
+    ReleaseTarget(msaa_);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, msaa_.fbo ? msaa_.fbo : frame_.fbo);
+  glViewport(0, 0, info_.width, info_.height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  inFrame_ = true;
+}
+
+void GlRenderer::DrawView(const RenderView& view) {
+  if (!inFrame_) return;
+  const int x = static_cast<int>(view.pixelRect.x), y = static_cast<int>(view.pixelRect.y);
+  const int w = static_cast<int>(view.pixelRect.width), h = static_cast<int>(view.pixelRect.height);
+  if (w <= 0 || h <= 0) return;
+  glViewport(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x, y, w, h);
+  switch (view.clearFlags) {
+    case CameraClearFlags::SolidColor:
+      glClearColor(view.background.r, view.background.g, view.background.b, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClearFlags::Skybox:  // the sky fills what the opaque pass leaves
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClearFlags::Depth:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClearFlags::Nothing:
+      break;
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glUseProgram(mesh_.id);
+  SetViewUniforms(view);
+  DrawItems(view, false);
+  if (view.clearFlags == CameraClearFlags::Skybox) DrawSky(view);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  DrawItems(view, true);
+  DrawQuads(view);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+}
+
+void GlRenderer::DrawSky(const RenderView& view) {
+  // At the far plane with the depth test on: only pixels nothing covered are shaded.
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glUseProgram(sky_.id);
+  glUniformMatrix4fv(sky_.viewProj, 1, GL_FALSE, view.viewProjection.data());
+  Uniform3(sky_.cameraPos, view.cameraPosition);
+  Uniform3(sky_.top, view.skyTop);
+  Uniform3(sky_.horizon, view.skyHorizon);
+  Uniform3(sky_.bottom, view.skyBottom);
+  Uniform3(sky_.sunDir, view.sunDirection);
+  Uniform3(sky_.sunColor, view.sunColor);
+  glBindVertexArray(skyVao_);
+  glDrawElements(GL_TRIANGLES, skyIndexCount_, GL_UNSIGNED_INT, nullptr);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glUseProgram(mesh_.id);
+  glFrontFace(GL_CW);
+}
+
+void GlRenderer::SetViewUniforms(const RenderView& view) {
+  const MeshProgram& m = mesh_;
+  glUniformMatrix4fv(m.viewProj, 1, GL_FALSE, view.viewProjection.data());
+  Uniform3(m.sunDir, view.sunDirection);
+  // The sun and sky together stay near 1 on a lit face, so colours keep their chosen value.
+  Uniform3(m.sunColor, view.sunColor * 0.62f);
+  Uniform3(m.ambientSky, view.ambientSky * 0.78f);
+  Uniform3(m.ambientGround, view.ambientGround * 0.9f);
+  const int count = std::min<int>(4, static_cast<int>(view.pointLights.size()));
+  glUniform1i(m.pointCount, count);
+  float positions[12] = {}, colors[12] = {}, ranges[4] = {};
+  for (int i = 0; i < count; ++i) {
+    const PointLightData& p = view.pointLights[static_cast<std::size_t>(i)];
+    positions[i * 3] = p.position.x, positions[i * 3 + 1] = p.position.y;
+    positions[i * 3 + 2] = p.position.z;
+    colors[i * 3] = p.color.r, colors[i * 3 + 1] = p.color.g, colors[i * 3 + 2] = p.color.b;
+    ranges[i] = p.range;
+  }
+  glUniform3fv(m.pointPos, 4, positions);
+  glUniform3fv(m.pointColor, 4, colors);
+  glUniform1fv(m.pointRange, 4, ranges);
+  Uniform3(m.cameraPos, view.cameraPosition);
+  glUniform1i(m.fogOn, view.fog ? 1 : 0);
+  Uniform3(m.fogColor, view.fogColor);
+  glUniform2f(m.fogRange, view.fogStart, view.fogEnd);
+}
+
+void GlRenderer::DrawItems(const RenderView& view, bool transparent) {
+  const auto& items = transparent ? view.transparent : view.opaque;
+  const MeshProgram& m = mesh_;
+  const Material* bound = nullptr;
+  int cull = -1;         // 1 culling back faces, 0 both sides drawn
+  GLenum front = GL_CW;  // left-handed: clockwise faces are fronts
+  glFrontFace(front);
+  GLuint vao = 0;
+  for (const DrawItem& item : items) {
+    const gl::MeshResource* gpu = cache_->Mesh(*item.mesh);
+    if (!gpu || item.submesh >= static_cast<int>(gpu->submeshes.size())) continue;
+    const auto range = gpu->submeshes[static_cast<std::size_t>(item.submesh)];
+    if (range.count == 0) continue;
+    const Material& mat = *item.material;
+    if (&mat != bound) {
+      bound = &mat;
+      glUniform1i(m.mode, ModeOf(mat.shader()));
+      const Color c = mat.color();
+      glUniform4f(m.color, c.r, c.g, c.b, c.a);
+      Uniform3(m.emission, mat.GetColor("_EmissionColor"));
+      glActiveTexture(GL_TEXTURE0);
+      const Texture* main = mat.FindTexture("_MainTex");
+      glUniform1i(m.hasMainTex, main ? 1 : 0);
+      cache_->Texture(main);
+      const Vector2 scale = mat.GetTextureScale("_MainTex"),
+                    offset = mat.GetTextureOffset("_MainTex");
+      glUniform4f(m.mainST, scale.x, scale.y, offset.x, offset.y);
+      const Texture* decal = mat.FindTexture("_1Decal");
+      glUniform1i(m.hasDecal, decal ? 1 : 0);
+      glActiveTexture(GL_TEXTURE1);
+      cache_->Texture(decal);
+      const Vector2 ds = mat.GetTextureScale("_1Decal"), dofs = mat.GetTextureOffset("_1Decal");
+      glUniform4f(m.decalST, ds.x, ds.y, dofs.x, dofs.y);
+      glActiveTexture(GL_TEXTURE0);
+      if (transparent) {
+        if (mat.shader() == ShaderKind::Additive)
+          AdditiveBlend();
+        else
+          AlphaBlend();
+      }
+    }
+    // State changes only when they change: every one costs llvmpipe a revalidation.
+    const int wantCull = mat.doubleSided() ? 0 : 1;
+    if (wantCull != cull) {
+      cull = wantCull;
+      if (cull)
+        glEnable(GL_CULL_FACE);
+      else
+        glDisable(GL_CULL_FACE);
+    }
+    const GLenum wantFront = item.model.determinant() < 0.0f ? GL_CCW : GL_CW;  // mirrored
+    if (wantFront != front) glFrontFace(front = wantFront);
+    glUniformMatrix4fv(m.model, 1, GL_FALSE, item.model.data());
+    // Normals go through the inverse transpose, so stretched objects keep square faces lit.
+    const Matrix4x4 inverse = item.model.inverse();
+    float normalMatrix[9];
+    for (int c = 0; c < 3; ++c) {
+      for (int r = 0; r < 3; ++r) normalMatrix[c * 3 + r] = inverse(c, r);
+    }
+    glUniformMatrix3fv(m.normalMatrix, 1, GL_FALSE, normalMatrix);
+    if (gpu->vao != vao) glBindVertexArray(vao = gpu->vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) *
+                                                 sizeof(std::uint32_t)));
+  }
+}
+
+void GlRenderer::DrawQuads(const RenderView& view) {
+  if (view.quads.empty()) return;
+  glDisable(GL_CULL_FACE);
+  glUseProgram(quad_.id);
+  glUniformMatrix4fv(quad_.viewProj, 1, GL_FALSE, view.viewProjection.data());
+  Uniform3(quad_.cameraPos, view.cameraPosition);
+  glUniform1i(quad_.fogOn, view.fog ? 1 : 0);
+  glUniform2f(quad_.fogRange, view.fogStart, view.fogEnd);
+  glBindVertexArray(quadVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+  glBufferData(GL_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(view.quadVertices.size() * sizeof(WorldQuadVertex)),
+               view.quadVertices.data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  for (const WorldQuadBatch& batch : view.quads) {
+    if (batch.blend == QuadBlend::Additive)
+      AdditiveBlend();
+    else
+      AlphaBlend();
+    cache_->Texture(batch.texture);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
+                 static_cast<GLsizei>(batch.vertexCount));
+  }
+}
+
+void GlRenderer::DrawOverlay(const DrawList2D& list) {
+  if (!inFrame_ || list.empty()) return;
+  glViewport(0, 0, info_.width, info_.height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  AlphaBlend();
+  glUseProgram(overlay_.id);
+  glUniform2f(overlay_.screen, static_cast<float>(info_.width), static_cast<float>(info_.height));
+  glBindVertexArray(overlayVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(Vertex2D)),
+               list.vertices().data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  for (const DrawBatch2D& batch : list.batches()) {
+    if (batch.clipped) {
+      const int x0 = static_cast<int>(std::floor(batch.clip.xMin()));
+      const int y0 = static_cast<int>(std::floor(batch.clip.yMin()));
+      const int x1 = static_cast<int>(std::ceil(batch.clip.xMax()));
+      const int y1 = static_cast<int>(std::ceil(batch.clip.yMax()));
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    cache_->Texture(batch.texture);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
+                 static_cast<GLsizei>(batch.vertexCount));
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+void GlRenderer::EndFrame() {
+  if (!inFrame_) return;
+  inFrame_ = false;
+  const int w = info_.width, h = info_.height;
+  if (msaa_.fbo) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, msaa_.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.fbo);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(windowFbo_));
+  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFbo_));
+}
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+// GL renderer start-up and teardown: programs, buffers and the frame targets.
+#include "engine/render/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/GlShaders.h"
+#include "engine/render/RenderView.h"
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(Vertex2D) == 8 * sizeof(float), "Vertex2D is uploaded as it is");
+static_assert(sizeof(WorldQuadVertex) == 9 * sizeof(float), "WorldQuadVertex is uploaded as it is");
+
+void SetupInterleaved(GLuint vao, GLuint vbo,
+                      const std::initializer_list<std::pair<int, int>>& layout, GLsizei stride) {
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  GLuint index = 0;
+  for (const auto& [components, offsetFloats] : layout) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(
+        index, components, GL_FLOAT, GL_FALSE, stride,
+        reinterpret_cast<const void*>(static_cast<std::size_t>(offsetFloats) * sizeof(float)));
+    ++index;
+  }
+  glBindVertexArray(0);
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create() {
+  if (epoxy_gl_version() < 33) {
+    Debug::LogError("OpenGL 3.3 is needed; the context offers " +
+                    std::to_string(epoxy_gl_version() / 10) + "." +
+                    std::to_string(epoxy_gl_version() % 10));
+    return nullptr;
+  }
+  std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+  std::string error;
+  if (!renderer->Init(error)) {
+    Debug::LogError("GL renderer could not start: " + error);
+    return nullptr;
+  }
+  return renderer;
+}
+
+bool GlRenderer::Init(std::string& error) {
+  const auto* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  device_ = device ? device : "unknown";
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &windowFbo_);
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+
+  mesh_.id = gl::BuildProgram(gl::kMeshVertex, gl::kMeshFragment, "mesh", error);
+  if (!mesh_.id) return false;
+  sky_.id = gl::BuildProgram(gl::kSkyVertex, gl::kSkyFragment, "sky", error);
+  if (!sky_.id) return false;
+  quad_.id = gl::BuildProgram(gl::kQuadVertex, gl::kQuadFragment, "quad", error);
+  if (!quad_.id) return false;
+  overlay_.id = gl::BuildProgram(gl::kOverlayVertex, gl::kOverlayFragment, "overlay", error);
+  if (!overlay_.id) return false;
+
+  auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
+  MeshProgram& m = mesh_;
+  m.model = at(m.id, "uModel"), m.viewProj = at(m.id, "uViewProj"), m.mode = at(m.id, "uMode");
+  m.normalMatrix = at(m.id, "uNormalMatrix"), m.hasMainTex = at(m.id, "uHasMainTex");
+  m.color = at(m.id, "uColor"), m.emission = at(m.id, "uEmission");
+  m.mainTex = at(m.id, "uMainTex"), m.mainST = at(m.id, "uMainST");
+  m.decalTex = at(m.id, "uDecalTex"), m.decalST = at(m.id, "uDecalST");
+  m.hasDecal = at(m.id, "uHasDecal"), m.sunDir = at(m.id, "uSunDir");
+  m.sunColor = at(m.id, "uSunColor"), m.ambientSky = at(m.id, "uAmbientSky");
+  m.ambientGround = at(m.id, "uAmbientGround"), m.pointCount = at(m.id, "uPointCount");
+  m.pointPos = at(m.id, "uPointPos"), m.pointColor = at(m.id, "uPointColor");
+  m.pointRange = at(m.id, "uPointRange"), m.cameraPos = at(m.id, "uCameraPos");
+  m.fogOn = at(m.id, "uFogOn"), m.fogColor = at(m.id, "uFogColor");
+  m.fogRange = at(m.id, "uFogRange");
+  SkyProgram& s = sky_;
+  s.viewProj = at(s.id, "uViewProj"), s.cameraPos = at(s.id, "uCameraPos");
+  s.top = at(s.id, "uTop"), s.horizon = at(s.id, "uHorizon"), s.bottom = at(s.id, "uBottom");
+  s.sunDir = at(s.id, "uSunDir"), s.sunColor = at(s.id, "uSunColor");
+  QuadProgram& q = quad_;
+  q.viewProj = at(q.id, "uViewProj"), q.tex = at(q.id, "uTex");
+  q.cameraPos = at(q.id, "uCameraPos"), q.fogOn = at(q.id, "uFogOn");
+  q.fogRange = at(q.id, "uFogRange");
+  overlay_.screen = at(overlay_.id, "uScreen"), overlay_.tex = at(overlay_.id, "uTex");
+
+  glUseProgram(mesh_.id);
+  glUniform1i(mesh_.mainTex, 0);
+  glUniform1i(mesh_.decalTex, 1);
+  glUseProgram(quad_.id);
+  glUniform1i(quad_.tex, 0);
+  glUseProgram(overlay_.id);
+  glUniform1i(overlay_.tex, 0);
+  glUseProgram(0);
+
+  BuildSkyDome();
+  glGenVertexArrays(1, &quadVao_);
+  glGenBuffers(1, &quadVbo_);
+  SetupInterleaved(quadVao_, quadVbo_, {{3, 0}, {2, 3}, {4, 5}},
+                   static_cast<GLsizei>(sizeof(WorldQuadVertex)));
+  glGenVertexArrays(1, &overlayVao_);
+  glGenBuffers(1, &overlayVbo_);
+  SetupInterleaved(overlayVao_, overlayVbo_, {{2, 0}, {2, 2}, {4, 4}},
+                   static_cast<GLsizei>(sizeof(Vertex2D)));
+  cache_ = std::make_unique<gl::ResourceCache>();
+  if (glGetError() != GL_NO_ERROR) {
+    error = "GL reported an error while setting up";
+    return false;
+  }
+  return true;
+}
+
+GlRenderer::~GlRenderer() {
+  cache_.reset();
+  ReleaseTarget(frame_);
+  ReleaseTarget(msaa_);
+  const GLuint vaos[3] = {skyVao_, quadVao_, overlayVao_};
+  glDeleteVertexArrays(3, vaos);
+  const GLuint buffers[4] = {skyVbo_, skyIbo_, quadVbo_, overlayVbo_};
+  glDeleteBuffers(4, buffers);
+  for (GLuint program : {mesh_.id, sky_.id, quad_.id, overlay_.id}) {
+    if (program) glDeleteProgram(program);
+  }
+}
+
+void GlRenderer::BuildSkyDome() {
+  constexpr float kElevations[] = {-90, -40, -15, -6, -2, 0, 2, 5, 10, 18, 30, 48, 68, 90};
+  constexpr int kRings = static_cast<int>(sizeof(kElevations) / sizeof(kElevations[0]));
+  constexpr int kSegments = 24;
+  std::vector<float> vertices;
+  for (float elevation : kElevations) {
+    const float e = elevation * 3.14159265f / 180.0f;
+    for (int i = 0; i <= kSegments; ++i) {
+      const float a = 2.0f * 3.14159265f * static_cast<float>(i) / kSegments;
+      vertices.insert(vertices.end(),
+                      {std::cos(e) * std::cos(a), std::sin(e), std::cos(e) * std::sin(a)});
+    }
+  }
+  std::vector<GLuint> indices;
+  for (int r = 0; r + 1 < kRings; ++r) {
+    for (int i = 0; i < kSegments; ++i) {
+      const auto a = static_cast<GLuint>(r * (kSegments + 1) + i), b = a + kSegments + 1;
+      indices.insert(indices.end(), {a, b, a + 1, a + 1, b, b + 1});
+    }
+  }
+  skyIndexCount_ = static_cast<GLsizei>(indices.size());
+  glGenVertexArrays(1, &skyVao_);
+  glGenBuffers(1, &skyVbo_);
+  glGenBuffers(1, &skyIbo_);
+  glBindVertexArray(skyVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
+               vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyIbo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+               indices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+  glBindVertexArray(0);
+}
+
+void GlRenderer::ReleaseTarget(Target& t) {
+  if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+  if (t.color) glDeleteRenderbuffers(1, &t.color);
+  if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+  t = Target{};
+}
+
+void GlRenderer::EnsureTarget(Target& t, int width, int height, int samples) {
+  if (t.fbo && t.width == width && t.height == height && t.samples == samples) return;
+  ReleaseTarget(t);
+  t.width = width, t.height = height, t.samples = samples;
+  glGenFramebuffers(1, &t.fbo);
+  glGenRenderbuffers(1, &t.color);
+  glGenRenderbuffers(1, &t.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, t.color);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    Debug::LogError("GL frame target " + std::to_string(width) + " x " + std::to_string(height) +
+                    " with " + std::to_string(samples) + " samples is incomplete");
+  }
+}
+
+FrameCapture GlRenderer::ReadPixels() {
+  FrameCapture capture;
+  if (!frame_.fbo) return capture;
+  capture.width = frame_.width;
+  capture.height = frame_.height;
+  capture.rgba.resize(static_cast<std::size_t>(capture.width) * capture.height * 4);
+  GLint previous = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, capture.width, capture.height, GL_RGBA, GL_UNSIGNED_BYTE, capture.rgba.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+  return capture;
+}
+
+}  // namespace engine

@@ -1,0 +1,242 @@
+#include "engine/render/GlShaders.h"
+
+#include <vector>
+
+namespace engine::gl {
+
+// Modes of the mesh program, matching GlRenderer's ShaderKind mapping.
+//   0 lit, 1 unlit, 2 vertex colour, 3 emissive, 4 additive, 5 lit transparent
+// Faces shade flat: the sun and sky light is worked out per vertex from the face normal and
+// not interpolated, which keeps llvmpipe's per-pixel work to a texture fetch or two.
+const char* const kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+out vec3 vWorld;
+flat out vec3 vNormal;
+flat out vec3 vLight;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vec3 n = uNormalMatrix * aNormal;
+  n = dot(n, n) > 1e-12 ? normalize(n) : vec3(0.0, 1.0, 0.0);
+  vNormal = n;
+  vLight = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, -uSunDir), 0.0);
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kMeshFragment = R"(#version 330 core
+in vec3 vWorld;
+flat in vec3 vNormal;
+flat in vec3 vLight;
+in vec2 vUv;
+in vec4 vColor;
+uniform int uMode;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform int uHasMainTex;
+uniform sampler2D uMainTex;
+uniform vec4 uMainST;
+uniform sampler2D uDecalTex;
+uniform vec4 uDecalST;
+uniform int uHasDecal;
+uniform int uPointCount;
+uniform vec3 uPointPos[4];
+uniform vec3 uPointColor[4];
+uniform float uPointRange[4];
+uniform vec3 uCameraPos;
+uniform int uFogOn;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+
+void main() {
+  vec4 base = uColor;
+  if (uHasMainTex == 1) base *= texture(uMainTex, vUv * uMainST.xy + uMainST.zw);
+  if (uHasDecal == 1) {
+    vec4 decal = texture(uDecalTex, vUv * uDecalST.xy + uDecalST.zw);
+    base.rgb = mix(base.rgb, decal.rgb, decal.a);
+  }
+  vec3 color = base.rgb;
+  float alpha = base.a;
+  if (uMode == 0 || uMode == 5) {
+    vec3 light = vLight;
+    for (int i = 0; i < uPointCount; ++i) {
+      vec3 d = uPointPos[i] - vWorld;
+      float dist = length(d);
+      float fall = clamp(1.0 - dist / uPointRange[i], 0.0, 1.0);
+      light += uPointColor[i] * fall * fall * max(dot(vNormal, d / max(dist, 1e-4)), 0.25);
+    }
+    color = base.rgb * light + uEmission;
+    if (uMode == 0) alpha = 1.0;
+  } else if (uMode == 2) {
+    color = base.rgb * vColor.rgb;
+    alpha = base.a * vColor.a;
+  } else if (uMode == 3 || uMode == 4) {
+    color = base.rgb + uEmission;
+  }
+  if (uFogOn == 1) {
+    // Per pixel: faces of a big ground plane span the whole fog range.
+    float f = clamp((length(vWorld - uCameraPos) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
+    if (uMode == 3) f *= f;  // glowing things stay visible further out
+    if (uMode == 4) color *= 1.0 - f; else color = mix(color, uFogColor, f);
+  }
+  fragColor = vec4(color, alpha);
+}
+)";
+
+// A low-poly dome around the eye, drawn after the opaque pass at the far plane so only
+// uncovered pixels are shaded. The gradient is worked out per vertex; its rings crowd near the
+// horizon, where the colour changes fastest.
+const char* const kSkyVertex = R"(#version 330 core
+layout(location = 0) in vec3 aDirection;
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+out vec3 vColor;
+void main() {
+  vec3 dir = normalize(aDirection);
+  // Below the horizon the sky keeps the horizon (fog) colour for a while, so fogged ground
+  // cut by the far clip meets it without a seam.
+  vec3 c = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.55))
+                        : mix(uHorizon, uBottom, smoothstep(0.08, 0.6, -dir.y));
+  float s = max(dot(dir, -uSunDir), 0.0);
+  vColor = c + uSunColor * pow(s, 8.0) * 0.22;
+  vec4 p = uViewProj * vec4(uCameraPos + dir, 1.0);
+  gl_Position = p.xyww;
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
+)";
+
+const char* const kQuadVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vWorld = aPosition;
+  gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kQuadFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorld;
+uniform sampler2D uTex;
+uniform vec3 uCameraPos;
+uniform int uFogOn;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+void main() {
+  vec4 c = vColor * texture(uTex, vUv);
+  if (uFogOn == 1) {
+    float f = clamp((length(vWorld - uCameraPos) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
+    c.a *= 1.0 - f;
+  }
+  fragColor = c;
+}
+)";
+
+const char* const kOverlayVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kOverlayFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTex, vUv); }
+)";
+
+namespace {
+
+GLuint Compile(GLenum stage, const char* source, std::string& error) {
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok == GL_TRUE) return shader;
+  GLint length = 0;
+  glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+  std::vector<char> log(static_cast<std::size_t>(length > 1 ? length : 1), '\0');
+  glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
+  error = log.data();
+  glDeleteShader(shader);
+  return 0;
+}
+
+}  // namespace
+
+GLuint BuildProgram(const char* vertex, const char* fragment, const char* name,
+                    std::string& error) {
+  std::string stageError;
+  const GLuint vs = Compile(GL_VERTEX_SHADER, vertex, stageError);
+  if (!vs) {
+    error = std::string(name) + " vertex shader: " + stageError;
+    return 0;
+  }
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, stageError);
+  if (!fs) {
+    glDeleteShader(vs);
+    error = std::string(name) + " fragment shader: " + stageError;
+    return 0;
+  }
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (ok == GL_TRUE) return program;
+  GLint length = 0;
+  glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+  std::vector<char> log(static_cast<std::size_t>(length > 1 ? length : 1), '\0');
+  glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
+  error = std::string(name) + " link: " + log.data();
+  glDeleteProgram(program);
+  return 0;
+}
+
+}  // namespace engine::gl

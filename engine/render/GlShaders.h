@@ -1,0 +1,22 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <string>
+
+namespace engine::gl {
+
+/// GLSL 330 core sources of the renderer's programs.
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kQuadVertex;
+extern const char* const kQuadFragment;
+extern const char* const kOverlayVertex;
+extern const char* const kOverlayFragment;
+
+/// Compiles and links a program; 0 with `error` filled when either stage or the link fails.
+GLuint BuildProgram(const char* vertex, const char* fragment, const char* name, std::string& error);
+
+}  // namespace engine::gl

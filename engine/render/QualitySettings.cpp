@@ -1,0 +1,67 @@
+#include "engine/render/QualitySettings.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+struct Level {
+  std::string_view name;
+  float drawDistance;
+  int pixelLights;
+  bool blobShadows;
+  int msaa;
+  float particles;
+};
+
+constexpr Level kLevels[QualitySettings::kLevelCount] = {
+    {"Low", 350.0f, 0, false, 0, 0.5f},
+    {"Medium", 650.0f, 2, true, 0, 1.0f},
+    {"High", 1000.0f, 4, true, 4, 1.0f},
+};
+
+const Level& CurrentLevel() {
+  return kLevels[QualitySettings::GetQualityLevel()];
+}
+
+}  // namespace
+
+void QualitySettings::SetQualityLevel(int level) {
+  if (level < 0 || level >= kLevelCount) {
+    Debug::LogWarning("Quality level " + std::to_string(level) + " is not 0 to " +
+                      std::to_string(kLevelCount - 1) + "; kept " +
+                      std::to_string(GetQualityLevel()));
+    return;
+  }
+  Renderer::Current().SetQualityLevel(level);
+}
+
+int QualitySettings::GetQualityLevel() {
+  const Renderer* renderer = Renderer::Find();
+  return renderer ? renderer->qualityLevel() : 1;
+}
+
+std::string_view QualitySettings::levelName(int level) {
+  return level >= 0 && level < kLevelCount ? kLevels[level].name : std::string_view{};
+}
+
+float QualitySettings::drawDistance() {
+  return CurrentLevel().drawDistance;
+}
+int QualitySettings::pixelLightCount() {
+  return CurrentLevel().pixelLights;
+}
+bool QualitySettings::blobShadows() {
+  return CurrentLevel().blobShadows;
+}
+int QualitySettings::antiAliasing() {
+  return CurrentLevel().msaa;
+}
+float QualitySettings::particleBudget() {
+  return CurrentLevel().particles;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+/// Graphics quality levels 0 (low), 1 (medium, the default) and 2 (high) of the current world:
+/// what the renderer spends on draw distance, lights, blob shadows and anti-aliasing.
+class QualitySettings {
+ public:
+  static constexpr int kLevelCount = 3;
+
+  /// Out-of-range levels are logged and ignored.
+  static void SetQualityLevel(int level);
+  static int GetQualityLevel();
+  static std::string_view levelName(int level);
+
+  /// Default far clip of cameras whose far clip code has not set.
+  static float drawDistance();
+  /// Point lights lit per pixel (nearest first).
+  static int pixelLightCount();
+  /// Soft dark discs under renderers that ask for one.
+  static bool blobShadows();
+  /// Multisample count the frame is drawn with (0 = none).
+  static int antiAliasing();
+  /// Multiplier on particle emission.
+  static float particleBudget();
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class DrawList2D;
+struct RenderView;
+
+/// RGBA8 pixels of a rendered frame, rows from the bottom (as GL reads them); empty when the
+/// backend draws nothing.
+struct FrameCapture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+  bool empty() const { return rgba.empty(); }
+};
+
+/// What the frame asks of the backend beyond its views.
+struct FrameInfo {
+  int width = 1280;
+  int height = 720;
+  int msaaSamples = 0;
+};
+
+/// Draws what the Renderer collected. Per frame: BeginFrame, DrawView per camera by depth,
+/// DrawOverlay for the post-render list and the UI list, EndFrame.
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  virtual std::string_view name() const = 0;
+  virtual void BeginFrame(const FrameInfo& frame) = 0;
+  virtual void DrawView(const RenderView& view) = 0;
+  virtual void DrawOverlay(const DrawList2D& list) = 0;
+  virtual void EndFrame() = 0;
+  /// The last finished frame.
+  virtual FrameCapture ReadPixels() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,206 @@
+// The part of the Renderer that turns the scene into one RenderView per camera.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderMath.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+const Material& DefaultMaterial() {
+  static const Material kDefault = [] {
+    Material m(ShaderKind::Lit, "Default");
+    m.SetColor(Color{0.7f, 0.7f, 0.72f, 1.0f});
+    return m;
+  }();
+  return kDefault;
+}
+
+float MaxAbs(const Vector3& v) {
+  return std::max(std::fabs(v.x), std::max(std::fabs(v.y), std::fabs(v.z)));
+}
+
+void AddQuad(RenderView& view, const Texture* texture, QuadBlend blend, const Vector3 corners[4],
+             const Color& color) {
+  if (view.quads.empty() || view.quads.back().texture != texture ||
+      view.quads.back().blend != blend) {
+    view.quads.push_back({texture, blend, static_cast<std::uint32_t>(view.quadVertices.size()), 0});
+  }
+  const WorldQuadVertex v[4] = {{corners[0], {0.0f, 0.0f}, color},
+                                {corners[1], {0.0f, 1.0f}, color},
+                                {corners[2], {1.0f, 1.0f}, color},
+                                {corners[3], {1.0f, 0.0f}, color}};
+  for (int i : {0, 1, 2, 0, 2, 3}) view.quadVertices.push_back(v[i]);
+  view.quads.back().vertexCount += 6;
+}
+
+}  // namespace
+
+void Renderer::BuildView(const Camera& camera, RenderView& view) {
+  view.ClearLists();
+  const Transform& t = camera.transform();
+  view.camera = &camera;
+  view.pixelRect = camera.pixelRect();
+  view.cameraPosition = t.position();
+  view.view = ViewMatrix(view.cameraPosition, t.rotation());
+  view.projection = camera.projectionMatrix();
+  view.viewProjection = view.projection * view.view;
+  view.nearClip = camera.nearClipPlane();
+  view.farClip = camera.farClipPlane();
+  view.clearFlags = camera.clearFlags();
+  view.background = camera.backgroundColor();
+  RenderSettings::SkyColors(view.skyTop, view.skyHorizon, view.skyBottom);
+
+  view.fog = settings_.fog;
+  view.fogColor = settings_.fogColorSet ? settings_.fogColor : view.skyHorizon;
+  if (settings_.fogEnd > 0.0f) {
+    view.fogStart = std::max(0.0f, settings_.fogStart);
+    view.fogEnd = std::max(view.fogStart + 0.01f, settings_.fogEnd);
+  } else {
+    view.fogStart = view.farClip * 0.35f;
+    view.fogEnd = view.farClip;
+  }
+  view.ambientSky = settings_.ambientSky;
+  view.ambientGround = settings_.ambientGround;
+
+  CollectLights(camera, view);
+  CollectRenderers(camera, view);
+  CollectParticles(camera, view);
+}
+
+void Renderer::CollectLights(const Camera& camera, RenderView& view) const {
+  const Light* sun = settings_.sun.get();
+  if (sun && !sun->isActiveAndEnabled()) sun = nullptr;
+  std::vector<const Light*> points;
+  for (const Handle<Light>& h : lights_) {
+    const Light* light = h.get();
+    if (!light || !light->isActiveAndEnabled()) continue;
+    if (light->type == LightType::Directional) {
+      if (!settings_.sun && (!sun || light->intensity > sun->intensity)) sun = light;
+    } else {
+      points.push_back(light);
+    }
+  }
+  if (sun) {
+    view.sunDirection = sun->transform().forward();
+    view.sunColor = sun->color * sun->intensity;
+  } else {
+    // No sun in the scene: a warm afternoon sun from behind the left shoulder.
+    view.sunDirection = Vector3{0.35f, -0.80f, 0.48f}.normalized();
+    view.sunColor = Color{1.0f, 0.96f, 0.88f, 1.0f};
+  }
+  view.sunColor.a = 1.0f;
+
+  const Vector3 eye = camera.transform().position();
+  std::sort(points.begin(), points.end(), [&eye](const Light* a, const Light* b) {
+    return (a->transform().position() - eye).sqrMagnitude() <
+           (b->transform().position() - eye).sqrMagnitude();
+  });
+  const std::size_t count =
+      std::min(points.size(), static_cast<std::size_t>(QualitySettings::pixelLightCount()));
+  for (std::size_t i = 0; i < count; ++i) {
+    const Light* light = points[i];
+    Color c = light->color * light->intensity;
+    c.a = 1.0f;
+    view.pointLights.push_back({light->transform().position(), c, std::max(0.01f, light->range)});
+  }
+}
+
+void Renderer::CollectRenderers(const Camera& camera, RenderView& view) {
+  const Frustum frustum = Frustum::FromViewProjection(view.viewProjection);
+  const int mask = camera.cullingMask();
+  const bool shadows = QualitySettings::blobShadows();
+  for (const Handle<MeshRenderer>& h : renderers_) {
+    MeshRenderer* r = h.get();
+    if (!r || !r->isActiveAndEnabled()) continue;
+    const int layer = r->gameObject().layer();
+    if (layer >= 0 && layer < 32 && ((mask >> layer) & 1) == 0) continue;
+    const MeshFilter* filter = r->filter();
+    const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
+    if (!mesh || mesh->vertexCount() == 0) continue;
+
+    const Transform& t = r->transform();
+    const Vector3 scale = t.lossyScale();
+    DrawItem item;
+    item.mesh = mesh;
+    item.model = Matrix4x4::TRS(t.position(), t.rotation(), scale);
+    const Bounds& local = mesh->bounds();
+    const Vector3 center = item.model.MultiplyPoint3x4(local.center);
+    const float radius = local.extents.magnitude() * MaxAbs(scale);
+    if (!frustum.IntersectsSphere(center, radius)) continue;
+    item.sqrDistance = (center - view.cameraPosition).sqrMagnitude();
+
+    const auto& materials = r->sharedMaterials();
+    for (int s = 0; s < mesh->subMeshCount(); ++s) {
+      if (mesh->GetTriangles(s).empty()) continue;
+      if (materials.empty() && s > 0) break;
+      if (!materials.empty() && s >= static_cast<int>(materials.size())) break;
+      const Material* material = materials.empty() || !materials[static_cast<std::size_t>(s)]
+                                     ? &DefaultMaterial()
+                                     : materials[static_cast<std::size_t>(s)].get();
+      if (material->shader() == ShaderKind::Skybox) continue;
+      item.submesh = s;
+      item.material = material;
+      (material->isTransparent() ? view.transparent : view.opaque).push_back(item);
+    }
+
+    if (shadows && r->blobShadow) {
+      const Bounds world = r->bounds();
+      const float y = world.min().y + 0.03f;
+      const float hx = world.extents.x * 1.3f, hz = world.extents.z * 1.3f;
+      const Vector3 c = world.center;
+      const Vector3 corners[4] = {{c.x - hx, y, c.z - hz},
+                                  {c.x - hx, y, c.z + hz},
+                                  {c.x + hx, y, c.z + hz},
+                                  {c.x + hx, y, c.z - hz}};
+      AddQuad(view, softDot().get(), QuadBlend::Alpha, corners, Color{0.0f, 0.0f, 0.0f, 0.45f});
+    }
+  }
+  std::sort(view.opaque.begin(), view.opaque.end(),
+            [](const DrawItem& a, const DrawItem& b) { return a.sqrDistance < b.sqrDistance; });
+  std::sort(view.transparent.begin(), view.transparent.end(),
+            [](const DrawItem& a, const DrawItem& b) { return a.sqrDistance > b.sqrDistance; });
+}
+
+void Renderer::CollectParticles(const Camera& camera, RenderView& view) {
+  const Quaternion rotation = camera.transform().rotation();
+  const Vector3 right = rotation * Vector3::right();
+  const Vector3 up = rotation * Vector3::up();
+  const float farSq = view.farClip * view.farClip;
+  for (const Handle<ParticleSystem>& h : particles_) {
+    ParticleSystem* system = h.get();
+    if (!system || !system->isActiveAndEnabled() || system->particles().empty()) continue;
+    const Material* material = system->material.get();
+    const Texture* texture = material ? material->FindTexture("_MainTex") : nullptr;
+    if (!texture) texture = softDot().get();
+    const QuadBlend blend = material && material->shader() == ShaderKind::Additive
+                                ? QuadBlend::Additive
+                                : QuadBlend::Alpha;
+    const Color tint = material ? material->color() : Color::white();
+    const auto& settings = system->main;
+    for (const Particle& p : system->particles()) {
+      if ((p.position - view.cameraPosition).sqrMagnitude() > farSq) continue;
+      const float life = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+      const float half = p.size * (1.0f + (settings.endSizeMultiplier - 1.0f) * life) * 0.5f;
+      Color c = p.color * tint;
+      if (settings.fadeOut) c.a *= 1.0f - life;
+      const Vector3 r = right * half, u = up * half;
+      const Vector3 corners[4] = {p.position - r - u, p.position - r + u, p.position + r + u,
+                                  p.position + r - u};
+      AddQuad(view, texture, blend, corners, c);
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Time.h"
+#include "engine/sdk/AnalyticsParameters.h"
+
+namespace engine {
+
+/// One reported event.
+struct AnalyticsEvent {
+  std::string name;
+  AnalyticsParameters params;
+  Time::UtcClock::time_point time;
+};
+
+/// Stand-in for the analytics SDK and the engine's custom-event call. Every event becomes one
+/// JSON line {"name", "params" (in order), "time" (UTC ISO 8601)} appended to `analytics.jsonl`
+/// in the data directory, and is shown to the live AnalyticsRecorders. Works without a world;
+/// writing is synchronous (one append of a whole line) and never throws.
+class Analytics {
+ public:
+  static constexpr std::string_view kFileName = "analytics.jsonl";
+
+  /// The analytics SDK's report-event call.
+  static void ReportEvent(std::string_view name, const AnalyticsParameters& params);
+  /// The engine's simple custom event: a name without parameters.
+  static void CustomEvent(std::string_view name);
+
+  /// Whether events are written to the file ("sdk.analytics.writeFile", default true).
+  static bool FileEnabled();
+
+  /// The JSON line written for an event, without the newline.
+  static std::string FormatLine(const AnalyticsEvent& event);
+  /// "2026-01-01T00:00:00.000Z"
+  static std::string FormatTime(Time::UtcClock::time_point time);
+  /// Appends `line` plus a newline to `path` in one write; false (logged) on failure.
+  static bool AppendLine(const std::filesystem::path& path, std::string_view line);
+};
+
+}  // namespace engine

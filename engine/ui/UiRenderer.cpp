@@ -1,0 +1,86 @@
+#include "engine/ui/UiRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiLayout.h"
+
+namespace engine {
+
+UiRenderer::UiRenderer() {
+  World::Current().Get<Renderer>();
+}
+
+void UiRenderer::RegisterCanvas(Canvas& canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) {
+    canvases_.emplace_back(canvas);
+  }
+}
+
+void UiRenderer::UnregisterCanvas(Canvas& canvas) {
+  std::erase_if(canvases_, [&canvas](const Handle<Canvas>& h) { return !h || h == &canvas; });
+}
+
+void UiRenderer::Render() {
+  DrawInto(Renderer::Current().overlay());
+}
+
+void UiRenderer::DrawInto(DrawList2D& list) {
+  stats_ = {};
+  const std::vector<UiCanvasFrame> frames = UiLayout::Build();
+  for (const UiCanvasFrame& frame : frames) {
+    ++stats_.canvases;
+    int openClip = -1;
+    for (const UiNode& node : frame.nodes) {
+      mesh_.Clear();
+      mesh_.unitsPerPixel = frame.unitsPerPixel;
+      node.graphic->Populate(mesh_, node.localRect);
+      if (mesh_.empty()) continue;
+
+      scratch_.clear();
+      bool visible = true;
+      if (!frame.camera) {
+        // Screen canvases: the local plane maps to pixels by the matrix's 2D part.
+        const Matrix4x4& m = node.matrix;
+        const float a = m(0, 0), b = m(0, 1), tx = m(0, 3);
+        const float c = m(1, 0), d = m(1, 1), ty = m(1, 3);
+        for (const UiVertex& v : mesh_.vertices()) {
+          const Vector2 p = v.position;
+          scratch_.push_back({{a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}, v.uv, v.color});
+        }
+      } else {
+        for (const UiVertex& v : mesh_.vertices()) {
+          Vector2 screen;
+          if (!frame.ToScreen(node.matrix.MultiplyPoint3x4({v.position.x, v.position.y, 0.0f}),
+                              screen)) {
+            visible = false;
+            break;
+          }
+          scratch_.push_back({screen, v.uv, v.color});
+        }
+      }
+      if (!visible) {
+        ++stats_.culled;
+        continue;
+      }
+      if (node.clip != openClip) {
+        if (openClip >= 0) list.PopClip();
+        if (node.clip >= 0) list.PushClip(frame.clips[static_cast<std::size_t>(node.clip)]);
+        openClip = node.clip;
+      }
+      for (const UiMesh::Run& run : mesh_.runs()) {
+        list.AddTriangles(run.texture,
+                          std::span<const Vertex2D>(scratch_).subspan(run.first, run.count));
+      }
+      ++stats_.graphics;
+      stats_.vertices += static_cast<int>(scratch_.size());
+    }
+    if (openClip >= 0) list.PopClip();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Subsystem.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/UiMesh.h"
+
+namespace engine {
+
+class Canvas;
+
+/// Counts of the last UI draw.
+struct UiDrawStats {
+  int canvases = 0;
+  int graphics = 0;  // graphics that produced triangles
+  int vertices = 0;  // added to the overlay list
+  int culled = 0;    // world-space graphics behind the camera
+};
+
+/// Draws the canvases (order 45, before the renderer's 50): lays them out and fills the
+/// renderer's overlay list in painter's order, screen canvases over world-space ones. Also keeps
+/// the world's canvases and font atlases.
+class UiRenderer final : public Subsystem {
+ public:
+  /// Makes sure the renderer exists, so it is never created while the world walks its subsystems.
+  UiRenderer();
+
+  int order() const override { return 45; }
+  void Render() override;
+
+  /// Lays out and draws every canvas into `list` (what Render does with the overlay list).
+  void DrawInto(DrawList2D& list);
+
+  const UiDrawStats& lastStats() const { return stats_; }
+  FontLibrary& fonts() { return fonts_; }
+
+  void RegisterCanvas(Canvas& canvas);
+  void UnregisterCanvas(Canvas& canvas);
+  const std::vector<Handle<Canvas>>& canvases() const { return canvases_; }
+
+ private:
+  std::vector<Handle<Canvas>> canvases_;
+  FontLibrary fonts_;
+  UiMesh mesh_;
+  std::vector<Vertex2D> scratch_;
+  UiDrawStats stats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace game {
+
+/// Builds scene 1 until the menu exists: a coin bar, the coin store panel and its button, the
+/// advertising test panel, one interstitial caller per location (the main-menu one active; the
+/// others behind buttons "CallAdSelection", "CallAdPause", "CallAdGameEnd" that show them again)
+/// and a cross-promotion tile ("CrossPromoTile" with "PromoImage", "PromoPlay", "PromoClose").
+void BuildServicesScene();
+/// Registers scene 1 ("Services", "MainMenu") with the current world.
+void RegisterServicesScene();
+
+}  // namespace game

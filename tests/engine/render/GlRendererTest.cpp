@@ -1,0 +1,251 @@
+// Renders through the real GL backend in an SDL window of the offscreen driver (no display
+// needed). Skipped when no GL 3.3 context can be had.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <stb_image_write.h>
+#include <cstdlib>
+#include <string>
+
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Light.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/TextureFactory.h"
+#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/TestWorld.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+// Mesa (llvmpipe compiles shader variants on first draws) and SDL keep driver allocations past
+// context teardown, where LeakSanitizer can no longer name their module. The GL cases run with
+// leak checking paused; the null-renderer cases cover our own allocations.
+#define DRIVER_ALLOCATIONS_BEGIN __lsan_disable()
+#define DRIVER_ALLOCATIONS_END __lsan_enable()
+#else
+#define DRIVER_ALLOCATIONS_BEGIN
+#define DRIVER_ALLOCATIONS_END
+#endif
+
+namespace engine {
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 180;
+
+class GlRendererTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    DRIVER_ALLOCATIONS_BEGIN;
+    OpenContext();
+    DRIVER_ALLOCATIONS_END;
+  }
+  static void OpenContext() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    window_ = SDL_CreateWindow("render test", 0, 0, kWidth, kHeight,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window_) return;
+    context_ = SDL_GL_CreateContext(window_);
+  }
+  static void TearDownTestSuite() {
+    DRIVER_ALLOCATIONS_BEGIN;
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    context_ = nullptr;
+    window_ = nullptr;
+    SDL_Quit();
+    DRIVER_ALLOCATIONS_END;
+  }
+
+  void SetUp() override {
+    if (!context_) GTEST_SKIP() << "no GL 3.3 context: " << SDL_GetError();
+    SDL_GL_MakeCurrent(window_, context_);
+    DRIVER_ALLOCATIONS_BEGIN;
+    paused_ = true;
+    auto gl = GlRenderer::Create();
+    ASSERT_NE(gl, nullptr);
+    Renderer& renderer = Renderer::Current();
+    renderer.Install(std::move(gl));
+    renderer.SetViewport(kWidth, kHeight);
+  }
+
+  void TearDown() override {
+    if (paused_) {
+      Renderer::Current().Install(nullptr);  // GL names go while the context is current
+      DRIVER_ALLOCATIONS_END;
+    }
+  }
+
+  FrameCapture Frame() {
+    w_.Frames(1);
+    return Renderer::Current().ReadPixels();
+  }
+  static Color32 At(const FrameCapture& f, int x, int y) {
+    const std::uint8_t* p = f.rgba.data() + (static_cast<std::size_t>(y) * f.width + x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+
+  test::TestWorld w_;
+  bool paused_ = false;
+  static SDL_Window* window_;
+  static SDL_GLContext context_;
+};
+
+SDL_Window* GlRendererTest::window_ = nullptr;
+SDL_GLContext GlRendererTest::context_ = nullptr;
+
+TEST_F(GlRendererTest, ABoxInFrontOfTheCameraShowsItsColourAtTheCentre) {
+  Camera& camera = test::MakeCamera({0, 0, -5});
+  camera.SetClearFlags(CameraClearFlags::SolidColor);
+  camera.SetBackgroundColor(Color::black());
+  auto red = Material::Create(ShaderKind::Unlit, Color::red());
+  test::MakeBox({0, 0, 0}, red);
+  RenderSettings::SetFog(false);
+
+  FrameCapture frame = Frame();
+  ASSERT_EQ(frame.width, kWidth);
+  ASSERT_EQ(frame.height, kHeight);
+  EXPECT_EQ(At(frame, kWidth / 2, kHeight / 2), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(At(frame, 2, 2), (Color32{0, 0, 0, 255}));
+
+  // The shared material changes what is drawn at once.
+  red->SetColor(Color::green());
+  frame = Frame();
+  EXPECT_EQ(At(frame, kWidth / 2, kHeight / 2), (Color32{0, 255, 0, 255}));
+}
+
+TEST_F(GlRendererTest, AChangedMeshIsUploadedAgain) {
+  Camera& camera = test::MakeCamera({0, 0, -5});
+  camera.SetClearFlags(CameraClearFlags::SolidColor);
+  camera.SetBackgroundColor(Color::black());
+  MeshRenderer& box = test::MakeBox({0, 0, 0}, Material::Create(ShaderKind::Unlit, Color::white()));
+  auto mesh = MeshFactory::Box();
+  box.GetComponent<MeshFilter>()->SetSharedMesh(mesh);
+  EXPECT_EQ(At(Frame(), kWidth / 2, kHeight / 2), (Color32{255, 255, 255, 255}));
+
+  std::vector<Vector3> moved = mesh->vertices();
+  for (Vector3& v : moved) v.x += 3.0f;  // out of the centre
+  mesh->SetVertices(moved);
+  EXPECT_EQ(At(Frame(), kWidth / 2, kHeight / 2), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(GlRendererTest, LitFacesAreShadedFlatAndTheSkyFillsTheBackground) {
+  Camera& camera = test::MakeCamera({0, 1.5f, -4});
+  camera.transform().LookAt({0, 0, 0});
+  test::MakeBox({0, 0, 0}, Material::Create(ShaderKind::Lit, Color{0.9f, 0.2f, 0.2f, 1}));
+  const FrameCapture frame = Frame();
+  const Color32 face = At(frame, kWidth / 2, kHeight / 2 - 10);
+  EXPECT_GT(face.r, 2 * face.g);  // still red, lit
+  EXPECT_GT(face.r, 60);
+  const Color32 sky = At(frame, kWidth / 2, kHeight - 2);
+  EXPECT_GT(sky.b, sky.r);  // blue day sky above
+}
+
+TEST_F(GlRendererTest, OverlayDrawsOnTopWithinItsClip) {
+  Camera& camera = test::MakeCamera({0, 0, -5});
+  camera.SetClearFlags(CameraClearFlags::SolidColor);
+  camera.SetBackgroundColor(Color::black());
+  test::MakeBox({0, 0, 0}, Material::Create(ShaderKind::Unlit, Color::red()));
+  DrawList2D& overlay = Renderer::Current().overlay();
+  overlay.PushClip({0, 0, kWidth / 2.0f, static_cast<float>(kHeight)});
+  overlay.AddQuad(nullptr, {0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)},
+                  {0, 0, 1, 1}, Color{0, 0, 1, 0.5f});
+  overlay.PopClip();
+  auto texture = TextureFactory::Checker(2, 2, Color::white(), Color::black());
+  texture->SetFilterMode(FilterMode::Point);
+  overlay.AddQuad(texture.get(), {300, 160, 20, 20}, {0, 0, 1, 1}, Color::white());
+  const FrameCapture frame = Frame();
+  const Color32 covered = At(frame, kWidth / 2 - 8, kHeight / 2);
+  EXPECT_NEAR(covered.r, 128, 2);  // red under half-transparent blue
+  EXPECT_NEAR(covered.b, 128, 2);
+  EXPECT_EQ(covered.a, 255);
+  EXPECT_EQ(At(frame, kWidth / 2 + 8, kHeight / 2), (Color32{255, 0, 0, 255}));  // clipped
+  EXPECT_EQ(At(frame, 305, 165), (Color32{255, 255, 255, 255}));  // checker bottom-left cell
+  EXPECT_EQ(At(frame, 315, 165), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(GlRendererTest, HighQualityMultisamplesAndStillReadsBack) {
+  QualitySettings::SetQualityLevel(2);
+  Camera& camera = test::MakeCamera({0, 0, -5});
+  camera.SetClearFlags(CameraClearFlags::SolidColor);
+  camera.SetBackgroundColor(Color::black());
+  test::MakeBox({0, 0, 0}, Material::Create(ShaderKind::Unlit, Color::white()));
+  EXPECT_EQ(At(Frame(), kWidth / 2, kHeight / 2), (Color32{255, 255, 255, 255}));
+  auto* gl = dynamic_cast<GlRenderer*>(&Renderer::Current().backend());
+  ASSERT_NE(gl, nullptr);
+  EXPECT_GT(gl->msaaSamples(), 1);
+}
+
+TEST_F(GlRendererTest, ResourcesOutliveOrDieBeforeTheirRenderer) {
+  test::MakeCamera({0, 0, -5});
+  MeshRenderer& box = test::MakeBox({0, 0, 0}, Material::Create());
+  Frame();
+  // The mesh dies while the renderer lives; the next frame deletes its GL names.
+  box.GetComponent<MeshFilter>()->SetSharedMesh(MeshFactory::Sphere());
+  Frame();
+  // A fresh renderer re-creates what the old one had uploaded.
+  Renderer::Current().Install(GlRenderer::Create());
+  const FrameCapture frame = Frame();
+  EXPECT_FALSE(frame.empty());
+}
+
+// With SKYRAMP_RENDER_SHOT=file.png, writes a picture of a small track scene to judge the look.
+TEST_F(GlRendererTest, LookSample) {
+  const char* path = std::getenv("SKYRAMP_RENDER_SHOT");
+  if (!path) GTEST_SKIP() << "set SKYRAMP_RENDER_SHOT to write the picture";
+  Renderer::Current().SetViewport(1280, 720);
+  Camera& camera = test::MakeCamera({-4, 5, -12});
+  camera.transform().LookAt({0, 1, 12});
+  auto stripes = TextureFactory::Stripes(64, 2, Color{0.95f, 0.95f, 0.95f, 1},
+                                         Color{0.85f, 0.2f, 0.2f, 1}, false);
+  auto track = Material::Create(ShaderKind::Lit, Color::white(), "Track");
+  track->SetMainTexture(stripes);
+  track->SetMainTextureScale({1, 20});
+  GameObject& road = GameObject::Create("Road");
+  road.transform().SetPosition({0, 0, 60});
+  road.AddComponent<MeshFilter>().SetSharedMesh(MeshFactory::Box({8, 0.6f, 160}));
+  road.AddComponent<MeshRenderer>().SetSharedMaterial(track);
+  auto gold = Material::Create(ShaderKind::Lit, Color{1.0f, 0.78f, 0.15f, 1});
+  gold->SetColor("_EmissionColor", Color{0.25f, 0.17f, 0.0f, 1});
+  for (int i = 0; i < 4; ++i) {
+    GameObject& ring = GameObject::Create("Ring");
+    ring.transform().SetPosition({0, 2.0f, 10.0f + 12.0f * static_cast<float>(i)});
+    ring.AddComponent<MeshFilter>().SetSharedMesh(MeshFactory::Torus(1.4f, 0.18f));
+    ring.AddComponent<MeshRenderer>().SetSharedMaterial(gold);
+  }
+  auto glow = Material::Create(ShaderKind::Emissive, Color{0.2f, 1.0f, 0.6f, 1});
+  for (float x : {-4.5f, 4.5f}) {
+    GameObject& post = GameObject::Create("Gate");
+    post.transform().SetPosition({x, 2.5f, 70});
+    post.AddComponent<MeshFilter>().SetSharedMesh(MeshFactory::Box({0.5f, 5, 0.5f}));
+    post.AddComponent<MeshRenderer>().SetSharedMaterial(glow);
+  }
+  auto body = Material::Create(ShaderKind::Lit, Color{0.15f, 0.45f, 0.95f, 1});
+  MeshRenderer& car = test::MakeBox({0, 0.9f, 3}, body, "Car");
+  car.transform().SetLocalScale({1.8f, 0.7f, 3.6f});
+  car.blobShadow = true;
+  GameObject& ramp = GameObject::Create("Ramp");
+  ramp.transform().SetPosition({0, 1.3f, 40});
+  ramp.AddComponent<MeshFilter>().SetSharedMesh(MeshFactory::Wedge({8, 2, 6}));
+  ramp.AddComponent<MeshRenderer>().SetSharedMaterial(
+      Material::Create(ShaderKind::Lit, Color{1.0f, 0.55f, 0.1f, 1}));
+  GameObject& ground = GameObject::Create("Ground");
+  ground.transform().SetPosition({0, -60, 200});
+  ground.AddComponent<MeshFilter>().SetSharedMesh(MeshFactory::Plane(2000, 2000, 1));
+  auto grass = Material::Create(ShaderKind::Lit, Color{0.35f, 0.7f, 0.3f, 1});
+  grass->SetMainTexture(
+      TextureFactory::Checker(64, 2, Color::white(), Color{0.85f, 0.9f, 0.85f, 1}));
+  grass->SetMainTextureScale({60, 60});
+  ground.AddComponent<MeshRenderer>().SetSharedMaterial(grass);
+  const FrameCapture frame = Frame();
+  stbi_flip_vertically_on_write(1);
+  ASSERT_NE(stbi_write_png(path, frame.width, frame.height, 4, frame.rgba.data(), frame.width * 4),
+            0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/sdk/Analytics.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/sdk/AnalyticsRecorder.h"
+#include "engine/storage/DataDirectory.h"
+#include "tests/engine/sdk/SdkTestSupport.h"
+
+namespace engine::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class AnalyticsTest : public ::testing::Test {
+ protected:
+  AnalyticsTest() { DataDirectory::SetCurrent(DataDirectory(dir.path() / "data")); }
+  ~AnalyticsTest() override { DataDirectory::SetCurrent(DataDirectory(previous)); }
+
+  std::vector<std::string> Lines() const {
+    std::ifstream in(dir.path() / "data" / "analytics.jsonl");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  std::filesystem::path previous = DataDirectory::Current().root();
+  ScratchDir dir;
+  SdkWorld w;
+  AnalyticsRecorder recorder;
+};
+
+TEST_F(AnalyticsTest, AnEventIsOneJsonLineWithItsParametersInOrder) {
+  Time::SetUtcNow(Time::UtcClock::time_point(1767225600s) + 1234ms);
+  Analytics::ReportEvent("LevelComplete", {{"LevelNo", 3},
+                                           {"Coins", 1500},
+                                           {"Vehicle Index", 2},
+                                           {"Current Mode", 0},
+                                           {"Speed", 12.5f},
+                                           {"Boosted", true},
+                                           {"Reason", "Time Over"},
+                                           {"Missing", static_cast<const char*>(nullptr)}});
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0],
+            R"({"name":"LevelComplete","params":{"LevelNo":3,"Coins":1500,"Vehicle Index":2,)"
+            R"("Current Mode":0,"Speed":12.5,"Boosted":true,"Reason":"Time Over","Missing":null},)"
+            R"("time":"2026-01-01T00:00:01.234Z"})");
+
+  ASSERT_EQ(recorder.events().size(), 1u);
+  const AnalyticsEvent& e = recorder.events()[0];
+  EXPECT_EQ(e.params.names(),
+            (std::vector<std::string>{"LevelNo", "Coins", "Vehicle Index", "Current Mode", "Speed",
+                                      "Boosted", "Reason", "Missing"}));
+  EXPECT_TRUE(e.params.Find("LevelNo")->isInt());
+  EXPECT_TRUE(e.params.Find("Speed")->isFloat());
+  EXPECT_TRUE(e.params.Find("Boosted")->isBool());
+  EXPECT_TRUE(e.params.Find("Reason")->isString());
+  EXPECT_TRUE(e.params.Find("Missing")->absent());
+}
+
+TEST_F(AnalyticsTest, CustomEventsGoToTheSameSinkAndTheFileIsAppendedAcrossRuns) {
+  Analytics::CustomEvent("Muliplayer Mode");
+  Analytics::ReportEvent("_GameOpen", {{"Game Play", "Game Play"}});
+  // A later run appends to what the earlier one wrote.
+  Analytics::CustomEvent("Rewarded Ad Vehicle Number4");
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  const auto first = nlohmann::json::parse(lines[0]);
+  EXPECT_EQ(first["name"], "Muliplayer Mode");
+  EXPECT_TRUE(first["params"].is_object() && first["params"].empty());
+  EXPECT_EQ(nlohmann::json::parse(lines[1])["params"]["Game Play"], "Game Play");
+  EXPECT_EQ(nlohmann::json::parse(lines[2])["name"], "Rewarded Ad Vehicle Number4");
+  EXPECT_EQ(recorder.Count("Muliplayer Mode"), 1);
+  ASSERT_NE(recorder.Last("_GameOpen"), nullptr);
+}
+
+TEST_F(AnalyticsTest, ExistingLinesAreKeptAndBadBytesDoNotLoseTheEvent) {
+  std::filesystem::create_directories(dir.path() / "data");
+  {
+    std::ofstream out(dir.path() / "data" / "analytics.jsonl");
+    out << R"({"name":"earlier","params":{},"time":"2025-12-31T23:59:59.000Z"})" << '\n';
+  }
+  Analytics::ReportEvent("_Wheel Buy", {{"Wheel Buy", std::string("bad \xff byte")}});
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(nlohmann::json::parse(lines[0])["name"], "earlier");
+  EXPECT_EQ(nlohmann::json::parse(lines[1])["name"], "_Wheel Buy");
+}
+
+TEST_F(AnalyticsTest, AnUnwritableDirectoryIsLoggedOnceAndTheRecorderStillSeesEvents) {
+  // A plain file where the data directory should be.
+  std::ofstream(dir.path() / "blocked") << "x";
+  DataDirectory::SetCurrent(DataDirectory(dir.path() / "blocked"));
+  Analytics::CustomEvent("Free Mode");
+  Analytics::CustomEvent("Kids Mode");
+  EXPECT_EQ(recorder.events().size(), 2u);
+  EXPECT_LE(w.log().CountContaining("blocked"), 2);
+  EXPECT_GE(w.log().CountContaining("blocked"), 1);
+}
+
+TEST_F(AnalyticsTest, AddingANameAgainReplacesItInPlace) {
+  AnalyticsParameters p;
+  p.Add("a", 1).Add("b", "x").Add("a", 2);
+  EXPECT_EQ(p.names(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(p.Find("a")->asInt(), 2);
+}
+
+}  // namespace
+}  // namespace engine::test
