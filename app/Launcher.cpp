@@ -3,7 +3,9 @@
 #include <charconv>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/HeadlessRun.h"
 #include "app/WindowedRun.h"

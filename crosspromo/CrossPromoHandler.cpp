@@ -23,7 +23,8 @@ namespace game {
 namespace {
 
 constexpr float kPicturePixelsPerUnit = 40.0f;
-constexpr std::string_view kDefaultStorePage = "https://store.skyramp.example/store/apps/details";
+constexpr std::string_view kDefaultStorePage =
+    "https://store.skyramp.example/store/apps/details?id=";
 
 std::size_t SizeCap(std::string_view setting, int fallback) {
   const int value = engine::BuildSettings::GetInt(setting, fallback);
@@ -45,8 +46,8 @@ std::string CrossPromoHandler::PictureFileName(int index) const {
 
 std::string CrossPromoHandler::StoreLink(std::string_view appId) {
   // The identifier comes from a download: encoded, it cannot add query keys or leave the page.
-  return engine::BuildSettings::GetString("links.storeAppDetails", kDefaultStorePage) +
-         "?id=" + engine::UrlEncode(appId);
+  return engine::BuildSettings::GetString("platform.storeWebAddress", kDefaultStorePage) +
+         engine::UrlEncode(appId);
 }
 
 void CrossPromoHandler::Log(std::string_view message) const {

@@ -53,8 +53,8 @@ class CrossPromoHandler : public engine::Component {
 
   const CrossPromoFiles& files() const { return files_; }
   std::string PictureFileName(int index) const;
-  /// The store's app-details page for `appId` ("links.storeAppDetails" + "?id=" + the id
-  /// URL-encoded).
+  /// The store's app-details page for `appId`: "platform.storeWebAddress" (which ends in
+  /// "details?id=") followed by the id URL-encoded.
   static std::string StoreLink(std::string_view appId);
   /// Decodes a cached picture into a sprite (centre pivot, 40 pixels per unit); nothing, with a
   /// log line, when the file is missing or not a picture.

@@ -25,7 +25,7 @@ std::string_view PlatformKindName(PlatformKind kind) {
 }
 
 InputSystem::InputSystem() : axes_(DefaultAxes()) {
-  const std::string setting = BuildSettings::GetString("platform", "desktop");
+  const std::string setting = BuildSettings::GetString("platform.kind", "desktop");
   if (auto kind = ParsePlatformKind(setting)) {
     platform_ = *kind;
   } else {

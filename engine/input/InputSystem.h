@@ -28,7 +28,7 @@ std::string_view PlatformKindName(PlatformKind kind);
 /// for at least one frame.
 class InputSystem final : public Subsystem {
  public:
-  /// The platform kind starts from the "platform" build setting (desktop when absent).
+  /// The platform kind starts from the "platform.kind" build setting (desktop when absent).
   InputSystem();
 
   int order() const override { return 0; }

@@ -10,6 +10,10 @@
 
 namespace engine {
 
+VehicleBase* WheelCollider::vehicle() const {
+  return vehicle_.get();
+}
+
 const VehicleWheelState* WheelCollider::state() const {
   const VehicleBase* owner = vehicle_.get();
   return owner ? owner->WheelStateOf(index_) : nullptr;

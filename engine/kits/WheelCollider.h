@@ -47,7 +47,7 @@ class WheelCollider final : public Component {
   /// Centre and orientation of the wheel (steered and rolled), for its visual.
   void GetWorldPose(Vector3& position, Quaternion& rotation) const;
 
-  VehicleBase* vehicle() const { return vehicle_.get(); }
+  VehicleBase* vehicle() const;
 
  private:
   friend class VehicleBase;

@@ -7,8 +7,8 @@
 namespace engine {
 
 /// While one lives, the leak checker of a sanitizer build ignores new allocations. The GL
-/// driver, SDL's D-Bus link and OpenAL keep what they allocate at start-up until the process
-/// ends; those are not ours to free and would otherwise fail every window test.
+/// driver, SDL's D-Bus link and OpenAL keep what they allocate until the process ends; those
+/// are not ours to free and would otherwise fail every window test.
 class DriverAllocations {
  public:
 #if defined(__SANITIZE_ADDRESS__)
@@ -18,12 +18,11 @@ class DriverAllocations {
   ~DriverAllocations() {
     __lsan_enable();
   }
+#else
+  DriverAllocations() {}  // user-provided, so a scope guard of it is never "unused"
 #endif
   DriverAllocations(const DriverAllocations&) = delete;
   DriverAllocations& operator=(const DriverAllocations&) = delete;
-#if !defined(__SANITIZE_ADDRESS__)
-  DriverAllocations() = default;
-#endif
 };
 
 }  // namespace engine

@@ -27,8 +27,9 @@
 //   waitfor active NAME [TIMEOUT]     until the object is active in the hierarchy
 //   waitfor scene NAME [TIMEOUT]      until the active scene has this name or build index
 //   waitfor log TEXT [TIMEOUT]        until a log line containing TEXT appears (since the
-//                                     script started, or since the previous log wait matched)
-//                                     TIMEOUT is in seconds, 10 by default; timing out fails
+//                                     script started, or since the previous log wait matched;
+//                                     lines below --log-level are never seen)
+//                                 TIMEOUT is in seconds, 10 by default; timing out fails
 //   expect pref KEY VALUE         the preferences value: an integer, or a "quoted" string
 //   expect text NAME TEXT         the content of the object's Text (or its first child's)
 //   expect active NAME true|false whether the object is active in the hierarchy

@@ -83,8 +83,13 @@ long long WindowedLoop::Run(std::optional<long long> maxFrames, const FrameHook&
     window_->SetScreenSaverAllowed(!Application::keepScreenOn());
     if (beforeFrame) beforeFrame(seconds);
     if (world_.quitRequested()) break;
-    world_.Step(seconds);
-    window_->SwapBuffers();
+    {
+      // The GL driver compiles and caches as it first draws things; headless runs and the unit
+      // tests leave the game's own allocations to the leak checker.
+      const DriverAllocations drivers;
+      world_.Step(seconds);
+      window_->SwapBuffers();
+    }
     Screenshot::ProcessPending();
     ++frames;
     timer_.EndWork(FrameTimer::Clock::now());

@@ -338,7 +338,8 @@ TEST_P(CrossPromoTest, PicturesOverTheSizeCapOrOffTheWebAreRefused) {
 
 TEST_P(CrossPromoTest, TheStoreLinkCarriesTheIdEncodedAndTheGameNeverPromotesItself) {
   engine::BuildSettings::Set("application.identifier", "com.skyramp.self");
-  engine::BuildSettings::Set("links.storeAppDetails", "https://store.example/store/apps/details");
+  engine::BuildSettings::Set("platform.storeWebAddress",
+                             "https://store.example/store/apps/details?id=");
   server.Serve("/p.png", Picture(1));
   server.Serve("/promo.json",
                "{\"Version\":1,\"AppsList-Android\":["

@@ -126,7 +126,7 @@ TEST(InputPlatformKind, ComesFromTheSettingAndCanBeChanged) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setting ? c.setting : "(absent)");
     BuildSettings::Reset();
-    if (c.setting) BuildSettings::Set("platform", c.setting);
+    if (c.setting) BuildSettings::Set("platform.kind", c.setting);
     TestWorld world;
     EXPECT_EQ(Input::platformKind(), c.expected);
     EXPECT_EQ(Input::touchSupported(), c.expected == PlatformKind::Touch);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "engine/platform/ScriptParser.h"
@@ -100,6 +101,10 @@ struct BadLine {
   const char* text;
   const char* error;  // the whole message: FILE:LINE: why
 };
+
+void PrintTo(const BadLine& c, std::ostream* os) {
+  *os << c.text;
+}
 
 class MalformedScript : public ::testing::TestWithParam<BadLine> {};
 

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_mouse.h>
 
 #include <initializer_list>
+#include <ostream>
 
 #include "engine/platform/SdlKeyMap.h"
 
@@ -14,6 +15,10 @@ struct KeyCase {
   SDL_Keycode sdl;
   KeyCode key;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << c.sdl;
+}
 
 class SdlKeyMapTable : public ::testing::TestWithParam<KeyCase> {};
 

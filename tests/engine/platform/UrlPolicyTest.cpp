@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct UrlCase {
   bool allowed;
   const char* target;  // allowed: the address handed on; refused: a fragment of the reason
 };
+
+void PrintTo(const UrlCase& c, std::ostream* os) {
+  *os << c.url;
+}
 
 class UrlPolicyTable : public ::testing::TestWithParam<UrlCase> {};
 

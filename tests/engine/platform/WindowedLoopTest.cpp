@@ -78,9 +78,9 @@ TEST_F(WindowedLoopTest, QuitFromTheHookEndsTheRunBeforeItsFrame) {
   ASSERT_TRUE(loop);
   int hooks = 0;
   const long long frames = loop->Run(std::nullopt, [this, &hooks](float) {
-    if (++hooks == 1) w.world().RequestQuit();
+    if (++hooks == 3) w.world().RequestQuit();
   });
-  EXPECT_EQ(frames, 0);
+  EXPECT_EQ(frames, 2);
 }
 
 }  // namespace
