@@ -23,7 +23,7 @@ void AdMob_Korvel::HideBanner() {
 
 void AdMob_Korvel::DestroyBanner() {
   // Hidden, not destroyed: showBannerAd() brings the same banner back without a new load.
-  if (PardoAdsManager::instance) PardoAdsManager::instance->hideBannerAd();
+  HideBanner();
 }
 
 void AdMob_Korvel::ShowRewardedAdmob() {

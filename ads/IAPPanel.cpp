@@ -21,6 +21,10 @@ void SetText(const engine::Handle<engine::Text>& text, std::string value) {
   if (text) text->SetText(std::move(value));
 }
 
+std::string Progress(int count, int videos) {
+  return std::to_string(count) + " / " + std::to_string(videos);
+}
+
 // Only the panel writes these keys; a value outside the offer's range restarts its progress.
 int ReadProgress(std::string_view key, int videos) {
   const int stored = engine::PlayerPrefs::GetInt(key);
@@ -85,22 +89,10 @@ void IAPPanel::RewardUser() {
       ShowCoins(GrantCoins(kOffer1Coins));
       break;
     case 2:
-      v2Count += 1;
-      if (v2Count == kOffer2Videos) {
-        v2Count = 0;
-        ShowCoins(GrantCoins(kOffer2Coins));
-      }
-      SetText(reward2Text, std::to_string(v2Count) + " / " + std::to_string(kOffer2Videos));
-      engine::PlayerPrefs::SetInt(PrefKeys::Video2Count, v2Count);
+      CountVideo(v2Count, kOffer2Videos, kOffer2Coins, reward2Text, PrefKeys::Video2Count);
       break;
     case 3:
-      v3Count += 1;
-      if (v3Count == kOffer3Videos) {
-        v3Count = 0;
-        ShowCoins(GrantCoins(kOffer3Coins));
-      }
-      SetText(reward3Text, std::to_string(v3Count) + " / " + std::to_string(kOffer3Videos));
-      engine::PlayerPrefs::SetInt(PrefKeys::Video3Count, v3Count);
+      CountVideo(v3Count, kOffer3Videos, kOffer3Coins, reward3Text, PrefKeys::Video3Count);
       break;
     default:
       break;
@@ -108,13 +100,24 @@ void IAPPanel::RewardUser() {
   engine::AudioListener::SetVolume(engine::PlayerPrefs::GetInt(PrefKeys::Sound) == 1 ? 0.5f : 0.0f);
 }
 
+void IAPPanel::CountVideo(int& count, int videos, int coins,
+                          const engine::Handle<engine::Text>& text, std::string_view key) {
+  count += 1;
+  if (count == videos) {
+    count = 0;
+    ShowCoins(GrantCoins(coins));
+  }
+  SetText(text, Progress(count, videos));
+  engine::PlayerPrefs::SetInt(key, count);
+}
+
 void IAPPanel::ShowCoins(int total) {
   SetText(coinsText, std::to_string(total));
 }
 
 void IAPPanel::ShowProgress() {
-  SetText(reward2Text, std::to_string(v2Count) + " / " + std::to_string(kOffer2Videos));
-  SetText(reward3Text, std::to_string(v3Count) + " / " + std::to_string(kOffer3Videos));
+  SetText(reward2Text, Progress(v2Count, kOffer2Videos));
+  SetText(reward3Text, Progress(v3Count, kOffer3Videos));
 }
 
 }  // namespace game

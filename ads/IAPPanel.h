@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -49,6 +51,9 @@ class IAPPanel : public engine::Component {
 
  private:
   void Request(int offer);
+  /// One more video towards a multi-video offer; the last one grants its coins and restarts it.
+  void CountVideo(int& count, int videos, int coins, const engine::Handle<engine::Text>& text,
+                  std::string_view key);
   void ShowCoins(int total);
   void ShowProgress();
 

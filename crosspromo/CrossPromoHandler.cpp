@@ -97,31 +97,30 @@ void CrossPromoHandler::checkForUpdates() {
   StartCoroutine(DownloadDescriptor());
 }
 
-engine::HttpRequest CrossPromoHandler::Get(std::string_view url, engine::HttpKind kind,
-                                           std::size_t maxBytes,
-                                           engine::HttpClient::Callback callback) {
+engine::Sequence CrossPromoHandler::Download(std::string url, engine::HttpKind kind,
+                                             std::size_t maxBytes, engine::HttpResult* out) {
   engine::World::Current().Get<engine::NetworkPump>();
   engine::HttpRequestOptions options;
   options.maxBytes = maxBytes;
   options.totalTimeoutMs = engine::BuildSettings::GetInt("crossPromo.timeoutMs", 15'000);
-  return engine::HttpClient::Shared().Get(url, kind, std::move(callback), options);
-}
-
-engine::Sequence CrossPromoHandler::DownloadDescriptor() {
   auto result = std::make_shared<std::optional<engine::HttpResult>>();
-  pending_ = Get(configFileUrl, engine::HttpKind::Text,
-                 SizeCap("crossPromo.maxDescriptorBytes", 256 << 10),
-                 [result](engine::HttpResult r) { *result = std::move(r); });
+  pending_ = engine::HttpClient::Shared().Get(
+      url, kind, [result](engine::HttpResult r) { *result = std::move(r); }, options);
   // A named awaiter: g++ 12 destroys a local captured by a lambda written inside co_await.
   engine::WaitUntil answered{[result] { return result->has_value(); }};
   co_await answered;
 
-  if (!(*result)->ok) {
-    LogError("WWW error: " + (*result)->error);
-    co_return;
-  }
+  if (!(*result)->ok) LogError("WWW error: " + (*result)->error);
+  *out = std::move(**result);
+}
+
+engine::Sequence CrossPromoHandler::DownloadDescriptor() {
+  engine::HttpResult result;
+  co_await Download(configFileUrl, engine::HttpKind::Text,
+                    SizeCap("crossPromo.maxDescriptorBytes", 256 << 10), &result);
+  if (!result.ok) co_return;
   Log("Descriptor downloaded");
-  co_await RunReplace(std::move((*result)->text));
+  co_await RunReplace(std::move(result.text));
 }
 
 engine::Sequence CrossPromoHandler::ReplaceDescriptor(std::string text) {
@@ -171,18 +170,10 @@ engine::Sequence CrossPromoHandler::DownloadPicture(int index, bool* ok) {
     LogError("WWW error: refused picture address " + engine::UrlForLog(url));
     co_return;
   }
-  auto result = std::make_shared<std::optional<engine::HttpResult>>();
-  pending_ = Get(url, engine::HttpKind::Bytes, SizeCap("crossPromo.maxPictureBytes", 2 << 20),
-                 [result](engine::HttpResult r) { *result = std::move(r); });
-  // A named awaiter: g++ 12 destroys a local captured by a lambda written inside co_await.
-  engine::WaitUntil answered{[result] { return result->has_value(); }};
-  co_await answered;
-
-  if (!(*result)->ok) {
-    LogError("WWW error: " + (*result)->error);
-    co_return;
-  }
-  *ok = Directory().WriteAllBytes(PictureFileName(index), (*result)->bytes);
+  engine::HttpResult result;
+  co_await Download(url, engine::HttpKind::Bytes, SizeCap("crossPromo.maxPictureBytes", 2 << 20),
+                    &result);
+  if (result.ok) *ok = Directory().WriteAllBytes(PictureFileName(index), result.bytes);
 }
 
 engine::Sequence CrossPromoHandler::updateUI(bool forceReplace) {

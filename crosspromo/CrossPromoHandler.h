@@ -87,8 +87,9 @@ class CrossPromoHandler : public engine::Component {
   void LogError(std::string_view message) const;
   void ShowEntry();
   void HideTile();
-  engine::HttpRequest Get(std::string_view url, engine::HttpKind kind, std::size_t maxBytes,
-                          engine::HttpClient::Callback callback);
+  /// Fetches `url` under the size cap and waits for the answer; a failure is logged.
+  engine::Sequence Download(std::string url, engine::HttpKind kind, std::size_t maxBytes,
+                            engine::HttpResult* out);
 
   CrossPromoFiles files_;
   bool& updatesChecked_;

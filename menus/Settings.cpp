@@ -1,5 +1,7 @@
 #include "menus/Settings.h"
 
+#include <string_view>
+
 #include "common/PrefKeys.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +21,16 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
 void ShowSwitch(bool on, const engine::Handle<engine::GameObject>& onObject,
                 const engine::Handle<engine::GameObject>& offObject) {
   SetActive(on ? onObject : offObject, true);
+}
+
+// Stores a switch and shows the indicator of the value read back.
+void StoreSwitch(std::string_view key, int value,
+                 const engine::Handle<engine::GameObject>& onObject,
+                 const engine::Handle<engine::GameObject>& offObject) {
+  engine::PlayerPrefs::SetInt(key, value);
+  const bool on = engine::PlayerPrefs::GetInt(key) != 0;
+  SetActive(onObject, on);
+  SetActive(offObject, !on);
 }
 
 }  // namespace
@@ -108,48 +120,36 @@ void Settings::left() {
   SoundManager::Click();
 }
 
-void Settings::MarkQualityButton(const engine::Handle<engine::Image>& chosen) {
+void Settings::ChooseQuality(const engine::Handle<engine::Image>& chosen, int level) {
   for (const auto* image : {&lowQualityImage, &mediumQualityImage, &highQualityImage}) {
     if (*image) (*image)->SetSprite(*image == chosen ? spriteSelected : spriteNotSelected);
   }
+  engine::QualitySettings::SetQualityLevel(level);
+  engine::PlayerPrefs::SetInt(PrefKeys::QualityLevel, level);
+  SoundManager::Click();
 }
 
 void Settings::SetLowQuality() {
-  MarkQualityButton(lowQualityImage);
-  engine::QualitySettings::SetQualityLevel(0);
-  engine::PlayerPrefs::SetInt(PrefKeys::QualityLevel, 0);
-  SoundManager::Click();
+  ChooseQuality(lowQualityImage, 0);
 }
 
 void Settings::SetMediumQuality() {
-  MarkQualityButton(mediumQualityImage);
-  engine::QualitySettings::SetQualityLevel(1);
-  engine::PlayerPrefs::SetInt(PrefKeys::QualityLevel, 1);
-  SoundManager::Click();
+  ChooseQuality(mediumQualityImage, 1);
 }
 
 void Settings::SetHighQuality() {
-  MarkQualityButton(highQualityImage);
-  engine::QualitySettings::SetQualityLevel(2);
-  engine::PlayerPrefs::SetInt(PrefKeys::QualityLevel, 2);
-  SoundManager::Click();
+  ChooseQuality(highQualityImage, 2);
 }
 
 void Settings::SetSound(int sound) {
   SoundManager::Click();
-  engine::PlayerPrefs::SetInt(PrefKeys::Sound, sound);
-  const bool on = engine::PlayerPrefs::GetInt(PrefKeys::Sound) != 0;
-  SetActive(soundon, on);
-  SetActive(soundoff, !on);
+  StoreSwitch(PrefKeys::Sound, sound, soundon, soundoff);
   engine::AudioListener::SetVolume(static_cast<float>(sound));
 }
 
 void Settings::SetMusic(int sound) {
   SoundManager::Click();
-  engine::PlayerPrefs::SetInt(PrefKeys::Music, sound);
-  const bool on = engine::PlayerPrefs::GetInt(PrefKeys::Music) != 0;
-  SetActive(musicon, on);
-  SetActive(musicoff, !on);
+  StoreSwitch(PrefKeys::Music, sound, musicon, musicoff);
   engine::AudioListener::SetVolume(static_cast<float>(sound));
 }
 

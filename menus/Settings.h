@@ -52,7 +52,8 @@ class Settings : public engine::Component {
  private:
   void ShowLabel(int level, bool active);
   void ApplyQuality(int level);
-  void MarkQualityButton(const engine::Handle<engine::Image>& chosen);
+  /// What each of the three quality buttons does for its level.
+  void ChooseQuality(const engine::Handle<engine::Image>& chosen, int level);
 };
 
 }  // namespace game

@@ -72,7 +72,6 @@ class NullAudioBackend final : public AudioBackend {
   /// The most recent events, oldest first (a long run keeps only the last few thousand).
   const std::deque<Event>& events() const { return events_; }
   int Count(Event::Kind kind) const;
-  void ClearEvents() { events_.clear(); }
   /// The record of a source, or nullptr if it was never heard of or has been released.
   const SourceRecord* Find(std::uint64_t source) const;
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -16,21 +15,13 @@ constexpr float kHeadingWindow = 1.0f;
 }  // namespace
 
 void PathFollower::SetPath(std::vector<Vector3> points) {
-  points_.clear();
-  for (const Vector3& p : points) points_.push_back({nullptr, p});
+  points_ = WaypointsAt(points);
   finished_ = false;
   distanceTravelled = ClosestDistance(transform().position());
 }
 
 void PathFollower::SetPath(const std::vector<GameObject*>& waypoints) {
-  points_.clear();
-  for (GameObject* w : waypoints) {
-    if (!w) {
-      Debug::LogWarning("PathFollower: skipped an empty waypoint on " + name());
-      continue;
-    }
-    points_.push_back({Handle<GameObject>(w), w->transform().position()});
-  }
+  points_ = WaypointsFollowing(waypoints, "PathFollower", name());
   finished_ = false;
   distanceTravelled = ClosestDistance(transform().position());
 }
@@ -42,9 +33,7 @@ void PathFollower::SetPath(const GameObject& pathRoot) {
 }
 
 Vector3 PathFollower::PointPosition(std::size_t i) const {
-  const Point& p = points_[i % points_.size()];
-  if (GameObject* object = p.object.get()) return object->transform().position();
-  return p.fixed;
+  return points_[i % points_.size()].position();
 }
 
 std::size_t PathFollower::SegmentCount() const {

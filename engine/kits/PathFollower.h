@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/kits/Waypoint.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -43,17 +43,12 @@ class PathFollower final : public Component {
   void Update() override;
 
  private:
-  struct Point {
-    Handle<GameObject> object;  // empty for fixed points
-    Vector3 fixed;
-  };
-
   Vector3 PointPosition(std::size_t i) const;
   /// Number of segments walked: the closing one counts when looping.
   std::size_t SegmentCount() const;
   void Place();
 
-  std::vector<Point> points_;
+  std::vector<Waypoint> points_;
   bool paused_ = false;
   bool finished_ = false;
 };

@@ -30,20 +30,12 @@ float FlatAngle(const Vector3& from, const Vector3& to) {
 }  // namespace
 
 void VehicleAIDriver::SetWaypoints(std::vector<Vector3> points) {
-  waypoints_.clear();
-  for (const Vector3& p : points) waypoints_.push_back({nullptr, p});
+  waypoints_ = WaypointsAt(points);
   KeepCurrentInRange();
 }
 
 void VehicleAIDriver::SetWaypoints(const std::vector<GameObject*>& waypoints) {
-  waypoints_.clear();
-  for (GameObject* w : waypoints) {
-    if (!w) {
-      Debug::LogWarning("VehicleAIDriver: skipped an empty waypoint on " + name());
-      continue;
-    }
-    waypoints_.push_back({Handle<GameObject>(w), w->transform().position()});
-  }
+  waypoints_ = WaypointsFollowing(waypoints, "VehicleAIDriver", name());
   KeepCurrentInRange();
 }
 
@@ -55,9 +47,7 @@ void VehicleAIDriver::SetWaypoints(const GameObject& pathRoot) {
 
 Vector3 VehicleAIDriver::WaypointPosition(int index) const {
   if (index < 0 || index >= waypointCount()) return transform().position();
-  const Waypoint& w = waypoints_[static_cast<std::size_t>(index)];
-  if (GameObject* object = w.object.get()) return object->transform().position();
-  return w.fixed;
+  return waypoints_[static_cast<std::size_t>(index)].position();
 }
 
 void VehicleAIDriver::KeepCurrentInRange() {

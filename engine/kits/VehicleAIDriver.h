@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/kits/Waypoint.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -45,11 +45,6 @@ class VehicleAIDriver final : public Component {
   void OnDisable() override;
 
  private:
-  struct Waypoint {
-    Handle<GameObject> object;  // empty for fixed points
-    Vector3 fixed;
-  };
-
   /// Signed heading error to a point in degrees (positive: the point is to the right).
   float HeadingTo(const Vector3& point) const;
   void Advance();

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "engine/math/Mathf.h"
+#include "engine/math/VectorSmoothDamp.h"
 
 namespace engine {
 
@@ -48,21 +49,7 @@ Vector2 Vector2::ClampMagnitude(const Vector2& v, float maxLength) {
 
 Vector2 Vector2::SmoothDamp(const Vector2& current, const Vector2& target, Vector2& velocity,
                             float smoothTime, float maxSpeed, float deltaTime) {
-  if (!(deltaTime > 0.0f)) return current;
-  smoothTime = Mathf::Max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * deltaTime;
-  const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const Vector2 change = ClampMagnitude(current - target, maxSpeed * smoothTime);
-  const Vector2 clampedTarget = current - change;
-  const Vector2 temp = (velocity + omega * change) * deltaTime;
-  velocity = (velocity - omega * temp) * exp;
-  Vector2 output = clampedTarget + (change + temp) * exp;
-  if (Dot(target - current, output - target) > 0.0f) {
-    output = target;
-    velocity = zero();
-  }
-  return output;
+  return detail::SmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
 std::ostream& operator<<(std::ostream& os, const Vector2& v) {

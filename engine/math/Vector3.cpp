@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "engine/math/Mathf.h"
+#include "engine/math/VectorSmoothDamp.h"
 
 namespace engine {
 
@@ -82,22 +83,7 @@ Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength) {
 
 Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity,
                             float smoothTime, float maxSpeed, float deltaTime) {
-  if (!(deltaTime > 0.0f)) return current;
-  smoothTime = Mathf::Max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * deltaTime;
-  const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  // The speed limit clamps the distance the spring is allowed to see.
-  const Vector3 change = ClampMagnitude(current - target, maxSpeed * smoothTime);
-  const Vector3 clampedTarget = current - change;
-  const Vector3 temp = (velocity + omega * change) * deltaTime;
-  velocity = (velocity - omega * temp) * exp;
-  Vector3 output = clampedTarget + (change + temp) * exp;
-  if (Dot(target - current, output - target) > 0.0f) {
-    output = target;
-    velocity = zero();
-  }
-  return output;
+  return detail::SmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
 std::ostream& operator<<(std::ostream& os, const Vector3& v) {

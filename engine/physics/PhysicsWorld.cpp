@@ -151,17 +151,6 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject& object, int childInd
   }
 }
 
-Rigidbody* PhysicsWorld::RigidbodyOf(const btCollisionObject& object) {
-  switch (object.getUserIndex()) {
-    case static_cast<int>(PhysicsObjectKind::Body):
-      return static_cast<Rigidbody*>(object.getUserPointer());
-    case static_cast<int>(PhysicsObjectKind::Collider):
-      return static_cast<Collider*>(object.getUserPointer())->owner_;
-    default:
-      return nullptr;
-  }
-}
-
 void PhysicsWorld::Register(Rigidbody& body) {
   body.world_ = this;
   body.id_ = nextBodyId_++;

@@ -82,9 +82,6 @@ class PhysicsWorld final : public Subsystem {
 
   /// The collider an engine-made collision object (and compound child index) stands for.
   static Collider* ColliderOf(const btCollisionObject& object, int childIndex);
-  /// The rigid body a collision object belongs to: the body itself, or the one a trigger
-  /// rides on; null for static colliders and foreign objects.
-  static Rigidbody* RigidbodyOf(const btCollisionObject& object);
 
  private:
   friend class Rigidbody;

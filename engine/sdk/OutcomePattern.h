@@ -22,8 +22,6 @@ class OutcomePattern {
 
   /// The next outcome; advances the pattern.
   bool Next();
-  /// Back to the pattern's first outcome.
-  void Restart() { position_ = 0; }
   /// The pattern as 'y'/'n' text.
   const std::string& pattern() const { return pattern_; }
 

@@ -68,6 +68,14 @@ struct StartCase {
   int quality;  // engine level afterwards
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) {
+  if (c.stored < 0) {
+    *os << "minus" << -c.stored;
+  } else {
+    *os << "level" << c.stored;
+  }
+}
+
 class SettingsStartTest : public SettingsTest, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(SettingsStartTest, AppliesTheStoredQualityLevel) {

@@ -18,6 +18,10 @@ struct ScreenCase {
   float reference, mWidth, mHeight;
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+  *os << c.width << "x" << c.height;
+}
+
 class ScreenConversionTest : public ServicesTest,
                              public ::testing::WithParamInterface<ScreenCase> {};
 

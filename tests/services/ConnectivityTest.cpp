@@ -74,6 +74,14 @@ struct RoundTripCase {
   bool reachable;
 };
 
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
+  if (c.timeMs < 0) {
+    *os << "failed";
+  } else {
+    *os << "ms" << c.timeMs;
+  }
+}
+
 class RoundTripTest : public ConnectivityTest,
                       public ::testing::WithParamInterface<RoundTripCase> {};
 

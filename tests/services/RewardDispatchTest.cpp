@@ -94,18 +94,26 @@ TEST_P(AbsentOwnerTest, AnOwnerThatIsNotThereGrantsNothing) {
   EXPECT_EQ(GlobalConstant::watchvideo, 0);
 }
 
-std::string AbsenceName(const ::testing::TestParamInfo<Absence>& info) {
-  switch (info.param) {
+void PrintTo(Absence absence, std::ostream* os) {
+  switch (absence) {
     case Absence::Destroyed:
-      return "Destroyed";
+      *os << "Destroyed";
+      return;
     case Absence::ObjectInactive:
-      return "ObjectInactive";
+      *os << "ObjectInactive";
+      return;
     case Absence::ComponentDisabled:
-      return "ComponentDisabled";
+      *os << "ComponentDisabled";
+      return;
     case Absence::Unregistered:
-      return "Unregistered";
+      *os << "Unregistered";
+      return;
   }
-  return "Unknown";
+  *os << "Unknown";
+}
+
+std::string AbsenceName(const ::testing::TestParamInfo<Absence>& info) {
+  return ::testing::PrintToString(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Absences, AbsentOwnerTest,

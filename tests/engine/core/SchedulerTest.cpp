@@ -116,6 +116,10 @@ struct ScaleCase {
   float expectedDone;  // unscaled seconds; < 0: never within 3 s
 };
 
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+  *os << "timeScale" << c.timeScale << (c.realtime ? "_realtime" : "_scaled");
+}
+
 class WaitScaleTest : public SchedulerTest, public ::testing::WithParamInterface<ScaleCase> {};
 
 TEST_P(WaitScaleTest, ScaledAndUnscaledWaits) {

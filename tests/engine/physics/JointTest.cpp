@@ -23,6 +23,10 @@ struct BreakCase {
   bool breaks;
 };
 
+void PrintTo(const BreakCase& c, std::ostream* os) {
+  *os << "breakForce" << c.breakForce;
+}
+
 class PhysicsJointBreakTest : public ::testing::TestWithParam<BreakCase> {};
 
 // A 1 kg weight hangs from the world on a fixed joint and is pulled down with 100 N: the joint

@@ -48,6 +48,10 @@ struct RayCase {
   float distance;
 };
 
+void PrintTo(const RayCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class PhysicsRaycastTest : public ::testing::TestWithParam<RayCase> {};
 
 TEST_P(PhysicsRaycastTest, FindsTheNearestHitWithinLengthAndMask) {

@@ -17,6 +17,10 @@ struct DragCase {
   float factorPerStep;
 };
 
+void PrintTo(const DragCase& c, std::ostream* os) {
+  *os << "drag" << c.drag;
+}
+
 class PhysicsDragTest : public ::testing::TestWithParam<DragCase> {};
 
 TEST_P(PhysicsDragTest, ScalesVelocityByOneMinusDragTimesStep) {
@@ -43,6 +47,10 @@ struct ForceCase {
   ForceMode mode;
   float expectedSpeed;  // after one step, for 10 along x on 2 kg
 };
+
+void PrintTo(const ForceCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PhysicsForceModeTest : public ::testing::TestWithParam<ForceCase> {};
 

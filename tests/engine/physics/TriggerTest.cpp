@@ -85,6 +85,10 @@ struct SwitchOffCase {
   std::function<void(Crossing&)> switchOff;
 };
 
+void PrintTo(const SwitchOffCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class PhysicsDisabledTriggerTest : public ::testing::TestWithParam<SwitchOffCase> {};
 
 TEST_P(PhysicsDisabledTriggerTest, NeverReports) {

@@ -19,6 +19,10 @@ struct Pose {
   Rect viewport;
 };
 
+void PrintTo(const Pose& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class CameraProjectionTest : public ::testing::TestWithParam<Pose> {};
 
 TEST_P(CameraProjectionTest, ScreenPointsAndRaysRoundTrip) {

@@ -127,6 +127,10 @@ struct RewardCase {
   Strings expected;
 };
 
+void PrintTo(const RewardCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class MediationRewardTest : public MediationSdkTest,
                             public ::testing::WithParamInterface<RewardCase> {};
 
@@ -303,6 +307,10 @@ struct FillCase {
   nlohmann::json setting;
   Strings expected;
 };
+
+void PrintTo(const FillCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class MediationFillTest : public ::testing::TestWithParam<FillCase> {};
 

@@ -39,6 +39,10 @@ struct DependencyCase {
   DependencyStatus expected;
 };
 
+void PrintTo(const DependencyCase& c, std::ostream* os) {
+  *os << c.setting;
+}
+
 class RemoteConfigDependencyTest : public ::testing::TestWithParam<DependencyCase> {};
 
 TEST_P(RemoteConfigDependencyTest, StatusComesFromTheSettingsAndAFailureKeepsTheDefaults) {

@@ -14,6 +14,10 @@ struct ReviewCase {
   ReviewErrorCode launchCode;
 };
 
+void PrintTo(const ReviewCase& c, std::ostream* os) {
+  *os << c.request << "_" << c.launch;
+}
+
 class ReviewServiceTest : public ::testing::TestWithParam<ReviewCase> {};
 
 TEST_P(ReviewServiceTest, RequestAndLaunchFinishWithTheConfiguredCodes) {

@@ -34,6 +34,10 @@ struct DamageCase {
   bool staleWal;  // a -wal file lay beside the damaged one
 };
 
+void PrintTo(const DamageCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class PreferencesRecoveryTest : public test::StorageTest,
                                 public ::testing::WithParamInterface<DamageCase> {};
 

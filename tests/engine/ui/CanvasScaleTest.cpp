@@ -13,6 +13,10 @@ struct ScreenCase {
   float scale;
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+  *os << c.width << "x" << c.height;
+}
+
 class CanvasScaleTest : public ::testing::TestWithParam<ScreenCase> {};
 
 // A 200 × 100 widget 20 units in from the top-right corner, and a panel stretched over the

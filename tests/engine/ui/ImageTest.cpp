@@ -18,6 +18,10 @@ struct FillCase {
   float expected;
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) {
+  *os << "requested" << c.requested;
+}
+
 class FillAmountClampTest : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(FillAmountClampTest, ClampsToZeroOne) {

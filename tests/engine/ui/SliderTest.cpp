@@ -17,6 +17,10 @@ struct ValueCase {
   float expected;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* os) {
+  *os << c.min << "to" << c.max << (c.whole ? "_whole" : "") << "_set" << c.requested;
+}
+
 class SliderValueTest : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(SliderValueTest, ClampsAndRounds) {
