@@ -46,7 +46,6 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   cli.add_option("--settings", options.settingsFile, "Settings file instead of the built-in one");
   cli.add_option("--scene", options.scene, "Start scene: 0-3 or a name such as playground");
   cli.add_option("--set", presets, "Preset a preferences key before start (KEY=INT, repeatable)");
-  cli.add_flag("--autoplay", options.autoplay, "The autopilot drives the player's vehicle");
   cli.add_option("--script", options.scriptFile, "Run a script of timed input and checks");
   cli.add_option("--screenshot", options.screenshotFile, "Write a PNG of the last frame");
   cli.add_option("--seed", seed, "Seed of the random source");

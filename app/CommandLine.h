@@ -16,7 +16,6 @@ struct LaunchOptions {
   std::string settingsFile;
   std::string scene;  // build index or name; empty = scene 0
   std::vector<std::pair<std::string, std::int32_t>> presetInts;
-  bool autoplay = false;
   std::string scriptFile;
   std::string screenshotFile;
   std::optional<std::uint32_t> seed;
