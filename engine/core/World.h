@@ -113,6 +113,7 @@ class World {
   void RefreshActivation(GameObject& object);
   void Activate(GameObject& object);
   void Deactivate(GameObject& object);
+  void RefreshChildren(GameObject& object);
   void EnableComponent(Component& component);
   void DisableComponent(Component& component);
   void RequestDestroy(Object& target);

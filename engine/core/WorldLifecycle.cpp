@@ -59,10 +59,7 @@ void World::Activate(GameObject& object) {
       EnableComponent(component);
     }
   }
-  const std::vector<Transform*> children = object.transform_.children();
-  for (Transform* child : children) {
-    if (child->parent() == &object.transform_) RefreshActivation(child->gameObject());
-  }
+  RefreshChildren(object);
 }
 
 void World::Deactivate(GameObject& object) {
@@ -72,6 +69,11 @@ void World::Deactivate(GameObject& object) {
     if (component.onEnableCalled_) DisableComponent(component);
     component.DropScheduledWork();
   }
+  RefreshChildren(object);
+}
+
+void World::RefreshChildren(GameObject& object) {
+  // A copy: hooks run by the cascade may re-parent children.
   const std::vector<Transform*> children = object.transform_.children();
   for (Transform* child : children) {
     if (child->parent() == &object.transform_) RefreshActivation(child->gameObject());

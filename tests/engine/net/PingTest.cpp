@@ -32,31 +32,16 @@ int PollUntilDone(Ping& ping) {
   return frame;
 }
 
-sockaddr_in Loopback(std::uint16_t port) {
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(port);
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  return address;
-}
-
-std::uint16_t PortOf(int fd) {
-  sockaddr_in address{};
-  socklen_t size = sizeof address;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-  return ntohs(address.sin_port);
-}
-
 // A listener whose accept queue is full and never drained: further SYNs are dropped, so a
 // connect to it stays unanswered, like a host that does not reply.
 class SilentListener {
  public:
   SilentListener() : listener_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    const sockaddr_in address = Loopback(0);
+    const sockaddr_in address = test::Loopback(0);
     ::bind(listener_.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
     ::listen(listener_.get(), 0);
-    port_ = PortOf(listener_.get());
-    const sockaddr_in target = Loopback(port_);
+    port_ = test::BoundPort(listener_.get());
+    const sockaddr_in target = test::Loopback(port_);
     // Fill the queue until a connect no longer completes.
     for (int i = 0; i < 16; ++i) {
       UniqueFd& client =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <netinet/in.h>
+
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -56,5 +58,9 @@ class TestHttpServer {
 
 /// A port on 127.0.0.1 that nothing listens on (bound, then released).
 std::uint16_t UnusedLoopbackPort();
+/// 127.0.0.1 at `port` (0: any free port when binding).
+sockaddr_in Loopback(std::uint16_t port);
+/// The local port a socket is bound to.
+std::uint16_t BoundPort(int fd);
 
 }  // namespace engine::test
