@@ -1,0 +1,253 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Sequence.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class AudioSource;
+class GameObject;
+class Image;
+class Material;
+class Rigidbody;
+class Sprite;
+class Text;
+class WheeledVehicle;
+}  // namespace engine
+
+namespace game {
+
+class CamerFollow;
+class FirstCameraManager;
+class VehicleStandardInput;
+
+/// Number of garage vehicles, career level slots (free mode uses slot 20), kids vehicles and
+/// kids levels.
+inline constexpr int kVehicleCount = 29;
+inline constexpr int kCareerLevelCount = 20;
+inline constexpr int kFreeModeSlot = 20;
+inline constexpr int kLevelSlotCount = 21;
+inline constexpr int kKidsVehicleCount = 5;
+inline constexpr int kKidsLevelCount = 10;
+
+/// A stored index checked against its array: `value` when 0 <= value < size, otherwise 0 with
+/// one log line naming the key. Shared by the level controller and the scene builder.
+int StoredIndexOrZero(std::string_view key, int value, int size);
+/// Reads `key` from the preferences store and checks it as above.
+int ReadStoredIndex(std::string_view key, int size);
+
+/// The level controller of the gameplay scene: set-up from the progress store, the finish
+/// showcase, the outcome and navigation, reset and revive. One per scene, reached through
+/// `instance`.
+class GameManager : public engine::Component {
+ public:
+  /// How the vehicle waits for the end of the level intro.
+  enum class StartPointType {
+    Parent = 0,      ///< active, carried by a parent object, released when the intro ends
+    LateActive = 1,  ///< inactive until the intro ends
+  };
+
+  /// Per level slot: how the vehicle starts and what the intro camera does.
+  struct StartPointManager {
+    StartPointType startpointype = StartPointType::LateActive;
+    engine::Handle<engine::GameObject> parentObject;  ///< carries the vehicle while Parent
+    float DelayTime = 0.0f;                           ///< intro length in seconds (career)
+    engine::Handle<engine::GameObject> TargetCamera;  ///< what the intro camera looks at
+    engine::Vector3 offsetCamera;                     ///< intro camera offset
+    int MoveType = 0;  ///< intro move: 0 LookAt, 1 MoveArround, 2 MoveToWard, 3 Follow
+  };
+
+  /// Race-scene follow camera per level slot.
+  struct CameraSettingMultiplayer {
+    float distance = 5.5f;
+    float height = 2.25f;
+  };
+
+  using ObjectRef = engine::Handle<engine::GameObject>;
+  using TextRef = engine::Handle<engine::Text>;
+
+  GameManager();
+  ~GameManager() override;
+
+  // Fields, in the order of the scene data.
+  engine::Handle<FirstCameraManager> firstCameraManager;  ///< the intro camera behaviour
+  std::vector<StartPointManager> satrtPointManager;       ///< start record per slot 0–20
+  engine::Handle<VehicleStandardInput> vsi;               ///< the driving input
+  std::array<engine::Handle<engine::WheeledVehicle>, kVehicleCount> vc;  ///< physics by index
+  std::array<engine::Handle<engine::WheeledVehicle>, kKidsVehicleCount> vcKidsmode;
+  ObjectRef pausePanel;
+  ObjectRef gameplayPanel;  ///< driving controls and heads-up display
+  ObjectRef missionFailPanel;
+  ObjectRef missionCompletePanel;  ///< carries the in-app review behaviour
+  ObjectRef WatchVideoAdPanel;     ///< the revive offer
+  ObjectRef Newcarwatchvideoad;    ///< the free-mode new-car offer
+  ObjectRef LoadingPanel;
+  ObjectRef adscaller;  ///< activating it requests an interstitial
+  std::array<ObjectRef, kVehicleCount> vehicles;
+  std::array<ObjectRef, kCareerLevelCount> levels;
+  std::array<ObjectRef, kKidsVehicleCount> vehiclesKidsmode;
+  std::array<ObjectRef, kKidsLevelCount> levelsKidsmode;
+  std::vector<float> leveltime;                ///< time limit per slot, seconds
+  int levelreward = 0;                         ///< reward of the current level (set here)
+  std::vector<int> levelsreward;               ///< reward per slot
+  ObjectRef firstCamera;                       ///< the intro camera
+  std::vector<ObjectRef> firstCameraPosition;  ///< intro camera pose per slot
+  TextRef rewardtex;                           ///< level reward on the complete screen
+  ObjectRef vehicleObj;                        ///< the vehicle being driven (set here)
+  TextRef coinsText;                           ///< coin balance
+  engine::Handle<engine::Image> Nosbar;        ///< nitro gauge
+
+ private:
+  int doublereward = 0;  ///< coins a double reward grants
+
+ public:
+  float totalTime = 0.0f;  ///< the current level's time limit (set here)
+  std::array<std::shared_ptr<engine::Material>, 2> skyboxes;  ///< 0 even levels, 1 odd
+
+ private:
+  bool isGameOver = false;  ///< the outcome is latched
+
+ public:
+  int currentVehicle = 0;
+  int currentLevel = 0;
+  int currentMode = 0;
+  int totalcheckpoint = 0;     ///< checkpoints whose passing wins the level
+  int CollectCheckPoint = 0;   ///< checkpoints passed so far
+  bool win = false;            ///< the finish has been reached
+  bool gameover = false;       ///< the vehicle is lost (crash, fall, time out)
+  ObjectRef followcheckpoint;  ///< what the checkpoint pointer turns towards
+  /// The single controller of the scene; cleared when it is destroyed.
+  static inline GameManager* instance = nullptr;
+  ObjectRef camerroate;  ///< the stunt camera, assigned at run time
+  ObjectRef maincam;     ///< main camera with the follow camera and the finish sound
+  int CollectCoins = 0;  ///< rings collected in this level
+  TextRef coinscollectreward, totallevelsreward;
+  int numOfiteration = 20;  ///< steps of the coin count-up
+  float rate = 0.05f;       ///< seconds between count-up steps
+  engine::Handle<engine::AudioSource> coinsSource;
+  int tempMoney = 0;                ///< running total shown by the count-up
+  std::array<ObjectRef, 3> button;  ///< complete-screen buttons; 2 is the double reward
+  ObjectRef Rateuspanel;
+  TextRef levelfailcoin, levelfailtotalcoin;
+  ObjectRef timerobj;         ///< carries the level countdown TimerCountDown
+  bool GameoverOnce = false;  ///< the vehicle broke apart
+  ObjectRef freeMode;
+  ObjectRef challengeMode;
+  bool isMultiplayerMode = false;     ///< true in the race scene
+  std::vector<ObjectRef> vehiclePos;  ///< vehicle start pose per slot 0–20
+  ObjectRef startPointObj, endPointObj;
+  ObjectRef startPointPositions, endPointPositions;  ///< child i: marker pose of level i
+  ObjectRef vehiclePosKidsmode, startPointPositionsKidsmode, endPointPositionsKidsmode;
+  ObjectRef nosbtn;              ///< nitro button
+  bool Follow = false;           ///< true 3 s after creation; read by the follow camera
+  std::array<ObjectRef, 2> col;  ///< environment variants toggled for levels 0 and 2
+  ObjectRef finalcar, finalkidscar;
+
+ private:
+  bool finish = false;  ///< the finish showcase has started
+
+ public:
+  std::array<ObjectRef, 5> carcontrols;  ///< 0, 1, 3 buttons layout; 2, 4 steering wheel
+  ObjectRef cameractive;                 ///< hidden in kids mode
+  int watchvideoCarno = 0;               ///< vehicle index the free-mode offer gives
+  std::array<std::shared_ptr<engine::Sprite>, 12> carsprite;
+  engine::Handle<engine::Image> orignal;  ///< shows the offered car
+  std::array<ObjectRef, 4> threecars;     ///< left where an offered car was taken
+  int temp = 0;                           ///< next threecars element
+  ObjectRef tempobj;                      ///< trigger object of the car being offered
+  bool Savepoint = false;                 ///< a save point has been reached
+  ObjectRef resetpos;                     ///< the save point
+  std::vector<CameraSettingMultiplayer> cameraSettingMultiplayer;
+  engine::Handle<engine::Rigidbody> playerRig;  ///< the chosen vehicle's body (set here)
+  std::shared_ptr<engine::Material> lightsMatRed, lightsMatGreen;
+  TextRef countText;
+  engine::WaitForSeconds waitHalfSec{1.0f};  ///< the shared 1 s wait of the complete sequence
+
+ private:
+  int levelEarning = 0;
+  ObjectRef tempobj1;  ///< the vehicle left behind by a new-car swap
+  int conut = 0, reminder = 0, money = 0;
+
+ public:
+  // Hooks.
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // Set-up and finish.
+  /// Activates the current vehicle (end of the intro, race set-up).
+  void OnVehicle();
+  /// The finish showcase: hides the driving screens, swaps in the showcase vehicle after 1 s.
+  void done();
+
+  // Outcome and navigation.
+  void MissionComplete();
+  void MissionFail();
+  void blasteffect();
+  void Pause();
+  void Resume();
+  void Home();
+  void Homep();
+  void Restart();
+  void Restartp();
+  void Next();
+  void Mp_NextScene();
+  void rateus();
+  void rateusno();
+  void rateuslater();
+  void BuyCoinPack1();
+  void DoubleReward();
+  void watchvideoadtonewcar();
+  /// Reward grants, codes 3, 4 and 5.
+  void RewardUser();
+  void DoubleRewardDone();
+  void watchvideoadtonewcardone();
+
+  // Reset and revive.
+  /// Back to the level's start marker pose ("Reset" volume).
+  void ResetVehicle();
+  /// Upright reset of the vehicle physics when slower than 15 km/h.
+  void resetbtn();
+  /// Raises the vehicle by 1.5 and levels it on its yaw.
+  void reset();
+  /// The revive grant, code 7: back to the save point with 40 s more.
+  void ResetGame();
+
+  /// The outcome is latched (for tests and the screens).
+  bool gameOverLatched() const { return isGameOver; }
+  /// Coins the double reward grants.
+  int doubleRewardAmount() const { return doublereward; }
+  /// The follow camera on `maincam`, if any.
+  CamerFollow* followCamera() const;
+
+ private:
+  void SetUp();
+  void SetUpKids();
+  void SetUpFree();
+  void SetUpLevel();
+  void ApplyCameraForVehicle(int vehicle, bool atLevelStart);
+  void followtime();
+  void newcam();
+  void btndelay();
+  void waittime();
+  void Unlock();
+  void CalculateGameTime();
+  engine::Sequence CompleteSequence();
+  engine::Sequence FailSequence();
+  engine::Sequence CountUp(int amount, TextRef text);
+  engine::Sequence AddCoins(int amount);
+  engine::Sequence AddCoins1(int amount);
+  engine::Sequence AddCoins2(int amount);
+  engine::Sequence LightsAnim();
+  float TimeLeft() const;
+  bool isKids() const;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "levelplay/GameManager.h"
+
+namespace game {
+
+int StoredIndexOrZero(std::string_view key, int value, int size) {
+  if (value >= 0 && value < size) return value;
+  engine::Debug::LogWarning("GameManager: stored \"" + std::string(key) +
+                            "\" = " + std::to_string(value) + " is outside 0.." +
+                            std::to_string(size - 1) + ", using 0");
+  return 0;
+}
+
+int ReadStoredIndex(std::string_view key, int size) {
+  return StoredIndexOrZero(key, engine::PlayerPrefs::GetInt(key), size);
+}
+
+}  // namespace game
