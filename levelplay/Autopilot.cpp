@@ -1,0 +1,126 @@
+#include "levelplay/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/kits/WheeledVehicle.h"
+#include "levelplay/TrackCentreLine.h"
+#include "vehicles/VehicleStandardInput.h"
+
+namespace game {
+
+using engine::Vector3;
+
+bool Autopilot::requested = false;
+
+namespace {
+
+constexpr float kKmhPerMs = 3.6f;
+// Braking the autopilot plans with, well under what the brakes give, so it arrives slow enough.
+constexpr float kPlannedDeceleration = 4.5f;
+constexpr float kPreviewMetres = 90.0f;
+// Further from the line than this, the car was moved (respawn) or fell: find it again.
+constexpr float kLostDistance = 14.0f;
+
+// The highest speed at which the car can still slow to each target ahead in time.
+float PlannedSpeed(const CentreLine& line, float progress, float speedKmh) {
+  const float horizon = std::min(kPreviewMetres, 20.0f + speedKmh * 0.8f);
+  float planned = line.Sample(progress).speed;
+  for (float ahead = 2.0f; ahead <= horizon; ahead += 2.0f) {
+    const CentrePoint p = line.Sample(progress + ahead);
+    if (p.gap) continue;
+    const float target = p.speed / kKmhPerMs;
+    const float reachable = std::sqrt(target * target + 2.0f * kPlannedDeceleration * ahead);
+    planned = std::min(planned, reachable * kKmhPerMs);
+  }
+  return planned;
+}
+
+}  // namespace
+
+DriveCommand DecideDrive(const CentreLine& line, const Vector3& position, const Vector3& forward,
+                         float speedKmh, AutopilotState& state, const AutopilotTuning& tuning) {
+  DriveCommand command;
+  if (line.empty()) return command;
+  float progress =
+      state.tracking ? line.Project(position, state.progress, 40.0f) : line.Project(position);
+  if (state.tracking &&
+      Vector3::Distance(line.Sample(progress).position, position) > kLostDistance) {
+    progress = line.Project(position);
+  }
+  state.progress = progress;
+  state.tracking = true;
+
+  const CentrePoint here = line.Sample(progress);
+  const float lookAhead = tuning.lookAheadMin + tuning.lookAheadPerKmh * std::max(0.0f, speedKmh);
+  const CentrePoint aim = line.Sample(progress + lookAhead);
+  const Vector3 up = here.up;
+  const Vector3 flatForward = Vector3::ProjectOnPlane(forward, up);
+  const Vector3 toAim = Vector3::ProjectOnPlane(aim.position - position, up);
+  // In the air the wheels do nothing useful: hold straight.
+  if (!here.gap && flatForward.sqrMagnitude() > 1e-4f && toAim.sqrMagnitude() > 1e-4f) {
+    const float error = Vector3::SignedAngle(flatForward, toAim, up) * 3.14159265f / 180.0f;
+    command.steer = std::clamp(tuning.steerGain * error, -1.0f, 1.0f);
+  }
+
+  const float target = PlannedSpeed(line, progress, speedKmh);
+  command.race = speedKmh < target ? 1 : 0;
+  command.brake = speedKmh > target + tuning.brakeMargin ? 1 : 0;
+  command.nitro = here.nitro && !here.gap;
+  return command;
+}
+
+void Autopilot::Start() {
+  if (auto* carrier = engine::GameObject::FindObjectOfType<TrackCentreLine>())
+    line_ = carrier->line;
+}
+
+engine::GameObject* Autopilot::FindVehicle() const {
+  if (auto* input = engine::GameObject::FindObjectOfType<VehicleStandardInput>()) {
+    if (engine::WheeledVehicle* target = input->target.get()) return &target->gameObject();
+    return nullptr;
+  }
+  for (engine::GameObject* candidate : engine::GameObject::FindGameObjectsWithTag("Player")) {
+    if (candidate->GetComponent<engine::WheeledVehicle>()) return candidate;
+  }
+  return nullptr;
+}
+
+void Autopilot::FixedUpdate() {
+  if (!line_) {
+    Start();
+    if (!line_) return;
+  }
+  engine::GameObject* vehicleObject = FindVehicle();
+  if (!vehicleObject || !vehicleObject->activeInHierarchy()) return;
+  auto* vehicle = vehicleObject->GetComponent<engine::WheeledVehicle>();
+  if (!vehicle) return;
+  const engine::Transform& pose = vehicleObject->transform();
+  const DriveCommand command =
+      DecideDrive(*line_, pose.position(), pose.forward(), vehicle->speed(), state_, tuning);
+  Apply(command, *vehicle);
+}
+
+void Autopilot::Apply(const DriveCommand& command, engine::WheeledVehicle& vehicle) {
+  if (auto* input = engine::GameObject::FindObjectOfType<VehicleStandardInput>()) {
+    input->SteerInput(command.steer);
+    if (input->race() != command.race) input->RaceInput(command.race);
+    if (input->brake() != command.brake) input->BrakeInput(command.brake);
+    if (command.nitro != nitroHeld_) {
+      if (command.nitro) {
+        input->IsNitrodown();
+      } else {
+        input->IsNitroup();
+      }
+      nitroHeld_ = command.nitro;
+    }
+    return;
+  }
+  // A bare vehicle (test scenes without a driving input): the same values straight in.
+  vehicle.steerInput = command.steer;
+  vehicle.throttleInput = static_cast<float>(command.race);
+  vehicle.brakeInput = static_cast<float>(command.brake);
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
+#include "levelplay/CentreLine.h"
+
+namespace engine {
+class GameObject;
+class WheeledVehicle;
+}  // namespace engine
+
+namespace game {
+
+/// What the autopilot asks of the controls in one step, in the on-screen controls' terms.
+struct DriveCommand {
+  float steer = 0.0f;  ///< −1 … +1, as the steering entry point takes it
+  int race = 0;        ///< accelerate pedal held
+  int brake = 0;       ///< brake pedal held
+  bool nitro = false;  ///< nitro button held
+};
+
+/// The autopilot's memory between steps.
+struct AutopilotState {
+  float progress = 0.0f;  ///< distance along the centre line reached
+  bool tracking = false;  ///< progress is known (false after a teleport or at start)
+};
+
+/// Tuning of the steering law.
+struct AutopilotTuning {
+  float lookAheadMin = 7.0f;      ///< metres ahead of the car at a standstill
+  float lookAheadPerKmh = 0.16f;  ///< extra metres per km/h
+  float steerGain = 2.2f;         ///< steer per radian of heading error to the look-ahead point
+  float brakeMargin = 6.0f;       ///< km/h over the target before the brake is held
+  float previewSeconds = 1.4f;    ///< how far ahead slower targets are honoured
+};
+
+/// One step of the steering law: steer towards a look-ahead point on the centre line, hold the
+/// pedal below the target speed and the brake above it, nitro where the line says.
+DriveCommand DecideDrive(const CentreLine& line, const engine::Vector3& position,
+                         const engine::Vector3& forward, float speedKmh, AutopilotState& state,
+                         const AutopilotTuning& tuning = {});
+
+/// Drives the player's vehicle along the level's centre line through the driving input's entry
+/// points (the same ones the on-screen controls call). Added to the level by the track builder
+/// when `requested`; it finds the centre line on the scene's TrackCentreLine.
+class Autopilot final : public engine::Component {
+ public:
+  /// Set by --autoplay before the gameplay scene is built.
+  static bool requested;
+  static void ResetStatics() { requested = false; }
+
+  AutopilotTuning tuning;  ///< the steering law's constants
+
+  void Start() override;
+  void FixedUpdate() override;
+
+  const AutopilotState& state() const { return state_; }
+
+ private:
+  engine::GameObject* FindVehicle() const;
+  void Apply(const DriveCommand& command, engine::WheeledVehicle& vehicle);
+
+  std::shared_ptr<const CentreLine> line_;
+  AutopilotState state_;
+  bool nitroHeld_ = false;
+};
+
+}  // namespace game

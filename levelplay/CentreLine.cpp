@@ -1,0 +1,73 @@
+#include "levelplay/CentreLine.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace game {
+
+using engine::Vector3;
+
+CentreLine::CentreLine(std::vector<CentrePoint> points) : points_(std::move(points)) {}
+
+CentrePoint CentreLine::Sample(float distance) const {
+  if (points_.empty()) return {};
+  if (distance <= points_.front().distance) return points_.front();
+  if (distance >= points_.back().distance) return points_.back();
+  const auto after = std::lower_bound(points_.begin(), points_.end(), distance,
+                                      [](const CentrePoint& p, float d) { return p.distance < d; });
+  const CentrePoint& b = *after;
+  const CentrePoint& a = *(after - 1);
+  const float span = b.distance - a.distance;
+  const float t = span > 1e-4f ? (distance - a.distance) / span : 0.0f;
+  CentrePoint out = a;
+  out.position = Vector3::LerpUnclamped(a.position, b.position, t);
+  out.forward = Vector3::LerpUnclamped(a.forward, b.forward, t).normalized();
+  out.up = Vector3::LerpUnclamped(a.up, b.up, t).normalized();
+  out.width = a.width + (b.width - a.width) * t;
+  out.distance = distance;
+  return out;
+}
+
+float CentreLine::ProjectRange(const Vector3& position, std::size_t first, std::size_t last,
+                               float& bestDistanceSq) const {
+  float best = points_[first].distance;
+  bestDistanceSq = std::numeric_limits<float>::max();
+  for (std::size_t i = first; i + 1 <= last && i + 1 < points_.size(); ++i) {
+    const Vector3 a = points_[i].position;
+    const Vector3 ab = points_[i + 1].position - a;
+    const float lengthSq = ab.sqrMagnitude();
+    const float t =
+        lengthSq > 1e-6f ? std::clamp(Vector3::Dot(position - a, ab) / lengthSq, 0.0f, 1.0f) : 0.0f;
+    const float d = (a + ab * t - position).sqrMagnitude();
+    if (d < bestDistanceSq) {
+      bestDistanceSq = d;
+      best = points_[i].distance + (points_[i + 1].distance - points_[i].distance) * t;
+    }
+  }
+  if (first == last || points_.size() == 1) {
+    bestDistanceSq = (points_[first].position - position).sqrMagnitude();
+  }
+  return best;
+}
+
+float CentreLine::Project(const Vector3& position) const {
+  if (points_.empty()) return 0.0f;
+  float unused = 0.0f;
+  return ProjectRange(position, 0, points_.size() - 1, unused);
+}
+
+float CentreLine::Project(const Vector3& position, float hint, float window) const {
+  if (points_.empty()) return 0.0f;
+  const auto at = [this](float d) {
+    const auto it = std::lower_bound(points_.begin(), points_.end(), d,
+                                     [](const CentrePoint& p, float v) { return p.distance < v; });
+    return static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, it - points_.begin() - 1));
+  };
+  const std::size_t first = at(hint - 30.0f);
+  const std::size_t last = std::min(points_.size() - 1, at(hint + window) + 1);
+  float unused = 0.0f;
+  return ProjectRange(position, first, last, unused);
+}
+
+}  // namespace game

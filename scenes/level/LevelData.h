@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Vector3.h"
+
+namespace game {
+
+/// The track piece a segment builds. Every kind continues the centre line from where the previous
+/// segment ended.
+enum class SegmentKind {
+  Straight,  ///< flat (or climbing by `climb`) road
+  Ramp,      ///< road that climbs or drops by `climb`, coloured as a warning
+  Gap,     ///< no road: the car flies `length` metres and lands `climb` lower (negative) or higher
+  Curve,   ///< turns by `turn` degrees over `length`
+  Bank,    ///< a curve whose road tilts by `bank` degrees into the turn
+  Narrow,  ///< straight road at `width`, usually without rails
+  HalfPipe,  ///< straight road between two curved walls `wall` metres high
+  Spiral,    ///< a curve that climbs by `climb` while turning `turn` degrees (may exceed 360)
+  Kicker,    ///< short steep lip at the end of a straight that throws the car up
+  Stairs,    ///< `steps` short down-ramps with small gaps between them, dropping `climb` in total
+};
+
+/// One piece of the track chain, as written in the level file.
+struct SegmentSpec {
+  SegmentKind kind = SegmentKind::Straight;
+  float length = 20.0f;  ///< metres along the centre line (the flight distance for a gap)
+  float turn = 0.0f;     ///< degrees of heading change, positive to the right
+  float climb = 0.0f;    ///< metres of height change over the segment
+  float bank = 0.0f;     ///< degrees the road tilts into the turn (Bank)
+  float width = 0.0f;    ///< road width in metres; 0 keeps the level's width
+  float wall = 4.0f;     ///< wall height of a half-pipe
+  int steps = 3;         ///< steps of a staircase
+  int rails = -1;        ///< 1 edge rails, 0 none, -1 the level's default
+  float speed = 0.0f;    ///< autopilot target in km/h; 0 lets the builder choose from the shape
+  bool nitro = false;    ///< the autopilot fires nitro along this segment
+};
+
+/// One item placed on the track: by distance along the centre line and lateral offset.
+struct ItemSpec {
+  std::string tag;        ///< "Ring", "Ring1", "Hardle", "checkpoint", "NewCar", ...
+  std::string name;       ///< object name where the tag needs one ("PlayerCar4"); may be empty
+  float at = 0.0f;        ///< metres along the centre line from the track start
+  float offset = 0.0f;    ///< metres to the right of the centre line (negative: left)
+  float height = 0.0f;    ///< metres above the road surface
+  nlohmann::json params;  ///< the entry's remaining keys, passed to the item's builder
+};
+
+/// The level intro and how the vehicle is released (the level controller's start record).
+struct StartRecordSpec {
+  int startType = 1;   ///< 0 Parent (carried, released after the intro), 1 LateActive
+  float delay = 3.0f;  ///< intro length in seconds before the vehicle is released
+  std::string cameraTarget = "vehicle";  ///< "vehicle", "start" or "end": what the intro shows
+  engine::Vector3 cameraOffset{0.0f, 6.0f, -14.0f};  ///< intro camera offset from its target
+  int moveType = 1;  ///< 0 LookAt, 1 MoveArround, 2 MoveToWard, 3 Follow
+};
+
+/// A parsed and validated level file. Distances are along the centre line from the track start.
+struct LevelData {
+  std::string file;  ///< file name, for messages ("career_03.json")
+  int mode = 0;      ///< 0 career, 1 free, 2 kids (the "Mode" values)
+  int index = 0;     ///< slot within the mode (free mode is slot 20)
+
+  std::string title;            ///< one-line idea of the level, shown nowhere but in logs
+  float timeLimit = 60.0f;      ///< seconds
+  int reward = 300;             ///< coins for completing it
+  int checkpointsToWin = 0;     ///< 0: won by the finish line; otherwise gates passed to win
+  std::string look = "day";     ///< "day", "sunset" or "night"
+  std::string world = "hills";  ///< "hills", "islands", "canyon", "city" or "snow"
+
+  engine::Vector3 origin{0.0f, 60.0f, 0.0f};  ///< where the track starts (world), above the world
+  float heading = 0.0f;                       ///< degrees about y of the first segment
+  float width = 10.0f;                        ///< default road width in metres
+  bool rails = true;                          ///< default for segments that do not say
+  float groundSize = 0.0f;  ///< half-size of a drivable ground at the world's level (free map)
+
+  float vehicleAt = 6.0f;  ///< distance of the vehicle start
+  float startAt = 2.0f;    ///< distance of the start marker
+  float endAt = -1.0f;     ///< distance of the end marker; negative: 4 m before the track end
+  float introAt = 0.0f;    ///< distance the intro camera is placed relative to
+  engine::Vector3 introOffset{8.0f, 7.0f, -14.0f};  ///< intro viewpoint in that track frame
+  StartRecordSpec startRecord;
+
+  std::vector<SegmentSpec> segments;
+  std::vector<ItemSpec> items;
+};
+
+}  // namespace game

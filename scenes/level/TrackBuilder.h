@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "levelplay/CentreLine.h"
+#include "scenes/level/LevelData.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+/// A world position with the track frame there (z along the track, y up).
+struct TrackPose {
+  engine::Vector3 position;
+  engine::Quaternion rotation = engine::Quaternion::identity();
+};
+
+/// What BuildTrack made. Every object lives under `root`; destroying it removes the level.
+struct BuiltTrack {
+  engine::GameObject* root = nullptr;            ///< "Level": geometry, colliders, items, world
+  std::shared_ptr<const CentreLine> centreLine;  ///< also on root's TrackCentreLine component
+  TrackPose vehicleStart;  ///< where the vehicle is placed (its wheels just above the road)
+  TrackPose startMarker;
+  TrackPose endMarker;
+  TrackPose introCamera;                       ///< intro viewpoint, looking at the intro target
+  engine::GameObject* introTarget = nullptr;   ///< what the intro camera looks at / follows
+  engine::GameObject* startCarrier = nullptr;  ///< carries the vehicle for start type Parent
+  std::vector<engine::GameObject*> items;      ///< built items in file order (nullptr: unknown tag)
+  std::vector<engine::GameObject*> checkpoints;  ///< the checkpoint gates in track order
+  float length = 0.0f;                           ///< metres of centre line
+};
+
+/// Builds the level under `parent` (nullptr: the scene root): road meshes, rails and pillars, the
+/// track colliders in pieces of at most 100 m, fall catchers and respawn volumes, the items, the
+/// world below and the level's light. The level must have passed the loader's checks.
+BuiltTrack BuildTrack(const LevelData& level, engine::Transform* parent = nullptr);
+
+/// Sky, fog, ambient light and sun for the level's look (called by BuildTrack).
+void ApplyLevelLook(const LevelData& level, engine::GameObject& root);
+
+}  // namespace game
