@@ -12,10 +12,10 @@ namespace game {
 
 /// One item of a level file, placed in world space by the track builder.
 struct TrackItemSpec {
-  std::string tag;                         ///< "Ring", "Hardle", "checkpoint", "NewCar", ...
-  engine::Vector3 position;                ///< world position (on the track surface + lateral offset)
-  engine::Quaternion rotation;             ///< the track frame there (z forward along the track, y up)
-  float trackWidth = 0;                    ///< local track width
+  std::string tag;              ///< "Ring", "Hardle", "checkpoint", "NewCar", ...
+  engine::Vector3 position;     ///< world position (on the track surface + lateral offset)
+  engine::Quaternion rotation;  ///< the track frame there (z forward along the track, y up)
+  float trackWidth = 0;         ///< local track width
   const nlohmann::json* params = nullptr;  ///< item extras from the level file, may be null
 };
 

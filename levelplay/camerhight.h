@@ -35,16 +35,22 @@ class camerhight : public engine::Component {
   /// Coins paid by the coin bonus.
   static constexpr int kBonusCoins = 5000;
 
-  /// One row of the stunt table: how a stunt zone turns and flings the vehicle.
+  /// Seconds of scaled time a stunt lasts (at half speed, so twice that in real time).
+  static constexpr float kStuntTime = 3.5f;
+  /// Force of the fling at a stunt's end.
+  static constexpr float kFlingForce = 600000.0f;
+
+  /// One row of the stunt table: how a stunt zone turns the vehicle.
   struct Stunt {
     float fieldOfView;
     engine::Vector3 euler;  ///< z is replaced by the current rotation's z when `zFromRotation`
     bool zFromRotation;
     float drag;
-    engine::Vector3 fling;  ///< unit direction of the fling at the stunt's end
   };
   /// The stunt of a career or race level; false for levels without one.
   static bool StuntForLevel(int level, Stunt& out);
+  /// World direction of the fling that ends a stunt in `level`.
+  static engine::Vector3 FlingForLevel(int level);
   /// The offered vehicle index and picture for a parked car's name; false for other names.
   static bool OfferForName(std::string_view name, int& vehicleIndex, int& picture);
 
@@ -58,7 +64,6 @@ class camerhight : public engine::Component {
   void StuntZone();
   void CarOffer(engine::GameObject& car);
   void EndStunt(const engine::Vector3& fling);
-  void SetNitroInteractable(bool interactable) const;
   void SetDamping(float height, float rotation) const;
 };
 

@@ -1,0 +1,1 @@
+#include "levelplay/TurnAngleTrigger.h"
