@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cameras/FirstCameraManager.h"
+#include "common/PrefKeys.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
@@ -24,23 +26,19 @@ class WheeledVehicle;
 namespace game {
 
 class CamerFollow;
-class FirstCameraManager;
 class VehicleStandardInput;
 
-/// Number of garage vehicles, career level slots (free mode uses slot 20), kids vehicles and
-/// kids levels.
-inline constexpr int kVehicleCount = 29;
-inline constexpr int kCareerLevelCount = 20;
-inline constexpr int kFreeModeSlot = 20;
-inline constexpr int kLevelSlotCount = 21;
-inline constexpr int kKidsVehicleCount = 5;
-inline constexpr int kKidsLevelCount = 10;
+/// Level slots of the per-level arrays: career 0–19 and the free map 20.
+inline constexpr int kLevelSlotCount = kFreeModeLevelSlot + 1;
 
 /// A stored index checked against its array: `value` when 0 <= value < size, otherwise 0 with
 /// one log line naming the key. Shared by the level controller and the scene builder.
 int StoredIndexOrZero(std::string_view key, int value, int size);
 /// Reads `key` from the preferences store and checks it as above.
 int ReadStoredIndex(std::string_view key, int size);
+
+/// The listener volume of the gameplay scenes and of every grant: 0.5 with "Sound" 1, else 0.
+void SetListenerVolumeBySound();
 
 /// The level controller of the gameplay scene: set-up from the progress store, the finish
 /// showcase, the outcome and navigation, reset and revive. One per scene, reached through
@@ -60,7 +58,7 @@ class GameManager : public engine::Component {
     float DelayTime = 0.0f;                           ///< intro length in seconds (career)
     engine::Handle<engine::GameObject> TargetCamera;  ///< what the intro camera looks at
     engine::Vector3 offsetCamera;                     ///< intro camera offset
-    int MoveType = 0;  ///< intro move: 0 LookAt, 1 MoveArround, 2 MoveToWard, 3 Follow
+    FirstCameraManager::MoveType MoveType = FirstCameraManager::MoveType::LookAt;
   };
 
   /// Race-scene follow camera per level slot.
@@ -79,7 +77,7 @@ class GameManager : public engine::Component {
   engine::Handle<FirstCameraManager> firstCameraManager;  ///< the intro camera behaviour
   std::vector<StartPointManager> satrtPointManager;       ///< start record per slot 0–20
   engine::Handle<VehicleStandardInput> vsi;               ///< the driving input
-  std::array<engine::Handle<engine::WheeledVehicle>, kVehicleCount> vc;  ///< physics by index
+  std::array<engine::Handle<engine::WheeledVehicle>, kGarageVehicleCount> vc;  ///< physics by index
   std::array<engine::Handle<engine::WheeledVehicle>, kKidsVehicleCount> vcKidsmode;
   ObjectRef pausePanel;
   ObjectRef gameplayPanel;  ///< driving controls and heads-up display
@@ -89,7 +87,7 @@ class GameManager : public engine::Component {
   ObjectRef Newcarwatchvideoad;    ///< the free-mode new-car offer
   ObjectRef LoadingPanel;
   ObjectRef adscaller;  ///< activating it requests an interstitial
-  std::array<ObjectRef, kVehicleCount> vehicles;
+  std::array<ObjectRef, kGarageVehicleCount> vehicles;
   std::array<ObjectRef, kCareerLevelCount> levels;
   std::array<ObjectRef, kKidsVehicleCount> vehiclesKidsmode;
   std::array<ObjectRef, kKidsLevelCount> levelsKidsmode;
@@ -168,6 +166,8 @@ class GameManager : public engine::Component {
   std::shared_ptr<engine::Material> lightsMatRed, lightsMatGreen;
   TextRef countText;
   engine::WaitForSeconds waitHalfSec{1.0f};  ///< the shared 1 s wait of the complete sequence
+  /// The in-app review behaviour on `missionCompletePanel`, enabled with the complete screen.
+  engine::Handle<engine::Component> inAppReview;
 
  private:
   int levelEarning = 0;
@@ -190,6 +190,7 @@ class GameManager : public engine::Component {
   // Outcome and navigation.
   void MissionComplete();
   void MissionFail();
+  /// A hazard's explosion: the vehicle is lost, the stunt camera circles it, fail after 3 s.
   void blasteffect();
   void Pause();
   void Resume();
@@ -217,27 +218,44 @@ class GameManager : public engine::Component {
   void resetbtn();
   /// Raises the vehicle by 1.5 and levels it on its yaw.
   void reset();
-  /// The revive grant, code 7: back to the save point with 40 s more.
+  /// The revive grant, code 7: back to the save point with 40 s more. Ignored after a fail.
   void ResetGame();
 
-  /// The outcome is latched (for tests and the screens).
+  /// The outcome is latched.
   bool gameOverLatched() const { return isGameOver; }
+  /// The level has failed; nothing turns it into a win any more.
+  bool HasFailed() const { return failed_; }
   /// Coins the double reward grants.
   int doubleRewardAmount() const { return doublereward; }
   /// The follow camera on `maincam`, if any.
   CamerFollow* followCamera() const;
+  /// Kids mode proper: "Mode" 2 chosen through the menu in this process.
+  bool isKids() const;
+  /// Seconds left on the level countdown (the time limit when there is none).
+  float TimeLeft() const;
+
+  /// Forgets the play time already counted into "GameTime"; tests only.
+  static void ResetForTests() { countedGameSeconds_ = 0; }
 
  private:
-  void SetUp();
+  // Set-up.
+  void SetUpVehicleChoice();
   void SetUpKids();
   void SetUpFree();
   void SetUpLevel();
-  void ApplyCameraForVehicle(int vehicle, bool atLevelStart);
+  void FinishSetUp();
+  void ApplyStartCamera();
+  void SetFollowCamera(float height, float distance);
+  void TargetVehicle(engine::WheeledVehicle* physics);
+  void PlaceVehicleAt(const engine::GameObject* pose);
+  void ToggleEnvironment();
+  void RegisterRewards();
   void followtime();
   void newcam();
+
+  // Outcome.
   void btndelay();
-  void waittime();
-  void Unlock();
+  int Unlock();
   void CalculateGameTime();
   engine::Sequence CompleteSequence();
   engine::Sequence FailSequence();
@@ -246,8 +264,11 @@ class GameManager : public engine::Component {
   engine::Sequence AddCoins1(int amount);
   engine::Sequence AddCoins2(int amount);
   engine::Sequence LightsAnim();
-  float TimeLeft() const;
-  bool isKids() const;
+
+  bool failed_ = false;
+  std::vector<int> rewardIds_;
+  /// Whole seconds of scaled game time already added to "GameTime" in this process.
+  static inline long long countedGameSeconds_ = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,65 @@
+#include "levelplay/objective.h"
+
+#include "common/GlobalConstant.h"
+#include "common/PrefKeys.h"
+#include "engine/core/GameObject.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "levelplay/GameManager.h"
+#include "menus/MainMenu.h"
+
+namespace game {
+
+using engine::PlayerPrefs;
+
+objective::objective() {
+  BindMethod("wait", &objective::wait);
+}
+
+bool objective::careerLevel() const {
+  const GameManager* gm = GameManager::instance;
+  return PlayerPrefs::GetInt(PrefKeys::Mode) == 0 && gm && !gm->isMultiplayerMode;
+}
+
+void objective::Start() {
+  const GameManager* gm = GameManager::instance;
+  const int mode = PlayerPrefs::GetInt(PrefKeys::Mode);
+  if (careerLevel()) {
+    const int level = gm->currentLevel;
+    if (level >= 0 && level < static_cast<int>(gm->satrtPointManager.size())) {
+      time = gm->satrtPointManager[level].DelayTime;
+    }
+    Invoke("wait", time);
+  } else if (MainMenu::kidsmode || mode == 1) {
+    wait();
+  } else {
+    Invoke("wait", time);
+  }
+  GlobalConstant::m_RaceStart = false;
+  if (mode == 1) {
+    if (text[0]) text[0]->SetActive(true);
+    if (GameManager::instance) GameManager::instance->OnVehicle();
+    return;
+  }
+  const bool coinsText = PlayerPrefs::GetInt(PrefKeys::CoinsMode) == 1 && mode == 2;
+  if (auto& shown = text[coinsText ? 2 : 1]) shown->SetActive(true);
+}
+
+void objective::wait() {
+  if (FirstCamera) FirstCamera->SetActive(false);
+  GameManager* gm = GameManager::instance;
+  if (careerLevel()) {
+    const int level = gm->currentLevel;
+    const bool lateActive =
+        level < 0 || level >= static_cast<int>(gm->satrtPointManager.size()) ||
+        gm->satrtPointManager[level].startpointype == GameManager::StartPointType::LateActive;
+    if (lateActive) {
+      gm->OnVehicle();
+    } else if (auto& vehicle = gm->vehicles[gm->currentVehicle]) {
+      vehicle->transform().SetParent(nullptr);
+    }
+  }
+  if (counterOn) counterOn->SetActive(true);
+  if (gm && gm->isMultiplayerMode) gameObject().SetActive(false);
+}
+
+}  // namespace game
