@@ -2,6 +2,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -21,5 +23,7 @@ struct TrackItemSpec {
 
 /// Builds one item under `parent`; an unknown tag gives one log line and nullptr.
 engine::GameObject* BuildTrackItem(const TrackItemSpec& spec, engine::Transform& parent);
+/// Every tag BuildTrackItem knows.
+std::vector<std::string_view> TrackItemTags();
 
 }  // namespace game

@@ -1,0 +1,129 @@
+#include "levelplay/TrackItemLooks.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TextureFactory.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::Material;
+using engine::ShaderKind;
+
+std::shared_ptr<Material> Make(ShaderKind kind, const Color& color, const char* name) {
+  return Material::Create(kind, color, name);
+}
+
+/// An emissive material that still reads as its colour in fog.
+std::shared_ptr<Material> Glowing(const Color& color, const char* name) {
+  auto material = Make(ShaderKind::Emissive, color, name);
+  material->SetColor("_EmissionColor", color * 0.6f);
+  return material;
+}
+
+std::shared_ptr<Material> Glow(const Color& color, const char* name) {
+  auto material = Make(ShaderKind::Additive, color, name);
+  material->SetDoubleSided(true);
+  return material;
+}
+
+TrackItemLooks MakeLooks() {
+  TrackItemLooks looks;
+  const Color gold{1.0f, 0.78f, 0.16f, 1.0f};
+  looks.gold = Make(ShaderKind::Lit, gold, "Ring Gold");
+  looks.gold->SetColor("_EmissionColor", {0.35f, 0.22f, 0.0f, 1.0f});
+  looks.goldGlow = Glow({0.55f, 0.38f, 0.05f, 1.0f}, "Ring Glow");
+  looks.coinStack = Make(ShaderKind::Lit, {1.0f, 0.85f, 0.3f, 1.0f}, "Coin Stack");
+  looks.gate = Glowing({0.2f, 1.0f, 0.55f, 1.0f}, "Checkpoint Gate");
+  looks.gateGlow = Glow({0.05f, 0.45f, 0.22f, 1.0f}, "Checkpoint Glow");
+  looks.savePoint = Glowing({0.35f, 0.55f, 1.0f, 1.0f}, "Save Point");
+  looks.savePointGlow = Glow({0.08f, 0.16f, 0.5f, 1.0f}, "Save Point Glow");
+  looks.stuntZone = Glowing({1.0f, 0.25f, 0.75f, 1.0f}, "Stunt Zone");
+  looks.slowZone = Glowing({0.7f, 0.35f, 1.0f, 1.0f}, "Slow Zone");
+  looks.nitro = Glowing({0.2f, 0.65f, 1.0f, 1.0f}, "Nitro");
+  looks.nitroGlow = Glow({0.05f, 0.25f, 0.5f, 1.0f}, "Nitro Glow");
+  looks.nosPad = Glowing({0.1f, 0.9f, 1.0f, 1.0f}, "Nos Pad");
+  looks.nosPadUsed = Make(ShaderKind::Lit, {0.25f, 0.3f, 0.35f, 1.0f}, "Nos Pad Used");
+  looks.hurdle = Make(ShaderKind::Lit, Color::white(), "Hurdle");
+  looks.hurdle->SetMainTexture(engine::TextureFactory::Stripes(64, 8, {0.95f, 0.15f, 0.12f, 1.0f},
+                                                               {0.98f, 0.98f, 0.98f, 1.0f}));
+  looks.post = Make(ShaderKind::Lit, {0.22f, 0.24f, 0.3f, 1.0f}, "Item Post");
+  looks.finishBanner = Make(ShaderKind::Lit, Color::white(), "Finish Banner");
+  looks.finishBanner->SetMainTexture(engine::TextureFactory::Checker(
+      128, 8, {0.08f, 0.08f, 0.1f, 1.0f}, {0.98f, 0.98f, 0.98f, 1.0f}));
+  looks.endPoint = Glowing({1.0f, 0.45f, 0.1f, 1.0f}, "End Point");
+  looks.endPointGlow = Glow({0.5f, 0.2f, 0.04f, 1.0f}, "End Point Glow");
+  looks.ball = Make(ShaderKind::Lit, {0.95f, 0.3f, 0.2f, 1.0f}, "Ball");
+  looks.helicopter = Make(ShaderKind::Lit, {0.95f, 0.8f, 0.1f, 1.0f}, "Helicopter");
+  looks.rotor = Make(ShaderKind::Lit, {0.15f, 0.15f, 0.18f, 1.0f}, "Rotor");
+  looks.dancer = Make(ShaderKind::Lit, {0.6f, 0.3f, 0.95f, 1.0f}, "Dancer");
+  looks.skin = Make(ShaderKind::Lit, {0.95f, 0.75f, 0.6f, 1.0f}, "Dancer Skin");
+  looks.ring = engine::MeshFactory::Torus(2.4f, 0.22f, 24, 8);
+  looks.bigRing = engine::MeshFactory::Torus(4.0f, 0.35f, 28, 8);
+  looks.ringGlow = engine::MeshFactory::Torus(2.4f, 0.5f, 24, 6);
+  looks.bigRingGlow = engine::MeshFactory::Torus(4.0f, 0.75f, 28, 6);
+  return looks;
+}
+
+engine::ParticleSystem& AddBurst(engine::GameObject& parent, const char* name, const Color& color,
+                                 int count, float speed, float gravity, float size) {
+  engine::GameObject& object = engine::GameObject::Create(name);
+  object.transform().SetParent(&parent.transform(), false);
+  auto& particles = object.AddComponent<engine::ParticleSystem>();
+  particles.main.loop = false;
+  particles.main.duration = 0.2f;
+  particles.main.startLifetime = 1.6f;
+  particles.main.startSpeed = speed;
+  particles.main.startSize = size;
+  particles.main.startColor = color;
+  particles.main.gravityModifier = gravity;
+  particles.emission.rateOverTime = 0.0f;
+  particles.emission.burstCount = count;
+  particles.shape.angle = 40.0f;
+  particles.shape.radius = 0.6f;
+  return particles;
+}
+
+}  // namespace
+
+const TrackItemLooks& TrackItemLooks::Get() {
+  static const TrackItemLooks looks = MakeLooks();
+  return looks;
+}
+
+engine::GameObject& AddItemPiece(engine::GameObject& parent, const char* name,
+                                 std::shared_ptr<engine::Mesh> mesh,
+                                 std::shared_ptr<engine::Material> material,
+                                 const engine::Vector3& localPosition,
+                                 const engine::Vector3& localEuler) {
+  engine::GameObject& piece = engine::GameObject::Create(name);
+  piece.transform().SetParent(&parent.transform(), false);
+  piece.transform().SetLocalPosition(localPosition);
+  piece.transform().SetLocalEulerAngles(localEuler);
+  piece.AddComponent<engine::MeshFilter>().SetSharedMesh(std::move(mesh));
+  piece.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::move(material));
+  return piece;
+}
+
+engine::GameObject& AddCelebration(engine::GameObject& parent,
+                                   const engine::Vector3& localPosition) {
+  engine::GameObject& celebration = engine::GameObject::Create("Celebration");
+  celebration.transform().SetParent(&parent.transform(), false);
+  celebration.transform().SetLocalPosition(localPosition);
+  AddBurst(celebration, "Confetti Red", {1.0f, 0.25f, 0.3f, 1.0f}, 60, 9.0f, 0.6f, 0.3f);
+  AddBurst(celebration, "Confetti Yellow", {1.0f, 0.85f, 0.2f, 1.0f}, 60, 10.0f, 0.6f, 0.3f);
+  AddBurst(celebration, "Confetti Blue", {0.3f, 0.6f, 1.0f, 1.0f}, 60, 8.0f, 0.6f, 0.3f);
+  auto& flash = AddBurst(celebration, "Burst", {1.0f, 0.95f, 0.7f, 1.0f}, 40, 14.0f, 0.0f, 0.9f);
+  flash.main.startLifetime = 0.5f;
+  flash.shape.angle = 90.0f;
+  flash.material = Glow({1.0f, 0.9f, 0.6f, 1.0f}, "Burst Glow");
+  celebration.SetActive(false);
+  return celebration;
+}
+
+}  // namespace game
