@@ -1,0 +1,230 @@
+#include "scenes/level/LevelChecks.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+
+namespace game {
+
+namespace {
+
+constexpr std::array<std::string_view, 26> kItemTags = {
+    "Ring",   "Ring1",     "BigRing",    "100Coins", "Ball",       "Helicopter", "Dancing",
+    "Ground", "Set",       "Hardle",     "Reset",    "Reset1",     "positions",  "Move",
+    "Slow",   "Enter",     "Exit",       "roof",     "FinishLine", "NewCar",     "EndPoint",
+    "Nitor",  "AutoNitro", "checkpoint", "Pointer",  "Nos"};
+
+// The parked cars of the free map, by object name (they count from 1).
+constexpr std::array<std::string_view, 12> kOfferNames = {
+    "PlayerCar4",      "PlayerCar8",      "PlayerCar9",  "PlayerCar11",
+    "PlayerCar14",     "PlayerCar15",     "PlayerCar23", "PlayerCar27",
+    "Monster Truck12", "Monster Truck20", "Truck5",      "Truck28"};
+
+constexpr float kPi = 3.14159265f;
+
+template <std::size_t N>
+bool Contains(const std::array<std::string_view, N>& list, std::string_view value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+std::string Num(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+  return text;
+}
+
+bool Launches(const SegmentSpec& s) {
+  return s.kind == SegmentKind::Ramp || s.kind == SegmentKind::Kicker ||
+         s.kind == SegmentKind::Stairs;
+}
+
+float Radius(const SegmentSpec& s) {
+  return s.length / (std::abs(s.turn) * kPi / 180.0f);
+}
+
+std::string CheckSegment(const LevelData& level, std::size_t i) {
+  const SegmentSpec& s = level.segments[i];
+  const std::string where = "segment " + std::to_string(i);
+  if (!(s.length > 0.0f) || s.length > 400.0f) {
+    return where + " length " + Num(s.length) + " is outside 0–400 m";
+  }
+  if (s.width != 0.0f && (s.width < 3.0f || s.width > 80.0f)) {
+    return where + " width " + Num(s.width) + " is outside 3–80 m";
+  }
+  if (s.speed < 0.0f || s.speed > 250.0f) return where + " speed is outside 0–250 km/h";
+  switch (s.kind) {
+    case SegmentKind::Curve:
+    case SegmentKind::Bank:
+      if (s.turn == 0.0f || std::abs(s.turn) > 180.0f) {
+        return where + " turn " + Num(s.turn) + " is outside ±1–180 degrees";
+      }
+      if (Radius(s) < 8.0f) return where + " turns tighter than an 8 m radius";
+      if (s.kind == SegmentKind::Bank && (s.bank == 0.0f || std::abs(s.bank) > 70.0f)) {
+        return where + " bank " + Num(s.bank) + " is outside ±1–70 degrees";
+      }
+      if (std::abs(s.climb) > s.length * 0.2f) return where + " climbs steeper than 20 %";
+      break;
+    case SegmentKind::Spiral:
+      if (std::abs(s.turn) < 90.0f || std::abs(s.turn) > 1080.0f) {
+        return where + " spiral turn " + Num(s.turn) + " is outside 90–1080 degrees";
+      }
+      if (Radius(s) < 12.0f) return where + " spiral is tighter than a 12 m radius";
+      if (std::abs(s.climb) > s.length * 0.15f) return where + " spiral climbs steeper than 15 %";
+      break;
+    case SegmentKind::Ramp:
+      if (s.climb == 0.0f) return where + " is a ramp without \"climb\"";
+      if (std::abs(s.climb) > s.length * 0.5f) return where + " ramp is steeper than 50 %";
+      break;
+    case SegmentKind::Kicker:
+      if (s.climb <= 0.0f || s.length > 12.0f) return where + " kicker needs climb > 0 within 12 m";
+      if (s.climb > s.length * 0.7f) return where + " kicker is steeper than 70 %";
+      break;
+    case SegmentKind::Stairs:
+      if (s.steps < 1 || s.steps > 8) return where + " stairs need 1–8 steps";
+      if (s.climb >= 0.0f) return where + " stairs must go down (climb < 0)";
+      break;
+    case SegmentKind::HalfPipe:
+      if (s.wall < 1.0f || s.wall > 10.0f) return where + " wall is outside 1–10 m";
+      break;
+    case SegmentKind::Narrow:
+      if (s.width == 0.0f) return where + " is narrow without a \"width\"";
+      break;
+    case SegmentKind::Gap:
+      if (s.length > 60.0f) return where + " gap is longer than 60 m";
+      if (i == 0 || i + 1 == level.segments.size())
+        return where + " gap cannot start or end a track";
+      if (!Launches(level.segments[i - 1])) {
+        return where + " gap is not announced by a ramp, kicker or stairs";
+      }
+      if (level.segments[i + 1].kind == SegmentKind::Gap) return where + " is followed by a gap";
+      if (s.climb > 1.0f) return where + " gap lands more than 1 m above its lip";
+      break;
+    case SegmentKind::Straight:
+      if (std::abs(s.climb) > s.length * 0.2f) return where + " climbs steeper than 20 %";
+      break;
+  }
+  return "";
+}
+
+std::string CheckItems(const LevelData& level, float length) {
+  std::set<std::string> offers;
+  int gates = 0, finishLines = 0, endPoints = 0;
+  for (std::size_t i = 0; i < level.items.size(); ++i) {
+    const ItemSpec& item = level.items[i];
+    const std::string where = "item " + std::to_string(i) + " (" + item.tag + ")";
+    if (!IsKnownItemTag(item.tag)) return where + " has an unknown tag";
+    if (item.at < 0.0f || item.at > length) {
+      return where + " \"at\" " + Num(item.at) + " is beyond the track (0–" + Num(length) + ")";
+    }
+    const int segment = SegmentAt(level, item.at);
+    const SegmentSpec& s = level.segments[static_cast<std::size_t>(segment)];
+    const float width = s.width > 0.0f ? s.width : level.width;
+    const float reach = level.groundSize > 0.0f ? level.groundSize : width * 0.5f + 1.0f;
+    if (std::abs(item.offset) > reach) {
+      return where + " offset " + Num(item.offset) + " is off the road";
+    }
+    const bool airborne = item.tag == "Ring" || item.tag == "Ring1" || item.tag == "BigRing" ||
+                          item.tag == "Set" || item.tag == "Slow";
+    if (s.kind == SegmentKind::Gap && !airborne) return where + " stands in a gap";
+    if (item.tag == "Move" && level.mode != 1 && level.index % 2 == 0) {
+      return where + " is a stunt zone on an even level";
+    }
+    if (item.tag == "NewCar") {
+      if (level.mode != 1) return where + " is a car offer outside the free map";
+      if (!Contains(kOfferNames, item.name))
+        return where + " name \"" + item.name + "\" is no offer";
+      if (!offers.insert(item.name).second) return where + " offers \"" + item.name + "\" twice";
+    }
+    gates += item.tag == "checkpoint";
+    finishLines += item.tag == "FinishLine";
+    endPoints += item.tag == "EndPoint";
+  }
+  if (level.checkpointsToWin < 0) return "\"checkpoints\" is negative";
+  if (level.checkpointsToWin > 0 && gates != level.checkpointsToWin) {
+    return "\"checkpoints\" is " + std::to_string(level.checkpointsToWin) + " but the track has " +
+           std::to_string(gates) + " checkpoint gates";
+  }
+  if (level.mode == 1) {
+    if (offers.size() < 3) return "the free map needs at least three car offers";
+    if (endPoints != 1) return "the free map needs exactly one EndPoint";
+  } else if (level.checkpointsToWin == 0 && finishLines == 0) {
+    return "no FinishLine and no checkpoints to win by";
+  }
+  return "";
+}
+
+}  // namespace
+
+float TrackLength(const LevelData& level) {
+  float length = 0.0f;
+  for (const SegmentSpec& s : level.segments) length += s.length;
+  return length;
+}
+
+int SegmentAt(const LevelData& level, float distance) {
+  if (distance < 0.0f) return -1;
+  float start = 0.0f;
+  for (std::size_t i = 0; i < level.segments.size(); ++i) {
+    const float end = start + level.segments[i].length;
+    if (distance < end || (i + 1 == level.segments.size() && distance <= end)) {
+      return static_cast<int>(i);
+    }
+    start = end;
+  }
+  return -1;
+}
+
+bool IsKnownItemTag(std::string_view tag) {
+  return Contains(kItemTags, tag);
+}
+
+std::string CheckLevel(const LevelData& level) {
+  if (level.timeLimit < 30.0f || level.timeLimit > 900.0f) {
+    return "\"time\" " + Num(level.timeLimit) + " is outside 30–900 s";
+  }
+  if (level.look != "day" && level.look != "sunset" && level.look != "night") {
+    return "\"look\" \"" + level.look + "\" is not day, sunset or night";
+  }
+  static constexpr std::array<std::string_view, 5> kWorlds = {"hills", "islands", "canyon", "city",
+                                                              "snow"};
+  if (!Contains(kWorlds, level.world)) return "\"world\" \"" + level.world + "\" is unknown";
+  if (level.width < 4.0f || level.width > 80.0f) return "\"width\" is outside 4–80 m";
+  if (level.origin.y < 0.0f || level.origin.y > 400.0f)
+    return "\"origin\" height is outside 0–400 m";
+  if (level.groundSize < 0.0f || level.groundSize > 1000.0f)
+    return "\"ground\" is outside 0–1000 m";
+  if (level.segments.empty()) return "\"segments\" is empty";
+  if (level.mode != 1 &&
+      (level.segments[0].kind != SegmentKind::Straight || level.segments[0].length < 40.0f)) {
+    return "the track must start with a straight of at least 40 m";
+  }
+  for (std::size_t i = 0; i < level.segments.size(); ++i) {
+    if (std::string problem = CheckSegment(level, i); !problem.empty()) return problem;
+  }
+  const float length = TrackLength(level);
+  const float endAt = level.endAt < 0.0f ? length - 4.0f : level.endAt;
+  const std::pair<const char*, float> poses[] = {{"\"vehicle\"", level.vehicleAt},
+                                                 {"\"start\"", level.startAt},
+                                                 {"\"end\"", endAt},
+                                                 {"\"intro\" \"at\"", level.introAt}};
+  for (const auto& [name, at] : poses) {
+    if (at < 0.0f || at > length) {
+      return std::string(name) + " " + Num(at) + " is beyond the track (0–" + Num(length) + ")";
+    }
+    if (level.segments[static_cast<std::size_t>(SegmentAt(level, at))].kind == SegmentKind::Gap) {
+      return std::string(name) + " " + Num(at) + " is in a gap";
+    }
+  }
+  if (endAt <= level.vehicleAt) return "\"end\" is not after the vehicle start";
+  const StartRecordSpec& r = level.startRecord;
+  if (r.startType != 0 && r.startType != 1) return "\"startRecord\" \"type\" is not 0 or 1";
+  if (r.delay < 0.0f || r.delay > 15.0f) return "\"startRecord\" \"delay\" is outside 0–15 s";
+  if (r.moveType < 0 || r.moveType > 3) return "\"startRecord\" \"move\" is outside 0–3";
+  if (r.cameraTarget != "vehicle" && r.cameraTarget != "start" && r.cameraTarget != "end") {
+    return "\"startRecord\" \"target\" is not vehicle, start or end";
+  }
+  return CheckItems(level, length);
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "scenes/level/LevelData.h"
+
+namespace game {
+
+/// Metres of centre line the segments make (gaps count their flight distance).
+float TrackLength(const LevelData& level);
+
+/// The segment at a distance along the track, or −1 beyond its ends.
+int SegmentAt(const LevelData& level, float distance);
+
+/// True for the tags the track items are built for.
+bool IsKnownItemTag(std::string_view tag);
+
+/// The first inconsistency of a parsed level ("item 4 \"at\" 812 is beyond the track end 640"),
+/// or empty when the level can be built and played.
+std::string CheckLevel(const LevelData& level);
+
+}  // namespace game

@@ -1,0 +1,180 @@
+#include "scenes/level/TrackBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "levelplay/Autopilot.h"
+#include "levelplay/TrackCentreLine.h"
+#include "levelplay/TrackItemPrefabs.h"
+#include "scenes/level/TrackGeometry.h"
+#include "scenes/level/TrackPath.h"
+#include "scenes/level/WorldBelow.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Vector3;
+
+namespace {
+
+// The vehicle's origin sits this far above the road when its wheels rest on it.
+constexpr float kVehicleLift = 1.0f;
+constexpr float kCatcherDepth = 18.0f;  // below the lowest road
+constexpr float kCatcherTile = 100.0f;
+constexpr float kCatcherMargin = 60.0f;
+
+TrackPose PoseOn(const TrackFrame& f, float lift, float offset = 0.0f) {
+  return {f.position + f.right * offset + f.up * lift, Quaternion::LookRotation(f.forward, f.up)};
+}
+
+GameObject& Marker(const std::string& name, const TrackPose& pose, engine::Transform& root) {
+  GameObject& object = GameObject::Create(name);
+  object.transform().SetParent(&root, false);
+  object.transform().SetPositionAndRotation(pose.position, pose.rotation);
+  return object;
+}
+
+GameObject& TriggerBox(const std::string& name, const std::string& tag, const TrackPose& pose,
+                       const Vector3& size, engine::Transform& root) {
+  GameObject& box = Marker(name, pose, root);
+  box.SetTag(tag);
+  auto& collider = box.AddComponent<engine::BoxCollider>();
+  collider.SetSize(size);
+  collider.SetIsTrigger(true);
+  return box;
+}
+
+WorldArea AreaOf(const std::vector<TrackFrame>& frames) {
+  WorldArea area{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                 std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest(),
+                 std::numeric_limits<float>::max()};
+  for (const TrackFrame& f : frames) {
+    area.minX = std::min(area.minX, f.position.x);
+    area.maxX = std::max(area.maxX, f.position.x);
+    area.minZ = std::min(area.minZ, f.position.z);
+    area.maxZ = std::max(area.maxZ, f.position.z);
+    area.top = std::min(area.top, f.position.y);
+  }
+  return area;
+}
+
+// Fall catchers: one layer of "Set" tiles under the whole track, below its lowest road, so no
+// car on the road ever touches one and every fall meets one.
+void BuildCatchers(const WorldArea& area, float y, engine::Transform& root) {
+  GameObject& catchers = GameObject::Create("Fall Catchers");
+  catchers.transform().SetParent(&root, false);
+  for (float x = area.minX - kCatcherMargin; x < area.maxX + kCatcherMargin; x += kCatcherTile) {
+    for (float z = area.minZ - kCatcherMargin; z < area.maxZ + kCatcherMargin; z += kCatcherTile) {
+      const TrackPose pose{{x + kCatcherTile * 0.5f, y, z + kCatcherTile * 0.5f}};
+      TriggerBox("Fall Catcher", "Set", pose, {kCatcherTile, 8.0f, kCatcherTile},
+                 catchers.transform());
+    }
+  }
+}
+
+TrackPose ItemPose(const LevelData& level, const std::vector<TrackFrame>& frames,
+                   const ItemSpec& item) {
+  const TrackFrame f = FrameAt(frames, item.at);
+  TrackPose pose = PoseOn(f, item.height, item.offset);
+  // Off the road on the free map, things stand on the ground.
+  if (level.groundSize > 0.0f && std::abs(item.offset) > f.width * 0.5f) {
+    pose.position.y = item.height;
+    pose.rotation = Quaternion::LookRotation(Vector3::ProjectOnPlane(f.forward, Vector3::up()));
+  }
+  return pose;
+}
+
+void BuildItems(const LevelData& level, const std::vector<TrackFrame>& frames, BuiltTrack& built) {
+  engine::Transform& root = built.root->transform();
+  GameObject& items = GameObject::Create("Items");
+  items.transform().SetParent(&root, false);
+  int gates = 0;
+  for (const ItemSpec& item : level.items) gates += item.tag == "checkpoint";
+  int gate = 0;
+  for (const ItemSpec& item : level.items) {
+    const TrackPose pose = ItemPose(level, frames, item);
+    const float width = FrameAt(frames, item.at).width;
+    GameObject* object = nullptr;
+    if (item.tag == "positions") {
+      // Respawn volume: its pose is where a fallen car is put back, wheels on the road.
+      TrackPose respawn = PoseOn(FrameAt(frames, item.at), kVehicleLift, item.offset);
+      object = &TriggerBox("Respawn Point", "positions", respawn, {width, 5.0f, 3.0f}, root);
+    } else if (item.tag == "Set") {
+      const Vector3 size{item.params.value("width", width * 3.0f), 4.0f,
+                         item.params.value("length", 20.0f)};
+      object = &TriggerBox("Fall Catcher", "Set", pose, size, items.transform());
+    } else {
+      nlohmann::json params = item.params;
+      if (item.tag == "checkpoint") {
+        params["index"] = gate++;
+        params["count"] = gates;
+      }
+      TrackItemSpec spec{item.tag, pose.position, pose.rotation, width, &params};
+      object = BuildTrackItem(spec, items.transform());
+      if (object && !item.name.empty()) object->SetName(item.name);
+      if (object && item.tag == "checkpoint") built.checkpoints.push_back(object);
+    }
+    built.items.push_back(object);
+  }
+}
+
+}  // namespace
+
+BuiltTrack BuildTrack(const LevelData& level, engine::Transform* parent) {
+  BuiltTrack built;
+  const std::vector<TrackFrame> frames = LayOutTrack(level);
+  built.centreLine = std::make_shared<const CentreLine>(MakeCentreLine(frames));
+  built.length = built.centreLine->length();
+
+  GameObject& root = GameObject::Create("Level");
+  if (parent) root.transform().SetParent(parent, false);
+  built.root = &root;
+  root.AddComponent<TrackCentreLine>().line = built.centreLine;
+  ApplyLevelLook(level, root);
+
+  WorldArea area = AreaOf(frames);
+  const float lowestRoad = area.top;
+  const bool ground = level.groundSize > 0.0f;
+  const float catcherY = ground ? -20.0f : lowestRoad - kCatcherDepth;
+  area.top = ground ? 0.0f : lowestRoad - 40.0f;
+  const int pieces =
+      BuildTrackGeometry(level, frames, MakeTrackPalette(level), area.top, root.transform());
+  if (ground) {
+    const float g = level.groundSize;
+    area = {level.origin.x - g, level.origin.z - g, level.origin.x + g, level.origin.z + g, 0.0f};
+    BuildDrivableGround(level, root.transform());
+  }
+  BuildCatchers(area, catcherY, root.transform());
+  BuildWorldBelow(level, area, root.transform());
+
+  const float endAt = level.endAt < 0.0f ? built.length - 4.0f : level.endAt;
+  built.vehicleStart = PoseOn(FrameAt(frames, level.vehicleAt), kVehicleLift);
+  built.startMarker = PoseOn(FrameAt(frames, level.startAt), 0.0f);
+  built.endMarker = PoseOn(FrameAt(frames, endAt), 0.0f);
+  const TrackFrame introFrame = FrameAt(frames, level.introAt);
+  const std::string& target = level.startRecord.cameraTarget;
+  const TrackPose targetPose = target == "end"     ? built.endMarker
+                               : target == "start" ? built.startMarker
+                                                   : built.vehicleStart;
+  built.introTarget = &Marker("Intro Target", targetPose, root.transform());
+  const Vector3 eye = introFrame.position + introFrame.right * level.introOffset.x +
+                      introFrame.up * level.introOffset.y +
+                      introFrame.forward * level.introOffset.z;
+  built.introCamera = {eye, Quaternion::LookRotation(targetPose.position - eye)};
+  built.startCarrier = &Marker("Start Carrier", built.vehicleStart, root.transform());
+
+  BuildItems(level, frames, built);
+  if (Autopilot::requested) root.AddComponent<Autopilot>();
+  engine::Debug::Log("Level " + level.file + ": " + std::to_string(static_cast<int>(built.length)) +
+                     " m, " + std::to_string(pieces) + " pieces, " +
+                     std::to_string(level.items.size()) + " items");
+  return built;
+}
+
+}  // namespace game

@@ -1,0 +1,241 @@
+#include "scenes/level/TrackPath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+using engine::Vector3;
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kStep = 2.0f;
+constexpr float kGravity = 9.81f;
+// Comfortable sideways grip the autopilot plans curves with (m/s²), flat and banked.
+constexpr float kFlatGrip = 5.5f;
+constexpr float kBankedGrip = 8.0f;
+constexpr float kCruiseKmh = 80.0f;
+
+float Radians(float degrees) {
+  return degrees * kPi / 180.0f;
+}
+
+float Smooth(float t) {
+  return t * t * (3.0f - 2.0f * t);
+}
+float SmoothSlope(float t) {
+  return 6.0f * t * (1.0f - t);
+}
+
+/// The rise profile of a segment: 0 at its start, 1 at its end, and its derivative.
+struct Profile {
+  bool launch = false;  // steepest at the end (ramps into gaps, kickers)
+  float height(float t) const { return launch ? t * t : Smooth(t); }
+  float slope(float t) const { return launch ? 2.0f * t : SmoothSlope(t); }
+};
+
+bool LaunchesIntoGap(const LevelData& level, std::size_t i) {
+  const SegmentSpec& s = level.segments[i];
+  const bool nextIsGap =
+      i + 1 < level.segments.size() && level.segments[i + 1].kind == SegmentKind::Gap;
+  return s.kind == SegmentKind::Kicker || (s.kind == SegmentKind::Ramp && s.climb > 0 && nextIsGap);
+}
+
+float CurveSpeed(const SegmentSpec& s, float grip) {
+  if (s.turn == 0.0f) return kCruiseKmh;
+  const float radius = s.length / Radians(std::abs(s.turn));
+  return std::min(kCruiseKmh, 3.6f * std::sqrt(grip * radius));
+}
+
+float DefaultSpeed(const LevelData& level, std::size_t i) {
+  const SegmentSpec& s = level.segments[i];
+  switch (s.kind) {
+    case SegmentKind::Curve:
+    case SegmentKind::Spiral:
+      return CurveSpeed(s, kFlatGrip);
+    case SegmentKind::Bank:
+      return CurveSpeed(s, kBankedGrip);
+    case SegmentKind::Narrow:
+      return 50.0f;
+    case SegmentKind::Stairs:
+      return 60.0f;
+    case SegmentKind::HalfPipe:
+      return 65.0f;
+    default:
+      return kCruiseKmh;
+  }
+}
+
+// Speed needed to clear the gap that follows segment i (0 when none follows).
+float GapSpeed(const LevelData& level, std::size_t i) {
+  if (i + 1 >= level.segments.size() || level.segments[i + 1].kind != SegmentKind::Gap) return 0;
+  const SegmentSpec& lip = level.segments[i];
+  const SegmentSpec& gap = level.segments[i + 1];
+  const float slope = LaunchesIntoGap(level, i) ? 2.0f * lip.climb / lip.length : 0.0f;
+  return LaunchSpeedKmh(gap.length, slope, -gap.climb);
+}
+
+}  // namespace
+
+float LaunchSpeedKmh(float range, float slope, float drop) {
+  const float angle = std::atan(slope);
+  const float needed = range * 1.15f + 3.0f;  // the whole car over, with room to spare
+  auto reach = [&](float v) {
+    const float vy = v * std::sin(angle);
+    const float disc = vy * vy + 2.0f * kGravity * drop;
+    if (disc < 0.0f) return 0.0f;
+    const float t = (vy + std::sqrt(disc)) / kGravity;
+    return v * std::cos(angle) * t;
+  };
+  float lo = 1.0f, hi = 80.0f;
+  for (int i = 0; i < 40; ++i) {
+    const float mid = 0.5f * (lo + hi);
+    (reach(mid) < needed ? lo : hi) = mid;
+  }
+  return std::clamp(hi * 3.6f, 35.0f, 150.0f);
+}
+
+std::vector<TrackFrame> LayOutTrack(const LevelData& level) {
+  std::vector<TrackFrame> frames;
+  Vector3 position = level.origin;
+  float heading = level.heading;
+  float distance = 0.0f;
+  float width = level.width;
+
+  // Speeds per segment: the shape's own, then raised before each gap to what clears it.
+  std::vector<float> speeds(level.segments.size());
+  for (std::size_t i = 0; i < level.segments.size(); ++i) {
+    speeds[i] = level.segments[i].speed > 0.0f ? level.segments[i].speed : DefaultSpeed(level, i);
+  }
+  for (std::size_t i = 0; i < level.segments.size(); ++i) {
+    const float needed = GapSpeed(level, i);
+    if (needed <= 0.0f) continue;
+    // The lip and the straight run-up before it (curves keep their limit).
+    for (std::size_t j = i + 1; j-- > 0;) {
+      const SegmentSpec& s = level.segments[j];
+      if (s.speed > 0.0f && j != i) break;
+      if (s.kind == SegmentKind::Curve || s.kind == SegmentKind::Bank ||
+          s.kind == SegmentKind::Spiral || s.kind == SegmentKind::Gap) {
+        break;
+      }
+      if (s.speed <= 0.0f || j == i) speeds[j] = std::max(speeds[j], needed);
+      if (j + 2 < i) break;
+    }
+    speeds[i + 1] = std::max(speeds[i + 1], needed);
+  }
+
+  for (std::size_t i = 0; i < level.segments.size(); ++i) {
+    const SegmentSpec& s = level.segments[i];
+    const float targetWidth = s.width > 0.0f ? s.width : level.width;
+    const float startWidth = width;
+    const bool rails = s.rails < 0 ? level.rails : s.rails == 1;
+    const Profile profile{LaunchesIntoGap(level, i)};
+    const float startY = position.y;
+    const float startHeading = heading;
+    const Vector3 startPosition = position;
+    const int steps = std::max(1, static_cast<int>(std::ceil(s.length / kStep)));
+    const float stepLength = s.length / static_cast<float>(s.steps);
+    const float stepDrop = s.climb / static_cast<float>(s.steps);
+    for (int k = (i == 0 ? 0 : 1); k <= steps; ++k) {
+      const float t = static_cast<float>(k) / static_cast<float>(steps);
+      const float along = s.length * t;
+      TrackFrame f;
+      f.segment = static_cast<int>(i);
+      f.distance = distance + along;
+      f.speed = speeds[i];
+      f.nitro = s.nitro;
+      f.rails = rails && s.kind != SegmentKind::Gap;
+      f.wall = s.kind == SegmentKind::HalfPipe ? s.wall : 0.0f;
+      const float widthBlend = std::min(1.0f, along / std::min(8.0f, s.length * 0.5f));
+      f.width = startWidth + (targetWidth - startWidth) * widthBlend;
+      const bool turns = s.kind == SegmentKind::Curve || s.kind == SegmentKind::Bank ||
+                         s.kind == SegmentKind::Spiral;
+      float slope = 0.0f;
+      float y = startY;
+      if (s.kind == SegmentKind::Gap) {
+        y = startY + s.climb * t;
+        slope = s.climb / s.length;
+        f.gap = k > 0 && k < steps;
+      } else if (s.kind == SegmentKind::Stairs) {
+        // Each step: a flat run, then a short drop through the air onto the next one.
+        const int step = std::min(s.steps - 1, static_cast<int>(along / stepLength));
+        const float u = along / stepLength - static_cast<float>(step);
+        f.gap = u > 0.65f && k != steps;
+        y = startY + stepDrop * static_cast<float>(step) +
+            (u > 0.65f ? stepDrop * (u - 0.65f) / 0.35f : 0.0f);
+      } else {
+        y = startY + s.climb * profile.height(t);
+        slope = s.climb * profile.slope(t) / s.length;
+      }
+      // Heading: curves turn evenly along their length; position integrates the heading.
+      float h = startHeading;
+      Vector3 flat;
+      if (turns) {
+        h = startHeading + s.turn * t;
+        const float radius = s.length / Radians(s.turn);  // signed: positive turns right
+        const float a0 = Radians(startHeading), a1 = Radians(h);
+        // Centre of the turn lies to the right of the start heading.
+        const Vector3 rightStart{std::cos(a0), 0.0f, -std::sin(a0)};
+        const Vector3 centre = startPosition + rightStart * radius;
+        const Vector3 rightNow{std::cos(a1), 0.0f, -std::sin(a1)};
+        flat = centre - rightNow * radius;
+      } else {
+        const float a = Radians(startHeading);
+        flat = startPosition + Vector3{std::sin(a), 0.0f, std::cos(a)} * along;
+      }
+      f.position = {flat.x, y, flat.z};
+      const float a = Radians(h);
+      const Vector3 horizontal{std::sin(a), 0.0f, std::cos(a)};
+      f.forward = (horizontal + Vector3::up() * slope).normalized();
+      Vector3 right{std::cos(a), 0.0f, -std::sin(a)};
+      if (s.kind == SegmentKind::Bank) {
+        const float ease = Smooth(std::clamp(std::min(t, 1.0f - t) / 0.2f, 0.0f, 1.0f));
+        const float roll = Radians(std::abs(s.bank) * ease * (s.turn > 0 ? 1.0f : -1.0f));
+        right = right * std::cos(roll) - Vector3::up() * std::sin(roll);
+      }
+      f.up = Vector3::Cross(f.forward, right).normalized();
+      f.right = Vector3::Cross(f.up, f.forward).normalized();
+      frames.push_back(f);
+    }
+    distance += s.length;
+    width = targetWidth;
+    heading = startHeading + (s.kind == SegmentKind::Curve || s.kind == SegmentKind::Bank ||
+                                      s.kind == SegmentKind::Spiral
+                                  ? s.turn
+                                  : 0.0f);
+    position = frames.back().position;
+  }
+  return frames;
+}
+
+CentreLine MakeCentreLine(const std::vector<TrackFrame>& frames) {
+  std::vector<CentrePoint> points;
+  points.reserve(frames.size());
+  for (const TrackFrame& f : frames) {
+    points.push_back({f.position, f.forward, f.up, f.distance, f.width, f.speed, f.nitro, f.gap});
+  }
+  return CentreLine(std::move(points));
+}
+
+TrackFrame FrameAt(const std::vector<TrackFrame>& frames, float distance) {
+  if (frames.empty()) return {};
+  if (distance <= frames.front().distance) return frames.front();
+  if (distance >= frames.back().distance) return frames.back();
+  const auto after = std::lower_bound(frames.begin(), frames.end(), distance,
+                                      [](const TrackFrame& f, float d) { return f.distance < d; });
+  const TrackFrame& b = *after;
+  const TrackFrame& a = *(after - 1);
+  const float span = b.distance - a.distance;
+  const float t = span > 1e-4f ? (distance - a.distance) / span : 0.0f;
+  TrackFrame out = a;
+  out.position = Vector3::LerpUnclamped(a.position, b.position, t);
+  out.forward = Vector3::LerpUnclamped(a.forward, b.forward, t).normalized();
+  out.right = Vector3::LerpUnclamped(a.right, b.right, t).normalized();
+  out.up = Vector3::LerpUnclamped(a.up, b.up, t).normalized();
+  out.width = a.width + (b.width - a.width) * t;
+  out.distance = distance;
+  return out;
+}
+
+}  // namespace game

@@ -1,0 +1,223 @@
+#include "scenes/level/WorldBelow.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextureFactory.h"
+
+namespace game {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr int kCells = 44;
+constexpr float kMargin = 700.0f;  // world beyond the track's bounds, until the fog takes it
+
+/// Height (relative to the world's top, so ≤ 0) and the colour band (0 low … 2 high).
+struct Terrain {
+  std::array<Color, 3> bands;
+  float (*height)(float x, float z);
+  float water = -1e9f;  ///< sea level; below it a water plane shows
+  Color waterColor{0.16f, 0.46f, 0.72f, 1};
+};
+
+float Hills(float x, float z) {
+  return 9.0f * std::sin(x / 83.0f) * std::cos(z / 97.0f) + 5.0f * std::sin((x + z) / 41.0f) +
+         3.0f * std::cos((x - 2.0f * z) / 29.0f) - 14.0f;
+}
+float Islands(float x, float z) {
+  return 14.0f * std::sin(x / 120.0f) * std::cos(z / 140.0f) + 6.0f * std::sin((x - z) / 53.0f) +
+         3.0f * std::cos((x + 3.0f * z) / 37.0f) - 17.0f;
+}
+float Canyon(float x, float z) {
+  const float n = std::sin(x / 70.0f) * std::cos(z / 90.0f) + 0.5f * std::sin((x + z) / 45.0f);
+  // Terraced mesas with a valley floor between them.
+  const float mesa = std::floor(std::clamp(n, -0.6f, 1.2f) * 2.5f) / 2.5f;
+  return mesa * 18.0f - 22.0f;
+}
+float Snow(float x, float z) {
+  const float ridge = 1.0f - std::abs(std::sin(x / 95.0f + std::cos(z / 130.0f)));
+  return ridge * 26.0f + 5.0f * std::sin((x - z) / 33.0f) - 30.0f;
+}
+float Flat(float, float) {
+  return -1.0f;
+}
+
+Terrain TerrainFor(const std::string& world) {
+  if (world == "islands") {
+    return {{Color{0.93f, 0.85f, 0.6f, 1}, Color{0.42f, 0.74f, 0.36f, 1},
+             Color{0.30f, 0.58f, 0.30f, 1}},
+            Islands,
+            -12.0f};
+  }
+  if (world == "canyon") {
+    return {{Color{0.80f, 0.48f, 0.28f, 1}, Color{0.88f, 0.60f, 0.36f, 1},
+             Color{0.70f, 0.36f, 0.24f, 1}},
+            Canyon};
+  }
+  if (world == "snow") {
+    return {{Color{0.55f, 0.60f, 0.66f, 1}, Color{0.85f, 0.89f, 0.95f, 1},
+             Color{0.97f, 0.98f, 1.0f, 1}},
+            Snow};
+  }
+  if (world == "city") {
+    return {{Color{0.28f, 0.30f, 0.34f, 1}, Color{0.32f, 0.34f, 0.38f, 1},
+             Color{0.36f, 0.38f, 0.42f, 1}},
+            Flat};
+  }
+  return {
+      {Color{0.36f, 0.62f, 0.30f, 1}, Color{0.46f, 0.74f, 0.36f, 1}, Color{0.62f, 0.80f, 0.42f, 1}},
+      Hills};
+}
+
+void AddMeshObject(engine::Transform& parent, const std::string& name,
+                   std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material,
+                   const Vector3& position = Vector3::zero()) {
+  engine::GameObject& object = engine::GameObject::Create(name);
+  object.transform().SetParent(&parent, false);
+  object.transform().SetLocalPosition(position);
+  object.AddComponent<engine::MeshFilter>().SetSharedMesh(std::move(mesh));
+  object.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::move(material));
+}
+
+void BuildTerrain(const Terrain& terrain, const WorldArea& area, float flatRadius,
+                  engine::Transform& world) {
+  const float cx = 0.5f * (area.minX + area.maxX), cz = 0.5f * (area.minZ + area.maxZ);
+  const float half = 0.5f * std::max(area.maxX - area.minX, area.maxZ - area.minZ) + kMargin;
+  const float cell = 2.0f * half / kCells;
+  auto height = [&](float x, float z) {
+    float h = terrain.height(x, z);
+    if (flatRadius > 0.0f) {
+      // The free map's ground: hidden under the drivable tiles, rising beyond them.
+      const float d = std::max(std::abs(x - cx), std::abs(z - cz)) - flatRadius;
+      h = d < 0.0f ? -3.0f : std::min(h + 14.0f, -3.0f + d * 0.25f);
+    }
+    return std::max(h, terrain.water - 4.0f) + area.top;
+  };
+  std::array<engine::MeshBuilder, 3> bands;
+  for (int i = 0; i < kCells; ++i) {
+    for (int j = 0; j < kCells; ++j) {
+      const float x0 = cx - half + i * cell, z0 = cz - half + j * cell;
+      const Vector3 a{x0, height(x0, z0), z0}, b{x0 + cell, height(x0 + cell, z0), z0};
+      const Vector3 c{x0 + cell, height(x0 + cell, z0 + cell), z0 + cell};
+      const Vector3 d{x0, height(x0, z0 + cell), z0 + cell};
+      for (const auto& tri : {std::array<Vector3, 3>{a, d, c}, std::array<Vector3, 3>{a, c, b}}) {
+        const float mean = (tri[0].y + tri[1].y + tri[2].y) / 3.0f - area.top;
+        const int band = mean < -16.0f ? 0 : (mean < -9.0f ? 1 : 2);
+        bands[static_cast<std::size_t>(band)].AddFace({tri[0], tri[1], tri[2]}, {}, Vector3::up());
+      }
+    }
+  }
+  for (std::size_t b = 0; b < bands.size(); ++b) {
+    AddMeshObject(world, "Terrain " + std::to_string(b), bands[b].Build("Terrain"),
+                  engine::Material::Create(engine::ShaderKind::Lit, terrain.bands[b], "Terrain"));
+  }
+  if (terrain.water > -1e8f) {
+    AddMeshObject(world, "Sea", engine::MeshFactory::Box({2.0f * half, 0.2f, 2.0f * half}),
+                  engine::Material::Create(engine::ShaderKind::Lit, terrain.waterColor, "Sea"),
+                  {cx, area.top + terrain.water, cz});
+  }
+}
+
+// Blocks of towers on a street grid, merged into a few meshes (one per colour).
+void BuildCity(const WorldArea& area, bool night, engine::Transform& world) {
+  const std::array<Color, 3> colours = {
+      Color{0.55f, 0.58f, 0.66f, 1}, Color{0.70f, 0.66f, 0.60f, 1}, Color{0.40f, 0.46f, 0.58f, 1}};
+  std::array<engine::MeshBuilder, 3> towers;
+  engine::MeshBuilder windows;
+  const float cx = 0.5f * (area.minX + area.maxX), cz = 0.5f * (area.minZ + area.maxZ);
+  const float half = 0.5f * std::max(area.maxX - area.minX, area.maxZ - area.minZ) + 350.0f;
+  const float block = 42.0f;
+  int n = 0;
+  for (float x = cx - half; x < cx + half; x += block) {
+    for (float z = cz - half; z < cz + half; z += block, ++n) {
+      const float r = std::abs(std::sin(x * 12.9898f + z * 78.233f) * 43758.5453f);
+      const float f = r - std::floor(r);
+      const float w = 14.0f + 12.0f * f, h = 6.0f + 34.0f * f * f;
+      const Vector3 c{x + block * 0.5f, area.top - 40.0f + h * 0.5f, z + block * 0.5f};
+      engine::MeshBuilder& m = towers[static_cast<std::size_t>(n % 3)];
+      const float hx = w * 0.5f, hy = h * 0.5f;
+      const Vector3 p[8] = {c + Vector3{-hx, -hy, -hx}, c + Vector3{hx, -hy, -hx},
+                            c + Vector3{hx, hy, -hx},   c + Vector3{-hx, hy, -hx},
+                            c + Vector3{-hx, -hy, hx},  c + Vector3{hx, -hy, hx},
+                            c + Vector3{hx, hy, hx},    c + Vector3{-hx, hy, hx}};
+      m.AddFace({p[0], p[1], p[2], p[3]}, {}, Vector3::back());
+      m.AddFace({p[5], p[4], p[7], p[6]}, {}, Vector3::forward());
+      m.AddFace({p[4], p[0], p[3], p[7]}, {}, Vector3::left());
+      m.AddFace({p[1], p[5], p[6], p[2]}, {}, Vector3::right());
+      m.AddFace({p[3], p[2], p[6], p[7]}, {}, Vector3::up());
+      if (night && f > 0.35f) {
+        // A lit band of windows on the front of the taller towers.
+        const float y = c.y + hy * 0.4f;
+        windows.AddFace({{c.x - hx * 0.8f, y, c.z - hx - 0.1f},
+                         {c.x + hx * 0.8f, y, c.z - hx - 0.1f},
+                         {c.x + hx * 0.8f, y + 2.0f, c.z - hx - 0.1f},
+                         {c.x - hx * 0.8f, y + 2.0f, c.z - hx - 0.1f}},
+                        {}, Vector3::back());
+      }
+    }
+  }
+  for (std::size_t i = 0; i < towers.size(); ++i) {
+    AddMeshObject(world, "Towers " + std::to_string(i), towers[i].Build("Towers"),
+                  engine::Material::Create(engine::ShaderKind::Lit, colours[i], "Tower"));
+  }
+  if (night) {
+    AddMeshObject(
+        world, "Windows", windows.Build("Windows"),
+        engine::Material::Create(engine::ShaderKind::Emissive, {1.0f, 0.85f, 0.45f, 1}, "Windows"));
+  }
+}
+
+}  // namespace
+
+void BuildWorldBelow(const LevelData& level, const WorldArea& area, engine::Transform& root) {
+  engine::GameObject& world = engine::GameObject::Create("World Below");
+  world.transform().SetParent(&root, false);
+  const Terrain terrain = TerrainFor(level.world);
+  BuildTerrain(terrain, area, level.groundSize, world.transform());
+  if (level.world == "city") {
+    WorldArea city = area;
+    city.top = area.top + 40.0f - 1.0f;
+    BuildCity(city, level.look == "night", world.transform());
+  }
+}
+
+void BuildDrivableGround(const LevelData& level, engine::Transform& root) {
+  if (level.groundSize <= 0.0f) return;
+  engine::GameObject& ground = engine::GameObject::Create("Ground");
+  ground.transform().SetParent(&root, false);
+  auto material = engine::Material::Create(engine::ShaderKind::Lit, Color::white(), "Yard");
+  material->SetMainTexture(
+      engine::TextureFactory::Checker(128, 8, {0.55f, 0.78f, 0.42f, 1}, {0.47f, 0.70f, 0.36f, 1}));
+  const float cx = level.origin.x, cz = level.origin.z;
+  const int tiles = static_cast<int>(std::ceil(level.groundSize / 100.0f));
+  for (int i = -tiles; i < tiles; ++i) {
+    for (int j = -tiles; j < tiles; ++j) {
+      engine::GameObject& tile = engine::GameObject::Create("Ground Tile");
+      tile.transform().SetParent(&ground.transform(), false);
+      tile.transform().SetLocalPosition({cx + i * 100.0f + 50.0f, -0.5f, cz + j * 100.0f + 50.0f});
+      tile.SetTag("Ground");
+      tile.SetLayer(engine::LayerMask::NameToLayer("Ground"));
+      tile.AddComponent<engine::BoxCollider>().SetSize({100.0f, 1.0f, 100.0f});
+      tile.AddComponent<engine::MeshFilter>().SetSharedMesh(
+          engine::MeshFactory::Box({100.0f, 1.0f, 100.0f}, 1.0f / 20.0f));
+      tile.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+    }
+  }
+}
+
+}  // namespace game
