@@ -1,0 +1,100 @@
+// Falls respawn at the last respawn point (or the level start), hurdles end the run or, after a
+// save point, offer the revive; "Reset" volumes send the vehicle back to the start marker.
+
+#include <gtest/gtest.h>
+
+#include "tests/levelplay/TriggerFixture.h"
+
+namespace game::test {
+namespace {
+
+constexpr float kFallY = -20.0f;
+
+TEST_F(TriggerTest, FallBeforeAnyRespawnPointGoesBackToTheLevelStart) {
+  BuildLevel(0, 2);
+  nlohmann::json size{{"size", {200, 10, 400}}};
+  track->transform().SetPosition({0, 0, 0});
+  Item("Set", 0.0f, &size)->transform().SetPosition({0, kFallY - 5, 0});
+  DriveTo(10.0f, kFallY);
+  EXPECT_EQ(car->transform().position(), startPose->transform().position());
+  EXPECT_TRUE(body->isKinematic());
+  world.Seconds(0.15f);
+  EXPECT_FALSE(body->isKinematic()) << "the body is released 0.1 s after the respawn";
+}
+
+TEST_F(TriggerTest, FallAfterRespawnPointsGoesToTheLastOnePassed) {
+  BuildLevel(0, 2);
+  GameObject* first = Item("positions", 0.0f);
+  GameObject* second = Item("positions", 40.0f);
+  nlohmann::json size{{"size", {200, 10, 400}}};
+  Item("Set", 0.0f, &size)->transform().SetPosition({0, kFallY - 5, 0});
+  DriveTo(0.0f);
+  DriveTo(40.0f);
+  EXPECT_FALSE(first->activeSelf());
+  EXPECT_FALSE(second->activeSelf());
+  EXPECT_EQ(respawn->objpos.get(), second);
+  DriveTo(60.0f, kFallY);
+  EXPECT_EQ(car->transform().position(), second->transform().position());
+}
+
+TEST_F(TriggerTest, FallIsIgnoredOnceTheLevelIsWon) {
+  BuildLevel();
+  nlohmann::json size{{"size", {200, 10, 400}}};
+  Item("Set", 0.0f, &size)->transform().SetPosition({0, kFallY - 5, 0});
+  gm->win = true;
+  DriveTo(10.0f, kFallY);
+  EXPECT_EQ(car->transform().position(), Vector3(0, kFallY, 10.0f));
+}
+
+TEST_F(TriggerTest, HurdleWithoutSavePointStopsTheCameraAndFailsAfterTheDelay) {
+  BuildLevel();
+  follow->target = car;
+  Item("Hardle", 0.0f);
+  DriveTo(0.0f);
+  EXPECT_TRUE(gm->gameover);
+  EXPECT_FALSE(follow->target);
+  EXPECT_FALSE(gm->HasFailed());
+  world.Seconds(1.4f);
+  EXPECT_FALSE(gm->HasFailed());
+  world.Seconds(0.2f);
+  EXPECT_TRUE(gm->HasFailed());
+  EXPECT_FALSE(gm->WatchVideoAdPanel->activeSelf());
+}
+
+TEST_F(TriggerTest, HurdleAfterASavePointOffersTheRevive) {
+  BuildLevel();
+  GameObject* save = Item("Reset1", 0.0f);
+  Item("Hardle", 40.0f);
+  DriveTo(0.0f);
+  EXPECT_TRUE(gm->Savepoint);
+  EXPECT_EQ(gm->resetpos.get(), save);
+  EXPECT_FALSE(save->transform().GetChild(0)->gameObject().activeSelf());
+  DriveTo(40.0f);
+  EXPECT_TRUE(gm->WatchVideoAdPanel->activeSelf());
+  EXPECT_TRUE(body->isKinematic());
+  EXPECT_FALSE(gm->gameover);
+  EXPECT_TRUE(pickups->oncetime1);
+  DriveTo(30.0f);
+  DriveTo(40.0f);
+  EXPECT_TRUE(pickups->oncetime1) << "a second hurdle before the revive changes nothing";
+
+  gm->ResetGame();
+  EXPECT_EQ(car->transform().position(), save->transform().position());
+  EXPECT_FALSE(pickups->oncetime1);
+  EXPECT_FALSE(body->isKinematic());
+}
+
+TEST_F(TriggerTest, ResetVolumeSendsTheVehicleToTheStartMarker) {
+  BuildLevel();
+  GameObject& starts = GameObject::Create("StartPoints");
+  GameObject& marker = GameObject::Create("Start0");
+  marker.transform().SetParent(&starts.transform(), false);
+  marker.transform().SetPosition({5, 2, -80});
+  gm->startPointPositions = &starts;
+  Item("Reset", 0.0f);
+  DriveTo(0.0f);
+  EXPECT_EQ(car->transform().position(), Vector3(5, 2, -80));
+}
+
+}  // namespace
+}  // namespace game::test
