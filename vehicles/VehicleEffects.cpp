@@ -1,0 +1,136 @@
+#include "vehicles/VehicleEffects.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/kits/WheelCollider.h"
+#include "engine/kits/WheeledVehicle.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace game {
+
+namespace {
+
+using engine::ParticleSystem;
+using engine::Vector3;
+
+constexpr float kScrapeHold = 0.15f;  // seconds sparks keep flying after the last scrape seen
+constexpr int kStrikeSparks = 24;
+
+std::shared_ptr<engine::Material> DustMaterial() {
+  static const auto material = engine::Material::Create(engine::ShaderKind::Transparent,
+                                                        {0.86f, 0.82f, 0.74f, 0.55f}, "Tyre Dust");
+  return material;
+}
+
+std::shared_ptr<engine::Material> SparkMaterial() {
+  static const auto material =
+      engine::Material::Create(engine::ShaderKind::Additive, {1.0f, 0.75f, 0.3f, 1.0f}, "Sparks");
+  return material;
+}
+
+ParticleSystem& Emitter(engine::GameObject& vehicle, const std::string& name) {
+  engine::GameObject& object = engine::GameObject::Create(name);
+  object.transform().SetParent(&vehicle.transform(), false);
+  auto& particles = object.AddComponent<ParticleSystem>();
+  particles.main.playOnAwake = false;
+  particles.main.loop = true;
+  return particles;
+}
+
+void SetEmitting(ParticleSystem& particles, bool on) {
+  if (on && !particles.isEmitting()) particles.Play();
+  if (!on && particles.isEmitting()) particles.Stop();
+}
+
+}  // namespace
+
+VehicleEffects& AddVehicleEffects(engine::GameObject& vehicle, int wheelCount) {
+  auto& effects = vehicle.AddComponent<VehicleEffects>();
+  for (int i = 0; i < wheelCount; ++i) {
+    ParticleSystem& dust = Emitter(vehicle, "Dust" + std::to_string(i));
+    dust.main.startLifetime = 0.9f;
+    dust.main.startSpeed = 1.2f;
+    dust.main.startSize = 0.45f;
+    dust.main.endSizeMultiplier = 3.0f;
+    dust.main.maxParticles = 60;
+    dust.emission.rateOverTime = 30.0f;
+    dust.shape.angle = 40.0f;
+    dust.shape.radius = 0.2f;
+    dust.material = DustMaterial();
+    effects.dust.emplace_back(&dust);
+  }
+  ParticleSystem& sparks = Emitter(vehicle, "Sparks");
+  sparks.main.startLifetime = 0.35f;
+  sparks.main.startSpeed = 6.0f;
+  sparks.main.startSize = 0.1f;
+  sparks.main.gravityModifier = 1.5f;
+  sparks.main.endSizeMultiplier = 0.3f;
+  sparks.main.maxParticles = 120;
+  sparks.emission.rateOverTime = 90.0f;
+  sparks.shape.angle = 70.0f;
+  sparks.material = SparkMaterial();
+  effects.sparks = &sparks;
+  return effects;
+}
+
+void VehicleEffects::Start() {
+  vehicle_ = GetComponent<engine::WheeledVehicle>();
+}
+
+void VehicleEffects::LateUpdate() {
+  if (!vehicle_) return;
+  UpdateDust(*vehicle_);
+  if (!sparks) return;
+  const bool fast = std::fabs(vehicle_->speed()) > sparkSpeed;
+  if (fast && BellyOnGround()) scrapeLeft_ = kScrapeHold;
+  scrapeLeft_ = std::max(scrapeLeft_ - engine::Time::deltaTime(), 0.0f);
+  SetEmitting(*sparks, scrapeLeft_ > 0.0f);
+}
+
+void VehicleEffects::UpdateDust(const engine::WheeledVehicle& vehicle) {
+  const std::vector<engine::WheelCollider*> wheels = vehicle.wheels();
+  const bool moving = std::fabs(vehicle.speed()) > 8.0f;
+  for (std::size_t i = 0; i < dust.size(); ++i) {
+    ParticleSystem* emitter = dust[i].get();
+    if (!emitter) continue;
+    engine::WheelHit hit;
+    const bool grounded = i < wheels.size() && wheels[i]->GetGroundHit(hit);
+    const bool sliding =
+        grounded && moving && (std::fabs(hit.sidewaysSlip) > slideSlip || hit.forwardSlip < -0.5f);
+    if (grounded) emitter->transform().SetPosition(hit.point + Vector3::up() * 0.05f);
+    SetEmitting(*emitter, sliding);
+  }
+}
+
+bool VehicleEffects::BellyOnGround() const {
+  // The chassis floor within a few centimetres of solid ground: it is scraping along.
+  const engine::Transform& t = transform();
+  const auto* body = GetComponent<engine::Rigidbody>();
+  const float floor = vehicle_->def().chassisSize.y * 0.5f;
+  for (const float z : {0.4f, -0.4f}) {
+    const Vector3 from = t.TransformPoint({0.0f, 0.0f, z * vehicle_->def().chassisSize.z});
+    for (const engine::RaycastHit& h : engine::Physics::RaycastAll(from, -t.up(), floor + 0.08f)) {
+      if (body && h.rigidbody == body) continue;
+      sparks->transform().SetPosition(h.point);
+      return true;
+    }
+  }
+  return false;
+}
+
+void VehicleEffects::OnCollisionEnter(const engine::Collision& collision) {
+  if (!sparks || collision.contacts.empty()) return;
+  if (collision.relativeVelocity.magnitude() * 3.6f < sparkSpeed) return;
+  sparks->transform().SetPosition(collision.contacts.front().point);
+  sparks->Emit(kStrikeSparks);
+}
+
+}  // namespace game

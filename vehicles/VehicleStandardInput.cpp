@@ -1,0 +1,181 @@
+#include "vehicles/VehicleStandardInput.h"
+
+#include <algorithm>
+
+#include "common/GlobalConstant.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Rigidbody.h"
+#include "levelplay/DeveloperMode.h"
+#include "levelplay/GameManager.h"
+#include "vehicles/VehicleNitro1.h"
+
+namespace game {
+
+namespace {
+
+using engine::Mathf::Clamp;
+
+constexpr float kAirBrakeDrag = 1.25f;
+constexpr int kFreeMode = 1;
+
+int Pedal(float axis) {
+  return axis > 0.5f ? 1 : 0;
+}
+
+}  // namespace
+
+VehicleStandardInput::VehicleStandardInput() = default;
+
+void VehicleStandardInput::RaceInput(int i) {
+  race_ = i;
+}
+
+void VehicleStandardInput::BrakeInput(int i) {
+  brake_ = i;
+  const GameManager* level = GameManager::instance;
+  if (!level || !level->vehicleObj) return;
+  auto* body = level->vehicleObj->GetComponent<engine::Rigidbody>();
+  if (!body) return;
+  const auto* physics = level->vehicleObj->GetComponent<engine::WheeledVehicle>();
+  const float speed = physics ? physics->speed() : 0.0f;
+  // Braking in the air tips the nose down and sheds speed; on the ground the wheels brake.
+  const bool airBrake =
+      i == 1 && speed >= 0.0f && !GlobalConstant::AirBrake && level->currentMode != kFreeMode;
+  body->SetDrag(airBrake ? kAirBrakeDrag : 0.0f);
+}
+
+void VehicleStandardInput::Brake2() {
+  const GameManager* level = GameManager::instance;
+  if (!level || !level->vehicleObj) return;
+  if (auto* body = level->vehicleObj->GetComponent<engine::Rigidbody>()) body->SetDrag(0.0f);
+}
+
+void VehicleStandardInput::SteerInput(float f) {
+  steer_ = f;
+}
+
+void VehicleStandardInput::HandBrakeInput(int i) {
+  handbrake_ = i;
+}
+
+void VehicleStandardInput::IsNitrodown() {
+  nitor_ = true;
+  VehicleNitro1::NitroClicked = true;
+  if (VN) {
+    VN->SetRaceInteractable(false, 0.5f);
+    VN->SetNosAttention(false);
+  }
+  if (engine::GameObject* sound = engine::GameObject::Find("NosSound")) {
+    if (auto* source = sound->GetComponent<engine::AudioSource>()) source->Play();
+  }
+}
+
+void VehicleStandardInput::IsNitroup() {
+  nitor_ = false;
+  if (VN) {
+    VN->SetRaceInteractable(true, 1.0f);
+    VN->SetNosHighlight(false);
+  }
+  VehicleNitro1::NitroClicked = false;
+}
+
+void VehicleStandardInput::OnEnable() {
+  if (!target) target = GetComponent<engine::WheeledVehicle>();
+}
+
+void VehicleStandardInput::Start() {
+  // Taken once: a vehicle swapped in later keeps using the first vehicle's nitro.
+  if (target) VN = target->GetComponent<VehicleNitro1>();
+}
+
+void VehicleStandardInput::Update() {
+  if (!engine::Input::touchSupported()) ReadKeyboard();
+  if (target && DeveloperMode() && engine::Input::GetKeyDown(resetVehicleKey)) {
+    m_doReset = true;
+  }
+}
+
+void VehicleStandardInput::ReadKeyboard() {
+  using engine::Input;
+  int wantRace = 0;
+  int wantBrake = 0;
+  if (throttleAndBrakeInput == ThrottleAndBrakeInput::SingleAxis) {
+    const float v = Input::GetAxisRaw(throttleAndBrakeAxis);
+    wantRace = Pedal(v);
+    wantBrake = Pedal(-v);
+  } else {
+    wantRace = Pedal(Input::GetAxisRaw(throttleAxis));
+    wantBrake = Pedal(Input::GetAxisRaw(brakeAxis));
+  }
+  const int wantSteer = Pedal(Input::GetAxisRaw(steerAxis)) - Pedal(-Input::GetAxisRaw(steerAxis));
+  const int wantHandbrake = Pedal(Input::GetAxisRaw(handbrakeAxis));
+  // Only changes are passed on, so a key left alone never fights an on-screen control.
+  if (wantRace != keyRace_) RaceInput(keyRace_ = wantRace);
+  if (wantBrake != keyBrake_) BrakeInput(keyBrake_ = wantBrake);
+  if (wantSteer != keySteer_) SteerInput(static_cast<float>(keySteer_ = wantSteer));
+  if (wantHandbrake != keyHandbrake_) HandBrakeInput(keyHandbrake_ = wantHandbrake);
+
+  const bool wantNitro = Input::GetKey(nitroKey);
+  if (wantNitro != keyNitro_) {
+    keyNitro_ = wantNitro;
+    // The key works like the on-screen button, so only while that button is offered.
+    const GameManager* level = GameManager::instance;
+    const bool offered = level && level->nosbtn && level->nosbtn->activeInHierarchy();
+    if (wantNitro && offered) {
+      IsNitrodown();
+    } else if (!wantNitro && nitor_) {
+      IsNitroup();
+    }
+  }
+}
+
+VehicleStandardInput::Raw VehicleStandardInput::ReadHeld() const {
+  Raw raw;
+  raw.throttle = Clamp(static_cast<float>(race_), 0.0f, 1.0f);
+  raw.steer = Clamp(steer_, -1.0f, 1.0f);
+  raw.brake = Clamp(static_cast<float>(brake_), 0.0f, 1.0f);
+  raw.handbrake = Clamp(static_cast<float>(handbrake_), 0.0f, 1.0f);
+  return raw;
+}
+
+void VehicleStandardInput::FixedUpdate() {
+  if (!target) return;
+  // The keyboard feeds the same held values as the on-screen controls and the autopilot.
+  Raw raw = ReadHeld();
+  if (!GameManager::instance) return;
+  if (continuousForwardAndReverse) {
+    const float v = target->speed();
+    if (v > 0.1f) {
+      // Sent as read: the brake slows a vehicle rolling forwards.
+    } else if (raw.brake > 0.1f) {
+      raw.throttle = -raw.brake;
+      raw.brake = 0.0f;
+    } else if (raw.throttle <= 0.1f) {
+      raw.throttle = 0.0f;
+      raw.brake = 0.0f;
+    } else if (v < -0.1f) {
+      raw.brake = raw.throttle;
+      raw.throttle = 0.0f;
+    } else {
+      raw.brake = 0.0f;
+    }
+  } else if (engine::Input::GetKey(engine::KeyCode::LeftControl) ||
+             engine::Input::GetKey(engine::KeyCode::RightControl)) {
+    raw.throttle = -raw.brake;
+    raw.brake = 0.0f;
+  }
+  engine::WheeledVehicle& vehicle = *target;
+  vehicle.steerInput = raw.steer;
+  vehicle.throttleInput = raw.throttle;
+  vehicle.brakeInput = raw.brake;
+  vehicle.handbrakeInput = raw.handbrake;
+  if (m_doReset) {
+    vehicle.ResetVehicle();
+    m_doReset = false;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/input/KeyCode.h"
+#include "engine/kits/WheeledVehicle.h"
+
+namespace game {
+
+class VehicleNitro1;
+
+/// The scene's single driving input. The on-screen controls, the keyboard and the autopilot
+/// call its entry points, which hold four values; every fixed step turns them into the target
+/// vehicle's steering, throttle, brake and handbrake, holding the brake at a standstill
+/// reversing.
+class VehicleStandardInput final : public engine::Component {
+ public:
+  /// How the axis path reads throttle and brake.
+  enum class ThrottleAndBrakeInput { SingleAxis = 0, SeparateAxes = 1 };
+
+  /// The vehicle being driven; found on this object when enabled, if unset.
+  engine::Handle<engine::WheeledVehicle> target;
+  bool continuousForwardAndReverse = true;
+  ThrottleAndBrakeInput throttleAndBrakeInput = ThrottleAndBrakeInput::SingleAxis;
+  std::string steerAxis = "Horizontal";
+  std::string throttleAndBrakeAxis = "Vertical";
+  std::string throttleAxis = "Fire2";
+  std::string brakeAxis = "Fire3";
+  std::string handbrakeAxis = "Jump";
+  /// Requests a reset of the vehicle; a developer-mode key.
+  engine::KeyCode resetVehicleKey = engine::KeyCode::Return;
+  /// The player's nitro key (the on-screen nitro button's twin).
+  engine::KeyCode nitroKey = engine::KeyCode::LeftShift;
+  /// The nitro of the first driven vehicle, taken before the first frame.
+  engine::Handle<VehicleNitro1> VN;
+
+  VehicleStandardInput();
+
+  /// Accelerate pedal: 1 pressed, 0 released.
+  void RaceInput(int i);
+  /// Brake pedal: 1 pressed, 0 released; also applies the air-brake drag.
+  void BrakeInput(int i);
+  /// Clears the linear drag of the current vehicle.
+  void Brake2();
+  /// −1 full left … +1 full right.
+  void SteerInput(float f);
+  void HandBrakeInput(int i);
+  /// Nitro button pressed / released.
+  void IsNitrodown();
+  void IsNitroup();
+
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+
+  // Held values, for the heads-up display, the autopilot and tests.
+  int race() const { return race_; }
+  int brake() const { return brake_; }
+  float steer() const { return steer_; }
+  int handbrake() const { return handbrake_; }
+  bool nitroHeld() const { return nitor_; }
+
+ private:
+  struct Raw {
+    float steer = 0.0f;
+    float throttle = 0.0f;
+    float brake = 0.0f;
+    float handbrake = 0.0f;
+  };
+  Raw ReadHeld() const;
+  /// Keyboard driving on desktop, fed through the entry points when the keys change.
+  void ReadKeyboard();
+
+  bool m_doReset = false;
+  bool nitor_ = false;
+  int race_ = 0;
+  int brake_ = 0;
+  float steer_ = 0.0f;
+  int handbrake_ = 0;
+  // What the keyboard last asked for, so a held key does not override the on-screen controls.
+  int keyRace_ = 0;
+  int keyBrake_ = 0;
+  int keySteer_ = 0;
+  int keyHandbrake_ = 0;
+  bool keyNitro_ = false;
+};
+
+}  // namespace game
