@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "scenes/Gallery.h"
+#include "scenes/ItemShowcase.h"
 #include "scenes/Playground.h"
 #include "scenes/ServicesScene.h"
 #include "scenes/StartScene.h"
@@ -15,6 +16,7 @@ void RegisterScenes() {
   // Test scenes reached by name only.
   RegisterGalleryScene();
   RegisterPlaygroundScene();
+  RegisterItemShowcaseScene();
 }
 
 }  // namespace game
