@@ -1,6 +1,7 @@
 #include "levelplay/SceneHelpers.h"
 
 #include "cameras/CamerFollow.h"
+#include "cameras/camerroate.h"
 #include "common/PrefKeys.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -43,9 +44,7 @@ bool IsKidsMode() {
 }
 
 void AimStuntCamera(engine::GameObject& stuntCamera, engine::GameObject& subject) {
-  // The stunt camera's behaviour lands with the cameras; until then it only stands where set.
-  (void)stuntCamera;
-  (void)subject;
+  if (auto* orbit = stuntCamera.GetComponentInChildren<camerroate>(true)) orbit->Player = &subject;
 }
 
 CamerFollow* FollowCameraOn(const engine::Handle<engine::GameObject>& cameraObject) {

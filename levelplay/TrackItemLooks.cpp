@@ -48,7 +48,6 @@ TrackItemLooks MakeLooks() {
   looks.nitro = Glowing({0.2f, 0.65f, 1.0f, 1.0f}, "Nitro");
   looks.nitroGlow = Glow({0.05f, 0.25f, 0.5f, 1.0f}, "Nitro Glow");
   looks.nosPad = Glowing({0.1f, 0.9f, 1.0f, 1.0f}, "Nos Pad");
-  looks.nosPadUsed = Make(ShaderKind::Lit, {0.25f, 0.3f, 0.35f, 1.0f}, "Nos Pad Used");
   looks.hurdle = Make(ShaderKind::Lit, Color::white(), "Hurdle");
   looks.hurdle->SetMainTexture(engine::TextureFactory::Stripes(64, 8, {0.95f, 0.15f, 0.12f, 1.0f},
                                                                {0.98f, 0.98f, 0.98f, 1.0f}));

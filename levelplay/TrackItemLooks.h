@@ -19,7 +19,7 @@ namespace game {
 struct TrackItemLooks {
   std::shared_ptr<engine::Material> gold, goldGlow, coinStack;
   std::shared_ptr<engine::Material> gate, gateGlow, savePoint, savePointGlow;
-  std::shared_ptr<engine::Material> stuntZone, slowZone, nitro, nitroGlow, nosPad, nosPadUsed;
+  std::shared_ptr<engine::Material> stuntZone, slowZone, nitro, nitroGlow, nosPad;
   std::shared_ptr<engine::Material> hurdle, post, finishBanner, endPoint, endPointGlow;
   std::shared_ptr<engine::Material> ball, helicopter, rotor, dancer, skin;
   std::shared_ptr<engine::Mesh> ring, bigRing, ringGlow, bigRingGlow;

@@ -13,7 +13,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshFactory.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "levelplay/TrackItemLooks.h"
+#include "levelplay/WinCelebration.h"
 #include "levelplay/camerhight.h"
 #include "levelplay/checkpoint.h"
 #include "vehicles/VehiclePrefabs.h"
@@ -214,6 +217,7 @@ GameObject* FinishLine(const ItemContext& c) {
   AddItemPiece(finish, "Line", mesh::Box({span - 0.6f, 0.04f, 1.0f}, 0.5f), c.looks.finishBanner,
                {0, 0.03f, 0});
   AddVolume(finish, c.Size({span, 6.0f, 2.0f}));
+  finish.AddComponent<WinCelebration>().celebration = &AddCelebration(finish, {0, 5.0f, 0});
   return &finish;
 }
 
@@ -255,7 +259,8 @@ GameObject* NitroPickup(const ItemContext& c, const std::string& tag) {
 GameObject* NosPad(const ItemContext& c) {
   GameObject& pad = c.Root("Nos");
   const Vector3 size = c.Size({c.width() * 0.4f, 2.0f, 4.0f});
-  AddItemPiece(pad, "Pad", mesh::Box({size.x, 0.06f, size.z}), c.looks.nosPad, {0, 0.04f, 0});
+  pad.AddComponent<engine::MeshFilter>().SetSharedMesh(mesh::Box({size.x, 0.06f, size.z}));
+  pad.AddComponent<engine::MeshRenderer>().SetSharedMaterial(c.looks.nosPad);
   AddVolume(pad, size);
   return &pad;
 }
