@@ -126,7 +126,8 @@ std::string CheckItems(const LevelData& level, float length) {
     }
     const bool airborne = item.tag == "Ring" || item.tag == "Ring1" || item.tag == "BigRing" ||
                           item.tag == "Set" || item.tag == "Slow";
-    if (s.kind == SegmentKind::Gap && !airborne) return where + " stands in a gap";
+    const bool onGround = level.groundSize > 0.0f && std::abs(item.offset) > width * 0.5f;
+    if (s.kind == SegmentKind::Gap && !airborne && !onGround) return where + " stands in a gap";
     if (item.tag == "Move" && level.mode != 1 && level.index % 2 == 0) {
       return where + " is a stunt zone on an even level";
     }

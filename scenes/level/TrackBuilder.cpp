@@ -129,7 +129,7 @@ void BuildItems(const LevelData& level, const std::vector<TrackFrame>& frames, B
 BuiltTrack BuildTrack(const LevelData& level, engine::Transform* parent) {
   BuiltTrack built;
   const std::vector<TrackFrame> frames = LayOutTrack(level);
-  built.centreLine = std::make_shared<const CentreLine>(MakeCentreLine(frames));
+  built.centreLine = std::make_shared<const CentreLine>(MakeCentreLine(frames, level.items));
   built.length = built.centreLine->length();
 
   GameObject& root = GameObject::Create("Level");

@@ -209,11 +209,26 @@ std::vector<TrackFrame> LayOutTrack(const LevelData& level) {
   return frames;
 }
 
-CentreLine MakeCentreLine(const std::vector<TrackFrame>& frames) {
+CentreLine MakeCentreLine(const std::vector<TrackFrame>& frames,
+                          const std::vector<ItemSpec>& items) {
+  constexpr float kClearance = 3.5f;  // hurdle half-width, car half-width and a margin
+  constexpr float kSwing = 22.0f;     // metres before and after a hurdle the line moves aside
   std::vector<CentrePoint> points;
   points.reserve(frames.size());
   for (const TrackFrame& f : frames) {
-    points.push_back({f.position, f.forward, f.up, f.distance, f.width, f.speed, f.nitro, f.gap});
+    float shift = 0.0f;
+    for (const ItemSpec& item : items) {
+      if (item.tag != "Hardle") continue;
+      const float away = std::abs(f.distance - item.at);
+      if (away >= kSwing) continue;
+      const float side = item.offset >= 0.0f ? -1.0f : 1.0f;
+      const float limit = std::max(0.0f, f.width * 0.5f - 1.6f);
+      const float pass = std::clamp(item.offset + side * kClearance, -limit, limit);
+      const float weight = Smooth(std::min(1.0f, (kSwing - away) / (kSwing * 0.6f)));
+      if (std::abs(pass * weight) > std::abs(shift)) shift = pass * weight;
+    }
+    points.push_back({f.position + f.right * shift, f.forward, f.up, f.distance, f.width, f.speed,
+                      f.nitro, f.gap});
   }
   return CentreLine(std::move(points));
 }

@@ -28,8 +28,9 @@ struct TrackFrame {
 /// each segment boundary), with the target speeds the shapes allow.
 std::vector<TrackFrame> LayOutTrack(const LevelData& level);
 
-/// The autopilot's view of the frames.
-CentreLine MakeCentreLine(const std::vector<TrackFrame>& frames);
+/// The autopilot's view of the frames: the road's centre, swung aside round each hurdle.
+CentreLine MakeCentreLine(const std::vector<TrackFrame>& frames,
+                          const std::vector<ItemSpec>& items = {});
 
 /// The frame at a distance, interpolated; on gaps it lies on the straight line across.
 TrackFrame FrameAt(const std::vector<TrackFrame>& frames, float distance);

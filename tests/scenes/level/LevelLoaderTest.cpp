@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "scenes/level/LevelChecks.h"
+#include "scenes/level/LevelLoader.h"
+#include "tests/scenes/level/LevelTestSupport.h"
+#include "tests/support/TestWorld.h"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+struct BadLevel {
+  const char* name;
+  const char* patch;  // JSON merge patch applied to the minimal level ("null" removes a key)
+  const char* expected;
+};
+
+class MalformedLevel : public ::testing::TestWithParam<BadLevel> {};
+
+TEST_P(MalformedLevel, GivesOneLineNamingTheFileAndTheProblem) {
+  json level = test::MinimalLevel();
+  level.merge_patch(json::parse(GetParam().patch));
+  const LevelLoadResult result = ParseLevel(level, "career_04.json", 0, 4);
+  ASSERT_FALSE(result.level);
+  EXPECT_EQ(result.error.rfind("career_04.json: ", 0), 0u) << result.error;
+  EXPECT_NE(result.error.find(GetParam().expected), std::string::npos) << result.error;
+  EXPECT_EQ(result.error.find('\n'), std::string::npos);
+}
+
+const BadLevel kBadLevels[] = {
+    {"NoTime", R"({"time": null})", "\"time\" is missing"},
+    {"TimeNotNumber", R"({"time": "long"})", "\"time\" is not a number"},
+    {"TimeTooShort", R"({"time": 12})", "\"time\" 12 is outside"},
+    {"NegativeReward", R"({"reward": -5})", "\"reward\""},
+    {"UnknownKey", R"({"tiem": 40})", "\"tiem\" is not a known key"},
+    {"UnknownLook", R"({"look": "noon"})", "\"look\""},
+    {"UnknownWorld", R"({"world": "moon"})", "\"world\""},
+    {"NoSegments", R"({"segments": []})", "\"segments\" is empty"},
+    {"SegmentsNotList", R"({"segments": {"a": 1}})", "\"segments\" is not a list"},
+    {"ShortStart", R"({"segments": [{"type": "straight", "length": 20}]})", "straight of at least"},
+    {"UnknownSegment",
+     R"({"segments": [{"type": "straight", "length": 50}, {"type": "loop", "length": 9}]})",
+     "unknown type \"loop\""},
+    {"SegmentTypo", R"({"segments": [{"type": "straight", "length": 50, "lenght": 3}]})",
+     "segment 0 \"lenght\" is not a known key"},
+    {"GapWithoutRamp",
+     R"({"segments": [{"type": "straight", "length": 50}, {"type": "gap", "length": 9},
+                      {"type": "straight", "length": 50}]})",
+     "not announced by a ramp"},
+    {"GapAtEnd",
+     R"({"segments": [{"type": "straight", "length": 50}, {"type": "ramp", "length": 9,
+                      "climb": 2}, {"type": "gap", "length": 9}]})",
+     "gap cannot start or end"},
+    {"TightCurve",
+     R"({"segments": [{"type": "straight", "length": 50}, {"type": "curve", "length": 5,
+                      "turn": 90}]})",
+     "tighter than"},
+    {"FlatRamp",
+     R"({"segments": [{"type": "straight", "length": 50}, {"type": "ramp", "length": 9}]})",
+     "ramp without \"climb\""},
+    {"ItemBeyondEnd", R"({"items": [{"tag": "FinishLine", "at": 999}]})", "beyond the track"},
+    {"ItemOffRoad", R"({"items": [{"tag": "FinishLine", "at": 100, "offset": 30}]})",
+     "off the road"},
+    {"ItemInGap", R"({"items": [{"tag": "FinishLine", "at": 106}]})", "stands in a gap"},
+    {"UnknownTag", R"({"items": [{"tag": "Banana", "at": 10}]})", "unknown tag"},
+    {"ItemWithoutAt", R"({"items": [{"tag": "Ring"}]})", "\"at\" is missing"},
+    {"NoWayToWin", R"({"items": [{"tag": "Ring", "at": 10}]})", "no FinishLine"},
+    {"GateCountMismatch", R"({"checkpoints": 2, "items": [{"tag": "checkpoint", "at": 30}]})",
+     "but the track has 1 checkpoint gates"},
+    {"StuntOnEvenLevel",
+     R"({"items": [{"tag": "Move", "at": 30}, {"tag": "FinishLine", "at": 120}]})",
+     "stunt zone on an even level"},
+    {"CarOfferInCareer",
+     R"({"items": [{"tag": "NewCar", "name": "Truck5", "at": 30}, {"tag": "FinishLine",
+                   "at": 120}]})",
+     "car offer outside the free map"},
+    {"VehicleInGap", R"({"vehicle": 107})", "\"vehicle\" 107 is in a gap"},
+    {"BadStartType", R"({"startRecord": {"type": 3}})", "\"type\" is not 0 or 1"},
+    {"BadIntroOffset", R"({"intro": {"offset": [1, 2]}})", "is not three numbers"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MalformedLevel, ::testing::ValuesIn(kBadLevels),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelLoader, MinimalLevelPassesAndKeepsItsValues) {
+  const LevelLoadResult result = ParseLevel(test::MinimalLevel(), "career_05.json", 0, 5);
+  ASSERT_TRUE(result.level) << result.error;
+  EXPECT_FLOAT_EQ(TrackLength(*result.level), 140.0f);
+  EXPECT_EQ(result.level->items.size(), 3u);
+  EXPECT_EQ(result.level->items[0].params.value("height", 0.0), 1.5);
+  EXPECT_EQ(result.level->index, 5);
+}
+
+TEST(LevelLoader, OddLevelMayHoldAStuntZone) {
+  json level = test::MinimalLevel();
+  level["items"].push_back({{"tag", "Move"}, {"at", 30}});
+  EXPECT_TRUE(ParseLevel(level, "career_01.json", 0, 1).level);
+  EXPECT_FALSE(ParseLevel(level, "career_02.json", 0, 2).level);
+}
+
+TEST(LevelLoader, FileProblemsNameTheFile) {
+  engine::test::TestWorld world;
+  const auto dir = world.dataDirectory();
+  std::ofstream(dir / "career_07.json") << "{ \"time\": 40, ";
+  SetLevelDirectory(dir);
+  const LevelLoadResult broken = LoadLevel(0, 7);
+  EXPECT_EQ(broken.error.rfind("career_07.json: not valid JSON", 0), 0u) << broken.error;
+  const LevelLoadResult missing = LoadLevel(0, 8);
+  EXPECT_EQ(missing.error, "career_08.json: cannot be read");
+  const LevelLoadResult noSlot = LoadLevel(0, 20);
+  EXPECT_FALSE(noSlot.level);
+  EXPECT_NE(noSlot.error.find("no such level slot"), std::string::npos);
+  SetLevelDirectory({});
+}
+
+TEST(LevelLoader, SlotFileNames) {
+  EXPECT_EQ(LevelFileName(0, 0), "career_00.json");
+  EXPECT_EQ(LevelFileName(0, 19), "career_19.json");
+  EXPECT_EQ(LevelFileName(1, 20), "free_20.json");
+  EXPECT_EQ(LevelFileName(2, 9), "kids_09.json");
+  EXPECT_EQ(LevelFileName(1, 3), "");
+  EXPECT_EQ(LevelFileName(2, 10), "");
+  EXPECT_EQ(LevelFileName(3, 0), "");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "levelplay/Autopilot.h"
+#include "levelplay/TrackCentreLine.h"
+#include "scenes/level/LevelChecks.h"
+#include "scenes/level/TrackBuilder.h"
+#include "scenes/level/TrackPath.h"
+#include "tests/scenes/level/LevelTestSupport.h"
+#include "tests/support/TestWorld.h"
+
+namespace game {
+namespace {
+
+using engine::Vector3;
+
+LevelData Parse(const nlohmann::json& json, int mode = 0, int index = 5) {
+  LevelLoadResult result = ParseLevel(json, "test.json", mode, index);
+  EXPECT_TRUE(result.level) << result.error;
+  return result.level ? *result.level : LevelData{};
+}
+
+float Heading(const Vector3& forward) {
+  return std::atan2(forward.x, forward.z) * 180.0f / 3.14159265f;
+}
+
+TEST(TrackPath, CentreLineIsContinuousAndEndsWhereTheSegmentsSay) {
+  const LevelData level = Parse(test::MinimalLevel());
+  const std::vector<TrackFrame> frames = LayOutTrack(level);
+  ASSERT_GT(frames.size(), 10u);
+  for (std::size_t i = 1; i < frames.size(); ++i) {
+    const float step = Vector3::Distance(frames[i].position, frames[i - 1].position);
+    EXPECT_LE(step, 2.2f) << "at " << frames[i].distance;
+    EXPECT_GT(frames[i].distance, frames[i - 1].distance);
+  }
+  EXPECT_FLOAT_EQ(frames.back().distance, 140.0f);
+  // One 45° right curve: the track ends heading 45°, and 1 m lower (ramp +2, gap −1).
+  EXPECT_NEAR(Heading(frames.back().forward), 45.0f, 0.5f);
+  EXPECT_NEAR(frames.back().position.y - level.origin.y, 1.0f, 1e-3f);
+  // The arc keeps its length: the chord of a 40 m, 45° arc is 2R sin(22.5°).
+  const float radius = 40.0f / (45.0f * 3.14159265f / 180.0f);
+  const TrackFrame a = FrameAt(frames, 50.0f), b = FrameAt(frames, 90.0f);
+  EXPECT_NEAR(Vector3::Distance(a.position, b.position),
+              2.0f * radius * std::sin(22.5f * 3.14159265f / 180.0f), 0.05f);
+}
+
+TEST(TrackPath, GapsAreAirAndTheRunUpIsFastEnoughToClearThem) {
+  const LevelData level = Parse(test::MinimalLevel());
+  const std::vector<TrackFrame> frames = LayOutTrack(level);
+  const TrackFrame inGap = FrameAt(frames, 106.0f);
+  EXPECT_TRUE(inGap.gap);
+  EXPECT_FALSE(FrameAt(frames, 112.0f).gap);
+  const float needed = LaunchSpeedKmh(8.0f, 2.0f * 2.0f / 12.0f, 1.0f);
+  EXPECT_GE(FrameAt(frames, 100.0f).speed, needed);
+  // A longer gap needs more speed.
+  EXPECT_GT(LaunchSpeedKmh(20.0f, 0.2f, 0.0f), LaunchSpeedKmh(10.0f, 0.2f, 0.0f));
+}
+
+TEST(TrackPath, BanksTiltIntoTheTurn) {
+  nlohmann::json json = test::MinimalLevel();
+  json["segments"][1] = {{"type", "bank"}, {"length", 60}, {"turn", 90}, {"bank", 20}};
+  const std::vector<TrackFrame> frames = LayOutTrack(Parse(json));
+  const TrackFrame mid = FrameAt(frames, 80.0f);
+  // A right turn: the right edge lies lower than the left.
+  EXPECT_LT(mid.right.y, -0.3f);
+  EXPECT_NEAR(Vector3::Dot(mid.up, mid.forward), 0.0f, 1e-3f);
+}
+
+class BuiltLevel : public ::testing::Test {
+ protected:
+  engine::test::TestWorld world;
+};
+
+TEST_F(BuiltLevel, ColliderPiecesStayWithinAHundredMetres) {
+  nlohmann::json json = test::MinimalLevel();
+  json["segments"][0]["length"] = 260;  // one long straight must still be cut into pieces
+  json["items"][2]["at"] = 340;
+  const BuiltTrack built = BuildTrack(Parse(json));
+  int pieces = 0;
+  for (auto* collider : engine::GameObject::FindObjectsOfType<engine::MeshCollider>()) {
+    Vector3 lo = collider->vertices().front(), hi = lo;
+    for (const Vector3& v : collider->vertices()) {
+      lo = Vector3::Min(lo, v);
+      hi = Vector3::Max(hi, v);
+    }
+    EXPECT_LE((hi - lo).magnitude(), 100.0f) << collider->gameObject().name();
+    EXPECT_EQ(collider->gameObject().tag(), "Ground");
+    ++pieces;
+  }
+  EXPECT_GE(pieces, 6);
+  for (auto* box : engine::GameObject::FindObjectsOfType<engine::BoxCollider>()) {
+    EXPECT_LE(std::max({box->size().x, box->size().y, box->size().z}), 100.0f);
+  }
+}
+
+TEST_F(BuiltLevel, CatchersLieUnderTheWholeTrackAndBelowEveryRoad) {
+  const LevelData level = Parse(test::MinimalLevel());
+  const BuiltTrack built = BuildTrack(level);
+  const auto catchers = engine::GameObject::FindGameObjectsWithTag("Set");
+  ASSERT_FALSE(catchers.empty());
+  for (const CentrePoint& p : built.centreLine->points()) {
+    bool below = false;
+    for (engine::GameObject* c : catchers) {
+      const Vector3 d = c->transform().position() - p.position;
+      below |= std::abs(d.x) <= 50.0f && std::abs(d.z) <= 50.0f && d.y < -10.0f;
+      EXPECT_LT(c->transform().position().y + 4.0f, p.position.y - 5.0f);
+    }
+    EXPECT_TRUE(below) << "nothing catches a fall at " << p.distance;
+  }
+}
+
+TEST_F(BuiltLevel, ItemsAndPosesSitWhereTheFileSays) {
+  const LevelData level = Parse(test::MinimalLevel());
+  const BuiltTrack built = BuildTrack(level);
+  const std::vector<TrackFrame> frames = LayOutTrack(level);
+  ASSERT_EQ(built.items.size(), 3u);
+  // The respawn volume: on the road at 60 m, lifted to where a car's body rides.
+  engine::GameObject* respawn = built.items[1];
+  ASSERT_NE(respawn, nullptr);
+  EXPECT_EQ(respawn->tag(), "positions");
+  const TrackFrame at60 = FrameAt(frames, 60.0f);
+  EXPECT_LT(Vector3::Distance(respawn->transform().position(), at60.position + at60.up), 0.01f);
+  EXPECT_GT(Vector3::Dot(respawn->transform().forward(), at60.forward), 0.999f);
+  // The vehicle starts on the road at its distance, facing along it.
+  const TrackFrame start = FrameAt(frames, level.vehicleAt);
+  EXPECT_LT(Vector3::Distance(built.vehicleStart.position, start.position + start.up), 0.01f);
+  EXPECT_NEAR(built.endMarker.position.z, FrameAt(frames, 136.0f).position.z, 0.01f);
+  // The intro looks at its target.
+  const Vector3 look = built.introCamera.rotation * Vector3::forward();
+  const Vector3 toTarget =
+      (built.introTarget->transform().position() - built.introCamera.position).normalized();
+  EXPECT_GT(Vector3::Dot(look, toTarget), 0.999f);
+  ASSERT_NE(engine::GameObject::FindObjectOfType<TrackCentreLine>(), nullptr);
+}
+
+TEST_F(BuiltLevel, TheAutopilotComesWithTheLevelOnlyWhenAsked) {
+  BuildTrack(Parse(test::MinimalLevel()));
+  EXPECT_EQ(engine::GameObject::FindObjectOfType<Autopilot>(), nullptr);
+  Autopilot::requested = true;
+  BuildTrack(Parse(test::MinimalLevel()));
+  Autopilot::ResetStatics();
+  EXPECT_NE(engine::GameObject::FindObjectOfType<Autopilot>(), nullptr);
+}
+
+}  // namespace
+}  // namespace game
