@@ -54,6 +54,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   cli.add_option("--log-level", options.logLevel, "debug, info, warning, error or off")
       ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
   cli.add_option("--log-file", options.logFile, "Also write the log to this file");
+  cli.add_flag("--dev", options.developer, "Developer mode: the desktop test keys work");
 
   try {
     cli.parse(argc, argv);

@@ -22,6 +22,7 @@ struct LaunchOptions {
   std::string platform;  // "desktop" or "touch"; empty = from the settings
   std::string logLevel = "info";
   std::string logFile;
+  bool developer = false;  // --dev: the desktop test keys work
 };
 
 /// Either options to run with, or an exit code (0 after --help, 2 after a bad argument, with its

@@ -20,6 +20,7 @@
 #include "engine/platform/ScriptRunner.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "scenes/GameplayScene.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -58,6 +59,7 @@ bool LoadSettings(const LaunchOptions& options, std::string& error) {
   if (options.settingsFile.empty() && !std::filesystem::exists(file)) return true;
   if (!engine::BuildSettings::LoadFile(file, error)) return false;
   if (!options.platform.empty()) engine::BuildSettings::Set("platform.kind", options.platform);
+  if (options.developer) engine::BuildSettings::Set("developer.enabled", true);
   return true;
 }
 
@@ -70,6 +72,11 @@ bool StartScene(const LaunchOptions& options, std::string& error) {
               : !engine::SceneManager::IsRegistered(scene)) {
     error = "--scene " + scene + ": no such scene";
     return false;
+  }
+  // A level that does not load is a bad file, reported before anything starts.
+  if (numeric ? index == 2 : scene == "GamePlay" || scene == "Gameplay") {
+    error = game::GameplayLevelError();
+    if (!error.empty()) return false;
   }
   if (numeric) {
     engine::SceneManager::LoadScene(index);

@@ -14,8 +14,10 @@ int StoredIndexOrZero(std::string_view key, int value, int size) {
   return 0;
 }
 
-int ReadStoredIndex(std::string_view key, int size) {
-  return StoredIndexOrZero(key, engine::PlayerPrefs::GetInt(key), size);
+int ReadStoredIndex(std::string_view key, int size, bool logFallback) {
+  const int value = engine::PlayerPrefs::GetInt(key);
+  if (!logFallback) return value >= 0 && value < size ? value : 0;
+  return StoredIndexOrZero(key, value, size);
 }
 
 }  // namespace game

@@ -2,7 +2,9 @@
 
 #include "engine/core/SceneManager.h"
 #include "scenes/Gallery.h"
+#include "scenes/GameplayScene.h"
 #include "scenes/ItemShowcase.h"
+#include "scenes/MenuScene.h"
 #include "scenes/Playground.h"
 #include "scenes/ServicesScene.h"
 #include "scenes/StartScene.h"
@@ -10,13 +12,15 @@
 namespace game {
 
 void RegisterScenes() {
-  // The start scene with the persistent services, and the services scene until the menu exists.
+  // The start scene with the persistent services, and the menu.
   RegisterStartScene();
-  RegisterServicesScene();
+  RegisterMenuScene();
+  RegisterGameplayScene();
   // Test scenes reached by name only.
   RegisterGalleryScene();
   RegisterPlaygroundScene();
   RegisterItemShowcaseScene();
+  RegisterServicesScene();
 }
 
 }  // namespace game

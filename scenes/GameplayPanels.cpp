@@ -1,0 +1,232 @@
+// The gameplay scene's modal screens: pause, level complete, level failed, the revive and
+// new-car offers, rate us and loading.
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiPalette.h"
+#include "levelplay/GameManager.h"
+#include "levelplay/TimerCountDown.h"
+#include "levelplay/timeovertex.h"
+#include "levelplay/watchadtocontiou.h"
+#include "scenes/GameplayUi.h"
+#include "services/SoundManager.h"
+
+namespace game {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Text;
+using engine::Transform;
+using engine::Vector2;
+using namespace gameplay_ui;
+namespace palette = engine::UiPalette;
+
+namespace {
+
+using Manager = engine::Handle<GameManager>;
+using Operation = void (GameManager::*)();
+
+std::function<void()> Call(const Manager& manager, Operation operation) {
+  return [manager, operation] {
+    if (manager) (manager.get()->*operation)();
+  };
+}
+
+Transform& CardOf(GameObject& modal) {
+  return *modal.transform().Find("Card");
+}
+
+/// One "caption ..... value" line of a result card; returns the value text.
+Text& ResultRow(Transform& card, const std::string& name, const std::string& caption, float y) {
+  Label(card, name + "Caption", caption, 28, {0.5f, 1.0f}, {-120.0f, y}, {300.0f, 40.0f},
+        palette::kTextMuted)
+      .SetAlignment(engine::TextAnchor::MiddleLeft);
+  Text& value =
+      Label(card, name, "0", 34, {0.5f, 1.0f}, {170.0f, y}, {200.0f, 40.0f}, palette::kText);
+  value.SetAlignment(engine::TextAnchor::MiddleRight);
+  return value;
+}
+
+void BuildPause(Transform& canvas, GameManager& gm, const Manager& m) {
+  GameObject& modal = Modal(canvas, "PausePanel", {560.0f, 470.0f}, "PAUSED", palette::kPrimary);
+  Transform& card = CardOf(modal);
+  ActionButton(card, "ResumeButton", "RESUME", {0.5f, 1.0f}, {0.0f, -130.0f}, {420.0f, 84.0f},
+               palette::kPositive, Call(m, &GameManager::Resume));
+  ActionButton(card, "PauseRestartButton", "RESTART", {0.5f, 1.0f}, {-108.0f, -236.0f},
+               {204.0f, 84.0f}, palette::kPrimary, Call(m, &GameManager::Restartp));
+  ActionButton(card, "PauseHomeButton", "HOME", {0.5f, 1.0f}, {108.0f, -236.0f}, {204.0f, 84.0f},
+               palette::kPrimary, Call(m, &GameManager::Homep));
+  ActionButton(card, "PauseCoinsButton", "+500 COINS  (VIDEO)", {0.5f, 1.0f}, {0.0f, -342.0f},
+               {420.0f, 72.0f}, palette::kAccent, Call(m, &GameManager::BuyCoinPack1));
+  gm.pausePanel = &modal;
+}
+
+void BuildComplete(Transform& canvas, GameManager& gm, const Manager& m) {
+  GameObject& modal =
+      Modal(canvas, "MissionCompletePanel", {760.0f, 600.0f}, "LEVEL COMPLETE", palette::kPositive);
+  Transform& card = CardOf(modal);
+  gm.coinscollectreward = &ResultRow(card, "RingsText", "Rings collected", -130.0f);
+  gm.rewardtex = &ResultRow(card, "LevelRewardText", "Level reward", -176.0f);
+  Text& finish = ResultRow(card, "FinishTimeText", "Time", -222.0f);
+  if (gm.timerobj) {
+    if (auto* timer = gm.timerobj->GetComponent<TimerCountDown>()) timer->finishtime = &finish;
+  }
+  Image& total = Card(card, "TotalPanel", {0.5f, 1.0f}, {0.0f, -270.0f}, {520.0f, 110.0f},
+                      palette::kPanelLight);
+  Label(total.transform(), "TotalCaption", "COINS EARNED", 22, {0.5f, 1.0f}, {0.0f, -6.0f},
+        {400.0f, 28.0f}, palette::kTextMuted);
+  gm.totallevelsreward = &Label(total.transform(), "TotalRewardText", "0", 64, {0.5f, 0.0f},
+                                {0.0f, 4.0f}, {500.0f, 74.0f}, palette::kAccent);
+
+  // Shown 2.5 s after the count-up: the way on, a coin video, and the double reward.
+  GameObject& navigation = GameObject::Create("CompleteButtons");
+  navigation.transform().SetParent(&card, false);
+  engine::UiFactory::Place(navigation.AddComponent<engine::RectTransform>(), {0.5f, 0.0f},
+                           {0.0f, 24.0f}, {720.0f, 84.0f});
+  ActionButton(navigation.transform(), "HomeButton", "HOME", {0.0f, 0.5f}, {10.0f, 0.0f},
+               {220.0f, 84.0f}, palette::kPanelLight, Call(m, &GameManager::Home));
+  ActionButton(navigation.transform(), "RestartButton", "RESTART", {0.5f, 0.5f}, {0.0f, 0.0f},
+               {220.0f, 84.0f}, palette::kPrimary, Call(m, &GameManager::Restart));
+  ActionButton(navigation.transform(), "NextButton", "NEXT", {1.0f, 0.5f}, {-10.0f, 0.0f},
+               {220.0f, 84.0f}, palette::kPositive, Call(m, &GameManager::Next));
+  gm.button[0] = &navigation;
+  gm.button[1] =
+      &ActionButton(card, "CompleteCoinsButton", "+500", {0.0f, 0.0f}, {20.0f, 124.0f},
+                    {130.0f, 64.0f}, palette::kAccent, Call(m, &GameManager::BuyCoinPack1))
+           .gameObject();
+  gm.button[2] = &ActionButton(card, "DoubleRewardButton", "x2 REWARD  (VIDEO)", {1.0f, 0.0f},
+                               {-20.0f, 124.0f}, {300.0f, 64.0f}, palette::kAccent,
+                               Call(m, &GameManager::DoubleReward))
+                      .gameObject();
+  for (const auto& b : gm.button) b->SetActive(false);
+
+  auto& sound = modal.AddComponent<engine::AudioSource>();
+  if (SoundManager::instance) sound.SetClip(SoundManager::instance->coinPopClip);
+  sound.SetLoop(true);
+  sound.SetPlayOnAwake(false);
+  gm.coinsSource = &sound;
+  gm.missionCompletePanel = &modal;
+}
+
+void BuildFail(Transform& canvas, GameManager& gm, const Manager& m) {
+  GameObject& modal =
+      Modal(canvas, "MissionFailPanel", {700.0f, 520.0f}, "LEVEL FAILED", palette::kNegative);
+  Transform& card = CardOf(modal);
+  Text& crashed = Label(card, "FailCrashText", "YOUR CAR LEFT THE TRACK", 30, {0.5f, 1.0f},
+                        {0.0f, -120.0f}, {640.0f, 44.0f}, palette::kText);
+  Text& timeOver = Label(card, "TimeOverText", "TIME OVER", 40, {0.5f, 1.0f}, {0.0f, -120.0f},
+                         {640.0f, 50.0f}, palette::kAccent);
+  timeOver.transform().SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
+  gm.levelfailcoin = &ResultRow(card, "FailRingsText", "Rings collected", -180.0f);
+  Image& total = Card(card, "FailTotalPanel", {0.5f, 1.0f}, {0.0f, -226.0f}, {480.0f, 100.0f},
+                      palette::kPanelLight);
+  Label(total.transform(), "FailTotalCaption", "RING COINS", 22, {0.5f, 1.0f}, {0.0f, -6.0f},
+        {400.0f, 28.0f}, palette::kTextMuted);
+  gm.levelfailtotalcoin = &Label(total.transform(), "FailTotalText", "0", 56, {0.5f, 0.0f},
+                                 {0.0f, 4.0f}, {460.0f, 64.0f}, palette::kAccent);
+  ActionButton(card, "FailHomeButton", "HOME", {0.5f, 0.0f}, {-160.0f, 24.0f}, {220.0f, 84.0f},
+               palette::kPanelLight, Call(m, &GameManager::Home));
+  ActionButton(card, "FailRestartButton", "RESTART", {0.5f, 0.0f}, {80.0f, 24.0f}, {220.0f, 84.0f},
+               palette::kPrimary, Call(m, &GameManager::Restart));
+  ActionButton(card, "FailCoinsButton", "+500", {1.0f, 0.0f}, {-20.0f, 24.0f}, {100.0f, 84.0f},
+               palette::kAccent, Call(m, &GameManager::BuyCoinPack1));
+
+  timeovertex& note = modal.AddComponent<timeovertex>();
+  note.text[0] = gm.timerobj;
+  note.text[1] = &timeOver.gameObject();
+  note.text[2] = &crashed.gameObject();
+  gm.missionFailPanel = &modal;
+}
+
+void BuildRevive(Transform& canvas, GameManager& gm) {
+  GameObject& modal =
+      Modal(canvas, "WatchVideoAdPanel", {620.0f, 440.0f}, "CRASHED!", palette::kNegative);
+  Transform& card = CardOf(modal);
+  Label(card, "ReviveHint", "TAP TO WATCH A VIDEO AND CONTINUE", 26, {0.5f, 1.0f}, {0.0f, -124.0f},
+        {580.0f, 40.0f}, palette::kText);
+  Label(card, "ReviveBonus", "+40 s AT THE SAVE POINT", 24, {0.5f, 1.0f}, {0.0f, -166.0f},
+        {580.0f, 34.0f}, palette::kTextMuted);
+  Image& clock = Card(card, "ReviveClock", {0.5f, 0.0f}, {0.0f, 80.0f}, {150.0f, 150.0f},
+                      palette::kPanelLight);
+  clock.SetCornerRadius(75.0f);
+  Text& seconds = Label(clock.transform(), "ReviveTimerText", "5", 84, {0.5f, 0.5f}, {0.0f, 0.0f},
+                        {150.0f, 110.0f}, palette::kText);
+  Image& track = Card(card, "ReviveBarTrack", {0.5f, 0.0f}, {0.0f, 40.0f}, {460.0f, 20.0f},
+                      palette::kPanelLight);
+  Image& bar = Card(track.transform(), "ReviveBar", {0.0f, 0.5f}, {0.0f, 0.0f}, {460.0f, 20.0f},
+                    palette::kAccent);
+  bar.SetType(Image::Type::Filled);
+  bar.SetFillMethod(Image::FillMethod::Horizontal);
+  watchadtocontiou& offer = modal.AddComponent<watchadtocontiou>();
+  offer.timerText = &seconds;
+  offer.fillingbar = &bar;
+  gm.WatchVideoAdPanel = &modal;
+}
+
+void BuildNewCarOffer(Transform& canvas, GameManager& gm, const Manager& m) {
+  GameObject& modal =
+      Modal(canvas, "NewCarPanel", {620.0f, 460.0f}, "TRY THIS CAR", palette::kPrimary);
+  Transform& card = CardOf(modal);
+  Image& picture = Card(card, "OfferedCarImage", {0.5f, 1.0f}, {0.0f, -116.0f}, {300.0f, 170.0f},
+                        palette::kPanelLight);
+  for (auto& sprite : gm.carsprite) sprite = engine::Sprite::Create(nullptr, {}, {0.5f, 0.5f});
+  gm.orignal = &picture;
+  Label(card, "OfferText", "WATCH A VIDEO TO DRIVE IT NOW", 26, {0.5f, 0.0f}, {0.0f, 120.0f},
+        {580.0f, 40.0f}, palette::kText);
+  ActionButton(card, "WatchVideoNewCarButton", "WATCH VIDEO", {0.5f, 0.0f}, {-130.0f, 24.0f},
+               {260.0f, 80.0f}, palette::kAccent, Call(m, &GameManager::watchvideoadtonewcar));
+  const engine::Handle<GameObject> panel = &modal;
+  ActionButton(card, "NoThanksNewCarButton", "NO THANKS", {0.5f, 0.0f}, {130.0f, 24.0f},
+               {220.0f, 80.0f}, palette::kPanelLight, [panel] {
+                 if (panel) panel->SetActive(false);
+                 SoundManager::Click();
+               });
+  gm.Newcarwatchvideoad = &modal;
+}
+
+void BuildRateUs(Transform& canvas, GameManager& gm, const Manager& m) {
+  GameObject& modal =
+      Modal(canvas, "RateUsPanel", {620.0f, 380.0f}, "ENJOYING SKYRAMP?", palette::kPrimary);
+  Transform& card = CardOf(modal);
+  Label(card, "RateUsText", "A RATING HELPS US BUILD MORE TRACKS", 26, {0.5f, 1.0f},
+        {0.0f, -130.0f}, {580.0f, 40.0f}, palette::kText);
+  ActionButton(card, "RateUsButton", "RATE US", {0.5f, 0.0f}, {-190.0f, 30.0f}, {180.0f, 80.0f},
+               palette::kPositive, Call(m, &GameManager::rateus));
+  ActionButton(card, "RateUsLaterButton", "LATER", {0.5f, 0.0f}, {0.0f, 30.0f}, {180.0f, 80.0f},
+               palette::kPanelLight, Call(m, &GameManager::rateuslater));
+  ActionButton(card, "RateUsNoButton", "NO", {0.5f, 0.0f}, {190.0f, 30.0f}, {180.0f, 80.0f},
+               palette::kPanelLight, Call(m, &GameManager::rateusno));
+  gm.Rateuspanel = &modal;
+}
+
+void BuildLoading(Transform& canvas, GameManager& gm) {
+  Image& panel =
+      engine::UiFactory::CreatePanel(canvas, "LoadingPanel", Color{0.08f, 0.10f, 0.15f, 1.0f});
+  panel.SetCornerRadius(0.0f);
+  Label(panel.transform(), "LoadingText", "LOADING...", 56, {0.5f, 0.5f}, {0.0f, 0.0f},
+        {600.0f, 90.0f}, palette::kText);
+  panel.gameObject().SetActive(false);
+  gm.LoadingPanel = &panel.gameObject();
+}
+
+}  // namespace
+
+void BuildGameplayPanels(Transform& canvas, const GameplayUiContext& context) {
+  GameManager& gm = *context.manager;
+  const Manager m = &gm;
+  BuildPause(canvas, gm, m);
+  BuildComplete(canvas, gm, m);
+  BuildFail(canvas, gm, m);
+  BuildRevive(canvas, gm);
+  BuildNewCarOffer(canvas, gm, m);
+  BuildRateUs(canvas, gm, m);
+  BuildLoading(canvas, gm);
+}
+
+}  // namespace game

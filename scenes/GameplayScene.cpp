@@ -1,0 +1,324 @@
+#include "scenes/GameplayScene.h"
+
+#include <cctype>
+
+#include "ads/AdServices.h"
+#include "ads/Adscaller_Korvel.h"
+#include "cameras/CamerFollow.h"
+#include "cameras/FirstCameraManager.h"
+#include "cameras/camerroate.h"
+#include "common/PrefKeys.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ConstructionScope.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "levelplay/GameManager.h"
+#include "levelplay/camerhight.h"
+#include "levelplay/moneyadd.h"
+#include "levelplay/reset.h"
+#include "menus/MainMenu.h"
+#include "scenes/GameplayUi.h"
+#include "scenes/level/LevelLoader.h"
+#include "scenes/level/TrackBuilder.h"
+#include "services/Services.h"
+#include "services/SoundManager.h"
+#include "vehicles/VehiclePrefabs.h"
+#include "vehicles/VehicleStandardInput.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Transform;
+
+namespace {
+
+/// Which level file scene 2 builds and how the controller will read the store.
+struct LevelSlot {
+  int fileMode = 0;  // 0 career, 1 free, 2 kids
+  int index = 0;
+};
+
+/// No start scene ran in this process: the scene was started from the command line.
+bool StartedDirectly() {
+  return SoundManager::instance == nullptr;
+}
+
+LevelSlot ChooseSlot(bool direct) {
+  const int mode = ReadStoredIndex(PrefKeys::Mode, 4, false);
+  if (mode == 1) return {1, kFreeModeLevelSlot};
+  // Mode 2 without the kids flag is set up like a career level, as the controller does; a
+  // direct start sets the flag (see BuildGameplayScene).
+  const bool kids = mode == 2 && (MainMenu::kidsmode || direct);
+  const int count = kids ? kKidsLevelCount : kCareerLevelCount;
+  return {kids ? 2 : 0, ReadStoredIndex(PrefKeys::LevelNo, count, false)};
+}
+
+GameObject& Empty(const std::string& name, Transform* parent, bool active = true) {
+  GameObject& object = GameObject::Create(name);
+  if (parent) object.transform().SetParent(parent, false);
+  object.SetActive(active);
+  return object;
+}
+
+GameObject& PoseObject(const std::string& name, Transform* parent, const TrackPose* pose) {
+  GameObject& object = Empty(name, parent);
+  if (pose) object.transform().SetPositionAndRotation(pose->position, pose->rotation);
+  return object;
+}
+
+/// A parent whose child i is a pose object; only child `slot` carries `pose`.
+GameObject& PoseParent(const std::string& name, int count, int slot, const TrackPose& pose) {
+  GameObject& parent = Empty(name, nullptr);
+  for (int i = 0; i < count; ++i) {
+    PoseObject(name + std::to_string(i), &parent.transform(), i == slot ? &pose : nullptr);
+  }
+  return parent;
+}
+
+/// The garage index of a free-mode offer named like "PlayerCar4" (numbers count from 1).
+int OfferedVehicleIndex(const std::string& name) {
+  std::size_t digits = name.size();
+  while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
+  if (digits == name.size()) return -1;
+  const int index = std::stoi(name.substr(digits)) - 1;
+  return index >= 0 && index < kGarageVehicleCount ? index : -1;
+}
+
+struct Cameras {
+  GameObject* main = nullptr;
+};
+
+Cameras BuildCameras(GameManager& gm, const BuiltTrack& track) {
+  GameObject& main = GameObject::Create("Main Camera");
+  main.SetTag("MainCamera");
+  main.transform().SetPositionAndRotation(
+      track.vehicleStart.position + engine::Vector3(0.0f, 3.0f, -8.0f),
+      track.vehicleStart.rotation);
+  main.AddComponent<engine::Camera>().SetFieldOfView(60.0f);
+  main.AddComponent<engine::AudioListener>();
+  main.AddComponent<CamerFollow>();
+  main.AddComponent<engine::AudioSource>().SetPlayOnAwake(false);
+  gm.maincam = &main;
+
+  GameObject& intro = GameObject::Create("FirstCamera");
+  intro.AddComponent<engine::Camera>().SetDepth(1.0f);
+  gm.firstCameraManager = &intro.AddComponent<FirstCameraManager>();
+  intro.SetActive(false);
+  gm.firstCamera = &intro;
+
+  GameObject& stunt = GameObject::Create("camerroate");
+  stunt.AddComponent<engine::Camera>().SetDepth(2.0f);
+  stunt.AddComponent<camerroate>();
+  stunt.SetActive(false);
+  gm.camerroate = &stunt;
+  return {&main};
+}
+
+/// Builds one drivable vehicle, inactive until the controller or the intro activates it.
+PlayerVehicle BuildVehicle(bool kidsVehicle, int index, const Cameras& cameras) {
+  PlayerVehicle built = kidsVehicle ? BuildKidsVehicle(index) : BuildGarageVehicle(index);
+  if (built.pickups) built.pickups->camera = cameras.main;
+  if (built.cameraZones) built.cameraZones->camer = cameras.main;
+  built.root->SetActive(false);
+  return built;
+}
+
+void BuildVehicles(GameManager& gm, const LevelSlot& slot, const LevelData& level,
+                   const Cameras& cameras) {
+  if (slot.fileMode == 2) {
+    for (int k = 0; k < kKidsVehicleCount; ++k) {
+      const PlayerVehicle v = BuildVehicle(true, k, cameras);
+      gm.vehiclesKidsmode[k] = v.root;
+      gm.vcKidsmode[k] = v.physics;
+    }
+    return;
+  }
+  std::vector<int> indices{ReadStoredIndex(PrefKeys::CurrentVehicle, kGarageVehicleCount, false)};
+  if (slot.fileMode == 1) {
+    for (const ItemSpec& item : level.items) {
+      const int offered = item.tag == "NewCar" ? OfferedVehicleIndex(item.name) : -1;
+      if (offered >= 0) indices.push_back(offered);
+    }
+  }
+  for (int index : indices) {
+    if (gm.vehicles[index]) continue;
+    const PlayerVehicle v = BuildVehicle(false, index, cameras);
+    gm.vehicles[index] = v.root;
+    gm.vc[index] = v.physics;
+  }
+}
+
+void FillLevelArrays(GameManager& gm, const LevelSlot& slot, const LevelData& level,
+                     const BuiltTrack& track) {
+  gm.satrtPointManager.assign(kLevelSlotCount, {});
+  gm.cameraSettingMultiplayer.assign(kLevelSlotCount, {});
+  gm.leveltime.assign(kLevelSlotCount, 0.0f);
+  gm.levelsreward.assign(kLevelSlotCount, 0);
+  gm.leveltime[slot.index] = level.timeLimit;
+  gm.levelsreward[slot.index] = level.reward;
+  gm.totalcheckpoint = level.checkpointsToWin;
+
+  GameManager::StartPointManager& start = gm.satrtPointManager[slot.index];
+  start.startpointype = level.startRecord.startType == 0 ? GameManager::StartPointType::Parent
+                                                         : GameManager::StartPointType::LateActive;
+  start.parentObject = track.startCarrier;
+  start.DelayTime = level.startRecord.delay;
+  start.TargetCamera = track.introTarget;
+  start.offsetCamera = level.startRecord.cameraOffset;
+  start.MoveType = static_cast<FirstCameraManager::MoveType>(level.startRecord.moveType);
+
+  const bool kids = slot.fileMode == 2;
+  GameObject& cameraPoses = Empty("FirstCameraPositions", nullptr);
+  GameObject& vehiclePoses = Empty("VehiclePositions", nullptr);
+  for (int i = 0; i < kLevelSlotCount; ++i) {
+    const bool here = i == slot.index && !kids;
+    gm.firstCameraPosition.push_back(&PoseObject("FirstCameraPosition" + std::to_string(i),
+                                                 &cameraPoses.transform(),
+                                                 i == slot.index ? &track.introCamera : nullptr));
+    gm.vehiclePos.push_back(&PoseObject("VehiclePos" + std::to_string(i), &vehiclePoses.transform(),
+                                        here ? &track.vehicleStart : nullptr));
+  }
+  const int careerSlot = kids ? -1 : slot.index;
+  const int kidsSlot = kids ? slot.index : -1;
+  gm.startPointPositions =
+      &PoseParent("StartPointPositions", kLevelSlotCount, careerSlot, track.startMarker);
+  gm.endPointPositions =
+      &PoseParent("EndPointPositions", kLevelSlotCount, careerSlot, track.endMarker);
+  gm.vehiclePosKidsmode =
+      &PoseParent("VehiclePosKidsmode", kKidsLevelCount, kidsSlot, track.vehicleStart);
+  gm.startPointPositionsKidsmode =
+      &PoseParent("StartPointPositionsKidsmode", kKidsLevelCount, kidsSlot, track.startMarker);
+  gm.endPointPositionsKidsmode =
+      &PoseParent("EndPointPositionsKidsmode", kKidsLevelCount, kidsSlot, track.endMarker);
+  gm.startPointObj = &Empty("StartPoint", nullptr);
+  gm.endPointObj = &Empty("EndPoint", nullptr);
+
+  GameObject* root = track.root;
+  root->SetActive(false);
+  if (slot.fileMode == 1) {
+    gm.freeMode = root;
+  } else {
+    gm.freeMode = &Empty("FreeModeObjects", nullptr, false);
+    (kids ? gm.levelsKidsmode[slot.index] : gm.levels[slot.index]) = root;
+  }
+  gm.followcheckpoint = gm.endPointObj;
+  for (std::size_t i = 0; i < level.items.size() && i < track.items.size(); ++i) {
+    if (level.items[i].tag == "pointer" && track.items[i]) gm.followcheckpoint = track.items[i];
+  }
+}
+
+void BuildSceneryAndShowcase(GameManager& gm, int vehicle) {
+  gm.col[0] = &Empty("EnvironmentA", nullptr);
+  gm.col[1] = &Empty("EnvironmentB", nullptr, false);
+  gm.challengeMode = &Empty("ChallengeMode", nullptr, false);
+  GameObject& adscaller = Empty("Adscaller", nullptr, false);
+  adscaller.AddComponent<Adscaller_Korvel>().adLocation = Adscaller_Korvel::AdLocation::GameEnd;
+  gm.adscaller = &adscaller;
+
+  GameObject& showcase = Empty("FinalCar", nullptr);
+  BuildVehicleModel(vehicle, showcase.transform());
+  showcase.SetActive(false);
+  gm.finalcar = &showcase;
+  GameObject& kidsShowcase = Empty("FinalKidsCar", nullptr);
+  BuildKidsVehicleModel(0, kidsShowcase.transform());
+  kidsShowcase.SetActive(false);
+  gm.finalkidscar = &kidsShowcase;
+  GameObject& substitutes = Empty("ThreeCars", nullptr);
+  const int models[4] = {0, 1, 5, 6};
+  for (int i = 0; i < 4; ++i) {
+    GameObject& car = Empty("ThreeCar" + std::to_string(i), &substitutes.transform());
+    BuildVehicleModel(models[i], car.transform());
+    car.SetActive(false);
+    gm.threecars[i] = &car;
+  }
+
+  // Two skies: the level look's for even levels, a deeper one for odd levels.
+  if (auto sky = engine::RenderSettings::skybox()) {
+    gm.skyboxes[0] = sky;
+    auto odd = sky->Clone();
+    odd->SetColor("_TopColor", sky->GetColor("_TopColor") * 0.8f);
+    gm.skyboxes[1] = odd;
+  }
+  gm.lightsMatRed = engine::Material::Create(engine::ShaderKind::Emissive, engine::Color::red());
+  gm.lightsMatGreen =
+      engine::Material::Create(engine::ShaderKind::Emissive, engine::Color::green());
+}
+
+std::string ObjectiveText(const LevelSlot& slot, const LevelData& level) {
+  if (slot.fileMode == 1) return "EXPLORE THE MAP AND FIND THE END POINT";
+  if (slot.fileMode == 2 && engine::PlayerPrefs::GetInt(PrefKeys::CoinsMode) == 1) {
+    return "COLLECT THE COINS AND REACH THE FINISH";
+  }
+  if (level.checkpointsToWin > 0) {
+    return "PASS ALL " + std::to_string(level.checkpointsToWin) + " CHECKPOINTS";
+  }
+  return "REACH THE FINISH LINE";
+}
+
+void WireVehicleScreens(GameManager& gm, GameObject& savePointBadge) {
+  const auto wire = [&](const engine::Handle<GameObject>& vehicle) {
+    if (!vehicle) return;
+    if (auto* pickups = vehicle->GetComponent<moneyadd>()) pickups->coins = gm.coinsText;
+    if (auto* resetter = vehicle->GetComponent<reset>()) resetter->Savepoint = &savePointBadge;
+  };
+  for (const auto& v : gm.vehicles) wire(v);
+  for (const auto& v : gm.vehiclesKidsmode) wire(v);
+}
+
+}  // namespace
+
+std::string GameplayLevelError() {
+  const LevelSlot slot = ChooseSlot(StartedDirectly());
+  return LoadLevel(slot.fileMode, slot.index).error;
+}
+
+void BuildGameplayScene() {
+  // Started directly (no start scene in this process): create what it would have, and let a
+  // stored kids mode mean kids mode, as choosing it in the menu would.
+  const bool direct = StartedDirectly();
+  CreateCoreServices();
+  CreateAdServices();
+  if (direct && engine::PlayerPrefs::GetInt(PrefKeys::Mode) == 2) MainMenu::kidsmode = true;
+
+  const LevelSlot slot = ChooseSlot(direct);
+  const LevelLoadResult loaded = LoadLevel(slot.fileMode, slot.index);
+  if (!loaded.level) {
+    engine::Debug::LogError(loaded.error);
+    engine::SceneManager::LoadScene(1);
+    return;
+  }
+  const LevelData& level = *loaded.level;
+
+  engine::ConstructionScope scope;
+  GameManager& gm = GameObject::Create("GameManager").AddComponent<GameManager>();
+  VehicleStandardInput& input =
+      GameObject::Create("VehicleInput").AddComponent<VehicleStandardInput>();
+  gm.vsi = &input;
+  const BuiltTrack track = BuildTrack(level);
+  const Cameras cameras = BuildCameras(gm, track);
+  FillLevelArrays(gm, slot, level, track);
+  BuildVehicles(gm, slot, level, cameras);
+  const int vehicle = ReadStoredIndex(PrefKeys::CurrentVehicle, kGarageVehicleCount, false);
+  BuildSceneryAndShowcase(gm, vehicle);
+
+  GameplayUiContext ui;
+  ui.manager = &gm;
+  ui.input = &input;
+  ui.introSeconds = slot.fileMode == 0 ? level.startRecord.delay : 0.0f;
+  ui.objectiveText = ObjectiveText(slot, level);
+  ui.centreLine = track.centreLine;
+  ui.endDistance = level.endAt >= 0.0f ? level.endAt : track.length - 4.0f;
+  WireVehicleScreens(gm, BuildGameplayUi(ui));
+}
+
+void RegisterGameplayScene() {
+  engine::SceneManager::Register({2, {"GamePlay", "Gameplay"}, BuildGameplayScene});
+}
+
+}  // namespace game

@@ -1,0 +1,317 @@
+// The gameplay canvas: heads-up display, driving controls, countdown and objective.
+#include "scenes/GameplayUi.h"
+
+#include "cameras/CamerFollow.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiPalette.h"
+#include "levelplay/CounterTime.h"
+#include "levelplay/GameManager.h"
+#include "levelplay/GameplayHud.h"
+#include "levelplay/TimerCountDown.h"
+#include "levelplay/objective.h"
+#include "vehicles/VehicleNitro1.h"
+#include "vehicles/VehicleStandardInput.h"
+
+namespace game {
+
+using engine::Button;
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Text;
+using engine::Transform;
+using engine::UiFactory;
+using engine::Vector2;
+namespace palette = engine::UiPalette;
+
+namespace gameplay_ui {
+
+namespace {
+engine::RectTransform& RectOf(engine::Component& c) {
+  return *c.GetComponent<engine::RectTransform>();
+}
+}  // namespace
+
+Button& ActionButton(Transform& parent, const std::string& name, const std::string& label,
+                     Vector2 anchor, Vector2 position, Vector2 size, const Color& color,
+                     std::function<void()> action) {
+  Button& button = UiFactory::CreateButton(parent, name, label, size, color);
+  UiFactory::Place(RectOf(button), anchor, position, size);
+  if (action) button.onClick.AddListener(std::move(action));
+  return button;
+}
+
+Text& Label(Transform& parent, const std::string& name, const std::string& text, int size,
+            Vector2 anchor, Vector2 position, Vector2 boxSize, const Color& color) {
+  Text& label =
+      UiFactory::CreateText(parent, name, text, size, engine::TextAnchor::MiddleCenter, color);
+  label.SetBold(true);
+  UiFactory::Place(RectOf(label), anchor, position, boxSize);
+  return label;
+}
+
+Image& Card(Transform& parent, const std::string& name, Vector2 anchor, Vector2 position,
+            Vector2 size, const Color& color) {
+  Image& card = UiFactory::CreateImage(parent, name, size, color);
+  card.SetCornerRadius(palette::kCornerRadius);
+  UiFactory::Place(RectOf(card), anchor, position, size);
+  return card;
+}
+
+GameObject& Modal(Transform& canvas, const std::string& name, Vector2 cardSize,
+                  const std::string& title, const Color& titleColor) {
+  Image& overlay = UiFactory::CreatePanel(canvas, name, palette::kOverlay);
+  overlay.SetCornerRadius(0.0f);
+  Image& card =
+      Card(overlay.transform(), "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, cardSize, palette::kPanel);
+  Image& band = Card(card.transform(), "TitleBand", {0.5f, 1.0f}, {0.0f, 0.0f}, {cardSize.x, 96.0f},
+                     titleColor);
+  Label(band.transform(), "Title", title, 48, {0.5f, 0.5f}, {0.0f, 0.0f}, {cardSize.x, 90.0f},
+        palette::kText);
+  overlay.gameObject().SetActive(false);
+  return overlay.gameObject();
+}
+
+}  // namespace gameplay_ui
+
+using namespace gameplay_ui;
+
+namespace {
+
+constexpr Color kNitro{1.0f, 0.45f, 0.12f, 1.0f};
+
+/// A control held down by a pointer: `down` on press, `up` on release.
+Button& HoldButton(Transform& parent, const std::string& name, const std::string& label,
+                   Vector2 anchor, Vector2 position, Vector2 size, const Color& color,
+                   std::function<void()> down, std::function<void()> up) {
+  Button& button = ActionButton(parent, name, label, anchor, position, size, color, nullptr);
+  button.onPointerDown.AddListener([down](const engine::PointerEventData&) { down(); });
+  button.onPointerUp.AddListener([up](const engine::PointerEventData&) { up(); });
+  return button;
+}
+
+struct Hud {
+  Text* coins = nullptr;
+  Text* timer = nullptr;
+  Image* nitro = nullptr;
+  GameObject* savePoint = nullptr;
+};
+
+Hud BuildReadouts(Transform& panel, GameplayHud& hud) {
+  Hud out;
+  Image& coins =
+      Card(panel, "CoinsPanel", {0.0f, 1.0f}, {24.0f, -20.0f}, {250.0f, 80.0f}, palette::kPanel);
+  Image& coin = Card(coins.transform(), "CoinIcon", {0.0f, 0.5f}, {14.0f, 0.0f}, {52.0f, 52.0f},
+                     palette::kAccent);
+  coin.SetCornerRadius(26.0f);
+  Label(coin.transform(), "CoinMark", "$", 34, {0.5f, 0.5f}, {0.0f, 0.0f}, {52.0f, 52.0f},
+        palette::kTextDark);
+  out.coins = &Label(coins.transform(), "CoinsText", "0", 44, {1.0f, 0.5f}, {-16.0f, 0.0f},
+                     {170.0f, 70.0f}, palette::kAccent);
+  out.coins->SetAlignment(engine::TextAnchor::MiddleRight);
+
+  Image& timer =
+      Card(panel, "TimerPanel", {0.5f, 1.0f}, {0.0f, -20.0f}, {240.0f, 96.0f}, palette::kPanel);
+  Label(timer.transform(), "TimerLabel", "TIME", 20, {0.5f, 1.0f}, {0.0f, -6.0f}, {200.0f, 24.0f},
+        palette::kTextMuted);
+  out.timer = &Label(timer.transform(), "TimerText", "00:00", 54, {0.5f, 0.0f}, {0.0f, 6.0f},
+                     {230.0f, 64.0f}, palette::kText);
+
+  Image& distance =
+      Card(panel, "DistancePanel", {0.5f, 1.0f}, {0.0f, -124.0f}, {200.0f, 50.0f}, palette::kPanel);
+  hud.distanceText = &Label(distance.transform(), "DistanceText", "0 m", 32, {0.5f, 0.5f},
+                            {0.0f, 0.0f}, {190.0f, 46.0f}, palette::kText);
+
+  Image& badge = Card(panel, "SavePointBadge", {0.5f, 1.0f}, {0.0f, -184.0f}, {220.0f, 44.0f},
+                      palette::kPositive);
+  Label(badge.transform(), "SavePointText", "SAVE POINT", 24, {0.5f, 0.5f}, {0.0f, 0.0f},
+        {210.0f, 40.0f}, palette::kText);
+  badge.gameObject().SetActive(false);
+  out.savePoint = &badge.gameObject();
+
+  // Speed dial: a ring that fills clockwise with speed around a large number.
+  Image& dial =
+      Card(panel, "Speedometer", {0.5f, 0.0f}, {0.0f, 20.0f}, {210.0f, 210.0f}, palette::kPanel);
+  dial.SetCornerRadius(105.0f);
+  Image& ring = Card(dial.transform(), "SpeedGauge", {0.5f, 0.5f}, {0.0f, 0.0f}, {186.0f, 186.0f},
+                     palette::kPrimary);
+  ring.SetCornerRadius(93.0f);
+  ring.SetType(Image::Type::Filled);
+  ring.SetFillMethod(Image::FillMethod::Radial360);
+  ring.SetFillAmount(0.0f);
+  Image& hub = Card(dial.transform(), "SpeedHub", {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f},
+                    palette::kPanel);
+  hub.SetCornerRadius(75.0f);
+  hud.speedGauge = &ring;
+  hud.speedText = &Label(hub.transform(), "SpeedText", "0", 60, {0.5f, 0.5f}, {0.0f, 10.0f},
+                         {150.0f, 70.0f}, palette::kText);
+  Label(hub.transform(), "SpeedUnit", "km/h", 22, {0.5f, 0.5f}, {0.0f, -38.0f}, {120.0f, 28.0f},
+        palette::kTextMuted);
+
+  Image& nitro =
+      Card(panel, "NitroGauge", {0.5f, 0.0f}, {0.0f, 244.0f}, {280.0f, 44.0f}, palette::kPanel);
+  Label(nitro.transform(), "NitroLabel", "NITRO", 20, {0.0f, 0.5f}, {10.0f, 0.0f}, {80.0f, 30.0f},
+        kNitro);
+  Image& track = Card(nitro.transform(), "NitroTrack", {1.0f, 0.5f}, {-12.0f, 0.0f},
+                      {176.0f, 18.0f}, palette::kPanelLight);
+  track.SetCornerRadius(9.0f);
+  Image& bar =
+      Card(track.transform(), "Nosbar", {0.0f, 0.5f}, {0.0f, 0.0f}, {176.0f, 18.0f}, kNitro);
+  bar.SetCornerRadius(9.0f);
+  bar.SetType(Image::Type::Filled);
+  bar.SetFillMethod(Image::FillMethod::Horizontal);
+  bar.SetFillAmount(1.0f);
+  out.nitro = &bar;
+  return out;
+}
+
+void BuildControls(Transform& panel, GameManager& gm, VehicleStandardInput* input) {
+  const engine::Handle<VehicleStandardInput> vsi = input;
+  const auto steer = [vsi](float value) {
+    return [vsi, value] {
+      if (vsi) vsi->SteerInput(value);
+    };
+  };
+  // Arrow layout (carcontrol 0): two arrows and their caption.
+  gm.carcontrols[0] = &HoldButton(panel, "LeftButton", "<", {0.0f, 0.0f}, {36.0f, 36.0f},
+                                  {160.0f, 160.0f}, palette::kPrimary, steer(-1.0f), steer(0.0f))
+                           .gameObject();
+  gm.carcontrols[1] = &HoldButton(panel, "RightButton", ">", {0.0f, 0.0f}, {216.0f, 36.0f},
+                                  {160.0f, 160.0f}, palette::kPrimary, steer(1.0f), steer(0.0f))
+                           .gameObject();
+  gm.carcontrols[3] = &Label(panel, "ArrowsCaption", "STEER", 20, {0.0f, 0.0f}, {36.0f, 200.0f},
+                             {340.0f, 28.0f}, palette::kTextMuted)
+                           .gameObject();
+  // Wheel layout (carcontrol 1): the wheel and its caption.
+  Image& wheel = Card(panel, "SteeringWheel", {0.0f, 0.0f}, {40.0f, 30.0f}, {250.0f, 250.0f},
+                      palette::kPanelLight);
+  wheel.SetCornerRadius(125.0f);
+  Card(wheel.transform(), "WheelHub", {0.5f, 0.5f}, {0.0f, 0.0f}, {90.0f, 90.0f}, palette::kPrimary)
+      .SetCornerRadius(45.0f);
+  Card(wheel.transform(), "WheelMark", {0.5f, 1.0f}, {0.0f, -8.0f}, {22.0f, 50.0f},
+       palette::kAccent);
+  gm.carcontrols[2] = &wheel.gameObject();
+  gm.carcontrols[4] = &Label(panel, "WheelCaption", "DRAG TO STEER", 20, {0.0f, 0.0f},
+                             {40.0f, 286.0f}, {250.0f, 28.0f}, palette::kTextMuted)
+                           .gameObject();
+
+  const auto pedal = [vsi](void (VehicleStandardInput::*call)(int), int value) {
+    return [vsi, call, value] {
+      if (vsi) (vsi.get()->*call)(value);
+    };
+  };
+  Button& race =
+      HoldButton(panel, "RaceButton", "GAS", {1.0f, 0.0f}, {-36.0f, 36.0f}, {160.0f, 210.0f},
+                 palette::kPositive, pedal(&VehicleStandardInput::RaceInput, 1),
+                 pedal(&VehicleStandardInput::RaceInput, 0));
+  HoldButton(panel, "BrakeButton", "BRAKE", {1.0f, 0.0f}, {-216.0f, 36.0f}, {160.0f, 150.0f},
+             palette::kNegative, pedal(&VehicleStandardInput::BrakeInput, 1),
+             pedal(&VehicleStandardInput::BrakeInput, 0));
+  HoldButton(panel, "HandbrakeButton", "HAND", {1.0f, 0.0f}, {-216.0f, 206.0f}, {160.0f, 70.0f},
+             palette::kPanelLight, pedal(&VehicleStandardInput::HandBrakeInput, 1),
+             pedal(&VehicleStandardInput::HandBrakeInput, 0));
+  Button& nos = HoldButton(
+      panel, "NosButton", "NITRO", {1.0f, 0.0f}, {-36.0f, 266.0f}, {160.0f, 90.0f}, kNitro,
+      [vsi] {
+        if (vsi) vsi->IsNitrodown();
+      },
+      [vsi] {
+        if (vsi) vsi->IsNitroup();
+      });
+  gm.nosbtn = &nos.gameObject();
+  for (const auto& vehicle : gm.vehicles) {
+    if (!vehicle) continue;
+    if (auto* nitro = vehicle->GetComponent<VehicleNitro1>()) {
+      nitro->RACE = &race;
+      nitro->Nos = &nos;
+      nitro->nitrobar = gm.Nosbar;
+    }
+  }
+
+  const engine::Handle<GameManager> manager = &gm;
+  ActionButton(panel, "PauseButton", "II", {1.0f, 1.0f}, {-24.0f, -20.0f}, {84.0f, 84.0f},
+               palette::kPanel, [manager] {
+                 if (manager) manager->Pause();
+               });
+  gm.cameractive = &ActionButton(panel, "CameraButton", "CAM", {1.0f, 1.0f}, {-120.0f, -20.0f},
+                                 {84.0f, 84.0f}, palette::kPanel,
+                                 [manager] {
+                                   if (!manager) return;
+                                   if (CamerFollow* follow = manager->followCamera()) {
+                                     follow->CameraButtonClicked();
+                                   }
+                                 })
+                        .gameObject();
+  ActionButton(panel, "ResetButton", "FLIP", {1.0f, 1.0f}, {-216.0f, -20.0f}, {84.0f, 84.0f},
+               palette::kPanel, [manager] {
+                 if (manager) manager->resetbtn();
+               });
+}
+
+void BuildCountdown(Transform& canvas, GameManager& gm, const GameplayUiContext& context) {
+  GameObject& counter = GameObject::Create("Counter");
+  counter.transform().SetParent(&canvas, false);
+  counter.AddComponent<engine::RectTransform>().StretchToParent();
+  Text& digits = Label(counter.transform(), "CountDownText", "3", 160, {0.5f, 0.5f}, {0.0f, 40.0f},
+                       {600.0f, 220.0f}, palette::kText);
+  CounterTime& countdown = counter.AddComponent<CounterTime>();
+  countdown.countDown = &digits;
+  countdown.camerFollow = gm.followCamera();
+  countdown.gamePlayPannel = gm.gameplayPanel;
+  counter.SetActive(false);
+
+  Image& card = Card(canvas, "ObjectivePanel", {0.5f, 1.0f}, {0.0f, -150.0f}, {760.0f, 90.0f},
+                     palette::kPanel);
+  objective& goal = card.gameObject().AddComponent<objective>();
+  const char* names[3] = {"ObjectiveFree", "ObjectiveLevel", "ObjectiveKidsCoins"};
+  for (int i = 0; i < 3; ++i) {
+    Text& line = Label(card.transform(), names[i], context.objectiveText, 32, {0.5f, 0.5f},
+                       {0.0f, 0.0f}, {740.0f, 80.0f}, palette::kText);
+    line.gameObject().SetActive(false);
+    goal.text[i] = &line.gameObject();
+  }
+  goal.counterOn = &counter;
+  goal.FirstCamera = gm.firstCamera;
+  // The card leaves with the countdown's "GO".
+  engine::Object::Destroy(card.gameObject(), context.introSeconds + 3.2f);
+}
+
+}  // namespace
+
+GameObject& BuildGameplayUi(const GameplayUiContext& context) {
+  GameManager& gm = *context.manager;
+  GameObject& canvas = UiFactory::CreateCanvas("GameplayCanvas");
+
+  Image& panel = UiFactory::CreatePanel(canvas.transform(), "GameplayPanel", Color{0, 0, 0, 0});
+  panel.SetRaycastTarget(false);
+  gm.gameplayPanel = &panel.gameObject();
+
+  GameObject& hudObject = GameObject::Create("Hud");
+  hudObject.transform().SetParent(&panel.transform(), false);
+  hudObject.AddComponent<engine::RectTransform>().StretchToParent();
+  GameplayHud& hud = hudObject.AddComponent<GameplayHud>();
+  hud.centreLine = context.centreLine;
+  hud.endDistance = context.endDistance;
+  const Hud readouts = BuildReadouts(hudObject.transform(), hud);
+  gm.coinsText = readouts.coins;
+  gm.Nosbar = readouts.nitro;
+  BuildControls(panel.transform(), gm, context.input);
+
+  // The level countdown runs from the first frame, intro included; its text sits in the HUD.
+  GameObject& timer = GameObject::Create("LevelTimer");
+  timer.transform().SetParent(&canvas.transform(), false);
+  timer.AddComponent<TimerCountDown>().timerText = readouts.timer;
+  gm.timerobj = &timer;
+
+  BuildGameplayPanels(canvas.transform(), context);
+  BuildCountdown(canvas.transform(), gm, context);
+  panel.gameObject().SetActive(false);
+  return *readouts.savePoint;
+}
+
+}  // namespace game
