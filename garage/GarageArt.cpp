@@ -184,6 +184,14 @@ std::shared_ptr<engine::Texture> Draw(int type, int design) {
 
 }  // namespace
 
+float RimRadius(RimSet set) {
+  return SizeOf(set).radius;
+}
+
+float RimWidth(RimSet set) {
+  return SizeOf(set).width;
+}
+
 GameObject& BuildRim(RimSet set, int design, engine::Transform& anchor) {
   const RimShape& shape = kShapes[std::clamp(design, 0, kRimDesigns - 1)];
   const SetSize size = SizeOf(set);

@@ -23,6 +23,11 @@ inline constexpr int kVinylDesigns = 12;
 /// facing along the anchor's x axis (the axle).
 engine::GameObject& BuildRim(RimSet set, int design, engine::Transform& anchor);
 
+/// The radius rims of `set` are drawn at (mounting scales them to the tyre).
+float RimRadius(RimSet set);
+/// The tyre width rims of `set` are drawn for.
+float RimWidth(RimSet set);
+
 /// Vinyl design `design` of a set (`VinylType` 1 plain, 2 colourful, 3 camouflage), drawn once
 /// and shared; a design or type out of range gives nullptr.
 std::shared_ptr<engine::Texture> VinylTexture(int vinylType, int design);

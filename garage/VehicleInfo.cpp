@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/storage/DataDirectory.h"
 
 namespace game {
@@ -16,6 +18,23 @@ using engine::Vector3;
 
 constexpr float kTruckFrontDrop = -0.765f;
 constexpr float kTruckRearDrop = -0.82f;
+
+/// The model's own hub and spoke inside its tyre give way to a mounted rim.
+void HideBuiltInHub(engine::GameObject& anchor) {
+  for (const char* part : {"Tyre/Rim", "Tyre/Spoke"}) {
+    if (engine::Transform* t = anchor.transform().Find(part)) t->gameObject().SetActive(false);
+  }
+}
+
+/// The tyre's half extents from its mesh (an upright cylinder turned onto the axle: x and z
+/// are the radius, y half the width); zero without one.
+Vector3 TyreExtents(engine::GameObject& anchor) {
+  engine::Transform* tyre = anchor.transform().Find("Tyre");
+  if (!tyre) return Vector3::zero();
+  auto* filter = tyre->gameObject().GetComponent<engine::MeshFilter>();
+  if (!filter || !filter->sharedMesh()) return Vector3::zero();
+  return filter->sharedMesh()->bounds().extents;
+}
 
 void RemoveRim(engine::GameObject& anchor) {
   // Detached at once, so a rim mounted right after is the only one.
@@ -90,8 +109,14 @@ void VehicleInfo::MountRim(int rim) {
     if (!anchor) continue;
     RemoveRim(*anchor);
     const bool front = i < 2;
-    engine::GameObject& mounted =
-        BuildRim(front ? FrontSet() : RearSet(), rim, anchor->transform());
+    const RimSet set = front ? FrontSet() : RearSet();
+    engine::GameObject& mounted = BuildRim(set, rim, anchor->transform());
+    HideBuiltInHub(*anchor);
+    // Sized to the tyre it sits in: the rim fills 70 % of the tyre's radius.
+    if (const Vector3 tyre = TyreExtents(*anchor); tyre.x > 0.0f) {
+      const float k = std::max(tyre.x, tyre.z) * 0.7f / RimRadius(set);
+      mounted.transform().SetLocalScale({tyre.y / (RimWidth(set) * 0.5f), k, k});
+    }
     float drop = 0.0f;
     if (IsTruck(fileName)) drop = front ? kTruckFrontDrop : kTruckRearDrop;
     mounted.transform().SetLocalPosition({0.0f, drop, 0.0f});

@@ -1,9 +1,7 @@
 #include "garage/VehicleRecord.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/ConstructionScope.h"
@@ -15,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "garage/GarageArt.h"
 #include "garage/VehicleInfo.h"
+#include "vehicles/VehiclePrefabs.h"
 
 namespace game {
 namespace {
@@ -22,42 +21,38 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
+void Renderers(Transform& t, std::vector<engine::MeshRenderer*>& out) {
+  if (auto* r = t.gameObject().GetComponent<engine::MeshRenderer>()) out.push_back(r);
+  for (Transform* child : t.children()) Renderers(*child, out);
 }
 
-bool IsWheel(const Transform& t) {
-  const std::string& n = t.gameObject().name();
-  return StartsWith(n, "WheelAnchor") || StartsWith(n, "Wheel") || StartsWith(n, "wheel");
-}
-
-void Walk(Transform& t, bool underWheel, std::vector<Transform*>& wheels,
-          std::vector<engine::MeshRenderer*>& paintable) {
-  for (Transform* child : t.children()) {
-    const bool wheel = !underWheel && IsWheel(*child);
-    if (wheel) wheels.push_back(child);
-    if (!underWheel && !wheel) {
-      if (auto* r = child->gameObject().GetComponent<engine::MeshRenderer>())
-        paintable.push_back(r);
-    }
-    Walk(*child, underWheel || wheel, wheels, paintable);
+/// Gives every renderer showing `shared` the copy instead; returns the renderers changed.
+std::vector<engine::MeshRenderer*> Reassign(GameObject& model,
+                                            const std::shared_ptr<engine::Material>& shared,
+                                            const std::shared_ptr<engine::Material>& own) {
+  std::vector<engine::MeshRenderer*> all;
+  std::vector<engine::MeshRenderer*> changed;
+  Renderers(model.transform(), all);
+  for (auto* r : all) {
+    if (!shared || r->sharedMaterial() != shared) continue;
+    r->SetSharedMaterial(own);
+    changed.push_back(r);
   }
+  return changed;
 }
 
-/// The paint is the material most body parts share; windows, lights and trim use others.
-std::shared_ptr<engine::Material> PaintOf(const std::vector<engine::MeshRenderer*>& parts) {
-  std::map<engine::Material*, int> uses;
-  std::shared_ptr<engine::Material> best;
-  int bestCount = 0;
-  for (auto* r : parts) {
-    auto m = r->sharedMaterial();
-    if (!m || m->shader() != engine::ShaderKind::Lit) continue;
-    if (const int n = ++uses[m.get()]; n > bestCount) {
-      bestCount = n;
-      best = m;
-    }
-  }
-  return best;
+GameObject& MakeUnderglow(Transform& body) {
+  GameObject& led = GameObject::Create("LED");
+  led.transform().SetParent(&body, false);
+  led.transform().SetLocalPosition({0.0f, -0.3f, 0.0f});
+  led.AddComponent<engine::MeshFilter>().SetSharedMesh(
+      engine::MeshFactory::Box({1.6f, 0.03f, 3.4f}));
+  auto glow = engine::Material::Create(engine::ShaderKind::Emissive,
+                                       engine::Color{0.2f, 0.9f, 1.0f, 1.0f}, "LED");
+  glow->SetColor("_EmissionColor", engine::Color{0.2f, 0.9f, 1.0f, 1.0f});
+  led.AddComponent<engine::MeshRenderer>().SetSharedMaterial(glow);
+  led.SetActive(false);
+  return led;
 }
 
 }  // namespace
@@ -68,51 +63,35 @@ std::string VehicleRecordName(int index) {
 
 VehicleInfo& AttachVehicleInfo(int index, GameObject& model) {
   engine::ConstructionScope scope;
-  std::vector<Transform*> wheels;
-  std::vector<engine::MeshRenderer*> parts;
-  Walk(model.transform(), false, wheels, parts);
-
-  Transform* bodyT = model.transform().Find("Body");
+  const VehicleModelParts parts = FindVehicleModelParts(model);
   auto& info = model.AddComponent<VehicleInfo>();
   info.fileName = VehicleRecordName(index);
-  info.body = bodyT ? &bodyT->gameObject() : &model;
+  info.body = parts.body ? &parts.body->gameObject() : &model;
 
-  // The model's own paint, so repainting one vehicle leaves the others as they are.
-  const auto shared = PaintOf(parts);
-  info.bodyMat = shared ? shared->Clone() : engine::Material::Create();
-  auto sticker =
-      engine::Material::Create(engine::ShaderKind::Transparent, engine::Color::white(), "Sticker");
-  sticker->SetMainTexture(NoVinylTexture());
-  info.bodyMatstick = sticker;
-  for (auto* r : parts) {
-    if (r->sharedMaterial() != shared) continue;
-    r->SetSharedMaterial(info.bodyMat);
-    // The sticker layer: the same shape a hair larger, drawn over the paint.
-    GameObject& layer = GameObject::Create("Sticker");
-    layer.transform().SetParent(&r->transform(), false);
-    layer.transform().SetLocalScale({1.015f, 1.015f, 1.015f});
-    if (auto* filter = r->gameObject().GetComponent<engine::MeshFilter>()) {
-      layer.AddComponent<engine::MeshFilter>().SetSharedMesh(filter->sharedMesh());
+  // The model's own materials, so changing one vehicle leaves the others (and the next scene)
+  // as they are.
+  info.bodyMat = parts.paint ? parts.paint->Clone() : engine::Material::Create();
+  const auto painted = Reassign(model, parts.paint, info.bodyMat);
+  if (parts.sticker) {
+    info.bodyMatstick = parts.sticker->Clone();
+    Reassign(model, parts.sticker, info.bodyMatstick);
+  } else {
+    // No sticker shell on this model: the painted parts a hair larger, drawn over the paint.
+    info.bodyMatstick = engine::Material::Create(engine::ShaderKind::Transparent,
+                                                 engine::Color::white(), "Sticker");
+    for (auto* r : painted) {
+      GameObject& layer = GameObject::Create("Sticker");
+      layer.transform().SetParent(&r->transform(), false);
+      layer.transform().SetLocalScale({1.015f, 1.015f, 1.015f});
+      if (auto* filter = r->gameObject().GetComponent<engine::MeshFilter>()) {
+        layer.AddComponent<engine::MeshFilter>().SetSharedMesh(filter->sharedMesh());
+      }
+      layer.AddComponent<engine::MeshRenderer>().SetSharedMaterial(info.bodyMatstick);
     }
-    layer.AddComponent<engine::MeshRenderer>().SetSharedMaterial(sticker);
   }
-
-  std::sort(wheels.begin(), wheels.end(), [](Transform* a, Transform* b) {
-    return a->gameObject().name() < b->gameObject().name();
-  });
-  for (Transform* w : wheels) info.wheelTransforms.emplace_back(&w->gameObject());
-
-  GameObject& led = GameObject::Create("LED");
-  led.transform().SetParent(&info.body->transform(), false);
-  led.transform().SetLocalPosition({0.0f, 0.12f, 0.0f});
-  led.AddComponent<engine::MeshFilter>().SetSharedMesh(
-      engine::MeshFactory::Box({1.7f, 0.04f, 3.6f}));
-  auto glow = engine::Material::Create(engine::ShaderKind::Emissive,
-                                       engine::Color{0.2f, 0.9f, 1.0f, 1.0f}, "LED");
-  glow->SetColor("_EmissionColor", engine::Color{0.2f, 0.9f, 1.0f, 1.0f});
-  led.AddComponent<engine::MeshRenderer>().SetSharedMaterial(glow);
-  led.SetActive(false);
-  info.ledLight = led;
+  info.bodyMatstick->SetMainTexture(NoVinylTexture());
+  for (Transform* w : parts.wheelAnchors) info.wheelTransforms.emplace_back(&w->gameObject());
+  info.ledLight = parts.led ? parts.led : &MakeUnderglow(info.body->transform());
 
   // The scene's values: what the model looks like before anything was bought.
   const engine::Color c = info.bodyMat->color();

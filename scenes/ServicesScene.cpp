@@ -178,7 +178,7 @@ void BuildServicesScene() {
 }
 
 void RegisterServicesScene() {
-  engine::SceneManager::Register({1, {"Services", "MainMenu"}, BuildServicesScene});
+  engine::SceneManager::Register({-1, {"services", "Services"}, BuildServicesScene});
 }
 
 }  // namespace game

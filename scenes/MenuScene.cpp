@@ -1,0 +1,390 @@
+#include "scenes/MenuScene.h"
+
+#include <memory>
+#include <string>
+
+#include "ads/AdPanels.h"
+#include "ads/AdServices.h"
+#include "ads/Adscaller_Korvel.h"
+#include "ads/IAPPanel.h"
+#include "common/PrefKeys.h"
+#include "crosspromo/NativeAdsLinkHandler.h"
+#include "crosspromo/SelfCrossPromotionHandler.h"
+#include "engine/core/BuildSettings.h"
+#include "engine/core/ConstructionScope.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/TextureFactory.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "garage/SelectionCamMovemoment.h"
+#include "garage/VehicleInfo.h"
+#include "garage/VehicleSelection.h"
+#include "menus/DailyRewards.h"
+#include "menus/MainMenu.h"
+#include "scenes/MenuSceneParts.h"
+#include "scenes/MenuSceneWidgets.h"
+#include "services/Services.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Handle;
+using engine::Transform;
+using engine::UiFactory;
+using engine::Vector2;
+using engine::Vector3;
+using menu::ActionButton;
+using menu::Label;
+using menu::MenuRefs;
+namespace palette = engine::UiPalette;
+
+/// While the garage is closed the player's vehicle stands on the lit floor: the garage row is
+/// shifted so that it is the one at the centre.
+class MenuShowcase : public engine::Component {
+ public:
+  Handle<GameObject> garagePanel;
+  Handle<GameObject> customization;
+  Handle<GameObject> allcars;
+  Handle<GameObject> objpar;
+  std::vector<Handle<GameObject>> vehicles;
+
+  void Update() override {
+    const bool garageOpen = (garagePanel && garagePanel->activeSelf()) ||
+                            (customization && customization->activeSelf());
+    if (garageOpen) {
+      if (shown_ >= 0) Hide();
+      return;
+    }
+    const int wanted = engine::PlayerPrefs::GetInt(PrefKeys::CurrentVehicle);
+    if (wanted < 0 || wanted >= static_cast<int>(vehicles.size()) || !vehicles[wanted]) return;
+    if (wanted != shown_) {
+      if (shown_ >= 0) Hide();
+      if (allcars) allcars->SetActive(true);
+      vehicles[wanted]->SetActive(true);
+      shown_ = wanted;
+    }
+    if (objpar) objpar->transform().SetLocalPosition({-20.0f * static_cast<float>(shown_), 0, 0});
+    vehicles[shown_]->transform().Rotate(Vector3::up(), 0.4f);
+  }
+
+ private:
+  void Hide() {
+    if (GameObject* model = vehicles[shown_].get()) {
+      if (auto* info = model->GetComponent<VehicleInfo>()) info->Delete();
+      model->SetActive(false);
+    }
+    shown_ = -1;
+  }
+  int shown_ = -1;
+};
+
+GameObject& MeshObject(Transform* parent, const std::string& name,
+                       std::shared_ptr<engine::Mesh> mesh,
+                       std::shared_ptr<engine::Material> material, const Vector3& position) {
+  GameObject& object = GameObject::Create(name);
+  if (parent) object.transform().SetParent(parent, false);
+  object.transform().SetLocalPosition(position);
+  object.AddComponent<engine::MeshFilter>().SetSharedMesh(std::move(mesh));
+  object.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::move(material));
+  return object;
+}
+
+/// A showroom: a checkered floor, a glowing turntable disc under the vehicle, a back wall with
+/// light strips, a warm key light and two coloured fills.
+void BuildBackdrop() {
+  engine::RenderSettings::SetAmbientSkyColor({0.46f, 0.52f, 0.66f, 1.0f});
+  engine::RenderSettings::SetAmbientGroundColor({0.18f, 0.18f, 0.22f, 1.0f});
+  engine::RenderSettings::SetFog(true);
+  engine::RenderSettings::SetFogColor({0.10f, 0.12f, 0.18f, 1.0f});
+  engine::RenderSettings::SetFogDistances(14.0f, 40.0f);
+  engine::RenderSettings::SetSkybox(engine::Material::CreateSkybox(
+      {0.06f, 0.07f, 0.12f, 1.0f}, {0.12f, 0.14f, 0.22f, 1.0f}, {0.05f, 0.05f, 0.08f, 1.0f}));
+
+  GameObject& root = GameObject::Create("GarageBackdrop");
+  Transform* r = &root.transform();
+  auto floor = engine::Material::Create(engine::ShaderKind::Lit, Color::white(), "GarageFloor");
+  floor->SetMainTexture(engine::TextureFactory::Checker(256, 16, {0.30f, 0.32f, 0.38f, 1.0f},
+                                                        {0.22f, 0.24f, 0.29f, 1.0f}));
+  MeshObject(r, "Floor", engine::MeshFactory::Plane(60.0f, 60.0f, 8), floor, {0.0f, 0.0f, 0.0f});
+  auto disc =
+      engine::Material::Create(engine::ShaderKind::Lit, {0.55f, 0.60f, 0.70f, 1.0f}, "Turntable");
+  MeshObject(r, "Turntable", engine::MeshFactory::Cylinder(3.6f, 0.06f, 40), disc,
+             {0.0f, 0.02f, 0.0f});
+  auto rim = engine::Material::Create(engine::ShaderKind::Emissive, palette::kPrimary, "DiscGlow");
+  rim->SetColor("_EmissionColor", palette::kPrimary);
+  MeshObject(r, "TurntableGlow", engine::MeshFactory::Torus(3.62f, 0.05f, 48, 4), rim,
+             {0.0f, 0.05f, 0.0f})
+      .transform()
+      .SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+
+  auto wall =
+      engine::Material::Create(engine::ShaderKind::Lit, {0.20f, 0.23f, 0.30f, 1.0f}, "GarageWall");
+  MeshObject(r, "BackWall", engine::MeshFactory::Box({60.0f, 9.0f, 0.4f}), wall,
+             {0.0f, 4.5f, 9.0f});
+  auto strip = engine::Material::Create(engine::ShaderKind::Emissive, {1.0f, 0.95f, 0.85f, 1.0f},
+                                        "LightStrip");
+  strip->SetColor("_EmissionColor", {1.0f, 0.95f, 0.85f, 1.0f});
+  for (int i = -2; i <= 2; ++i) {
+    MeshObject(r, "LightStrip", engine::MeshFactory::Box({2.6f, 0.12f, 0.1f}), strip,
+               {static_cast<float>(i) * 4.0f, 6.2f, 8.75f});
+  }
+  auto accent = engine::Material::Create(engine::ShaderKind::Emissive, palette::kAccent, "Accent");
+  accent->SetColor("_EmissionColor", palette::kAccent);
+  MeshObject(r, "WallStripe", engine::MeshFactory::Box({60.0f, 0.08f, 0.1f}), accent,
+             {0.0f, 1.2f, 8.75f});
+
+  GameObject& sun = GameObject::Create("Sun");
+  sun.transform().SetParent(r, false);
+  sun.transform().SetEulerAngles({48.0f, -30.0f, 0.0f});
+  engine::Light& key = sun.AddComponent<engine::Light>();
+  key.type = engine::LightType::Directional;
+  key.color = {1.0f, 0.95f, 0.86f, 1.0f};
+  key.intensity = 1.1f;
+  const struct {
+    Vector3 at;
+    Color color;
+  } fills[] = {{{-4.0f, 3.0f, -2.0f}, {0.45f, 0.7f, 1.0f, 1.0f}},
+               {{4.0f, 3.0f, -1.0f}, {1.0f, 0.7f, 0.45f, 1.0f}}};
+  for (const auto& f : fills) {
+    GameObject& lamp = GameObject::Create("FillLight");
+    lamp.transform().SetParent(r, false);
+    lamp.transform().SetLocalPosition(f.at);
+    engine::Light& light = lamp.AddComponent<engine::Light>();
+    light.type = engine::LightType::Point;
+    light.color = f.color;
+    light.intensity = 1.4f;
+    light.range = 12.0f;
+  }
+}
+
+GameObject& BuildCamera() {
+  GameObject& camera = GameObject::Create("Main Camera");
+  camera.SetTag("MainCamera");
+  camera.transform().SetPosition({-1.2f, 2.0f, -6.6f});
+  camera.transform().LookAt(Vector3{-0.4f, 0.7f, 0.0f});
+  camera.AddComponent<engine::Camera>().SetFieldOfView(45.0f);
+  return camera;
+}
+
+/// The cross-promotion tile and icon of the main panel, as their handlers expect them.
+void BuildPromotions(Transform& panel, GameObject& coinBar) {
+  engine::RectTransform& tile = UiFactory::CreateRect(panel, "CrossPromoTile", {240.0f, 240.0f});
+  UiFactory::Place(tile, {1.0f, 0.0f}, {-30.0f, 130.0f}, {240.0f, 240.0f});
+  engine::Image& picture = UiFactory::CreateImage(tile.transform(), "PromoImage", {240, 190});
+  menu::Place(picture.gameObject(), {0.5f, 1.0f}, {0.0f, 0.0f}, {240.0f, 190.0f});
+  picture.SetPreserveAspect(true);
+  engine::Button& play = UiFactory::CreateButton(picture.transform(), "PromoPlay", "Play",
+                                                 {180.0f, 56.0f}, palette::kPositive);
+  menu::Place(play.gameObject(), {0.5f, 0.0f}, {0.0f, -40.0f}, {180.0f, 56.0f});
+  picture.gameObject().SetActive(false);
+  engine::Button& close =
+      UiFactory::CreateButton(tile.transform(), "PromoClose", "X", {52, 52}, palette::kNegative);
+  menu::Place(close.gameObject(), {1.0f, 1.0f}, {10.0f, 10.0f}, {52.0f, 52.0f});
+  close.gameObject().SetActive(false);
+
+  auto& handler = tile.gameObject().AddComponent<SelfCrossPromotionHandler>();
+  handler.configFileUrl = engine::BuildSettings::GetString("crossPromo.self.url");
+  handler.logOn = engine::BuildSettings::GetBool("crossPromo.logOn", true);
+  handler.PromoImage = picture;
+  handler.PlayBtn = play;
+  handler.closeBtn = close.gameObject();
+  handler.coinsbar = coinBar;
+  const Handle<GameObject> pictureObject(picture.gameObject());
+  const Handle<GameObject> closeObject(close.gameObject());
+  const Handle<GameObject> bar(coinBar);
+  close.onClick.AddListener([pictureObject, closeObject, bar] {
+    for (const auto& object : {pictureObject, closeObject}) {
+      if (object) object->SetActive(false);
+    }
+    if (bar) bar->SetActive(true);
+  });
+
+  engine::RectTransform& iconTile = UiFactory::CreateRect(panel, "PromoIconTile", {110, 110});
+  UiFactory::Place(iconTile, {1.0f, 0.5f}, {-30.0f, 60.0f}, {110.0f, 110.0f});
+  engine::Image& icon = UiFactory::CreateImage(iconTile.transform(), "PromoIcon", {110, 110});
+  icon.SetPreserveAspect(true);
+  engine::Button& iconPlay = icon.gameObject().AddComponent<engine::Button>();
+  icon.gameObject().SetActive(false);
+  auto& iconHandler = iconTile.gameObject().AddComponent<IconLinkHandler>();
+  iconHandler.configFileUrl = engine::BuildSettings::GetString("crossPromo.icon.url");
+  iconHandler.logOn = engine::BuildSettings::GetBool("crossPromo.logOn", true);
+  iconHandler.PromoImage = icon;
+  iconHandler.PlayBtn = iconPlay;
+}
+
+GameObject& BuildCoinBar(Transform& parent, const std::string& name, MainMenu* menuToShow) {
+  engine::Image& bar =
+      menu::Panel(parent, name, {300.0f, 76.0f}, {0.0f, 1.0f}, {24.0f, -20.0f}, palette::kPanel);
+  engine::Image& coin =
+      UiFactory::CreateImage(bar.transform(), name + "Icon", {}, palette::kAccent);
+  coin.SetCornerRadius(24.0f);
+  coin.SetRaycastTarget(false);
+  menu::Place(coin.gameObject(), {0.0f, 0.5f}, {14.0f, 0.0f}, {48.0f, 48.0f});
+  Label(coin.transform(), name + "IconMark", "C", 28, {0.5f, 0.5f}, {0, 0}, {48, 48},
+        palette::kTextDark, true);
+  engine::Text& text =
+      Label(bar.transform(), name == "CoinsBar" ? "CoinsText" : name + "Text", "0", 40,
+            {0.0f, 0.5f}, {76.0f, 0.0f}, {210.0f, 64.0f}, palette::kAccent, true);
+  text.SetAlignment(engine::TextAnchor::MiddleLeft);
+  if (menuToShow) menuToShow->coinsText = text;
+  return bar.gameObject();
+}
+
+void BuildMainPanel(MenuRefs& refs, MainMenu& mainMenu) {
+  GameObject& panelObject = GameObject::Create("MainPanel");
+  panelObject.transform().SetParent(refs.canvas, false);
+  engine::RectTransform::Require(panelObject).StretchToParent();
+  refs.mainPanel = panelObject;
+  Transform& p = panelObject.transform();
+  const Handle<MainMenu> m(mainMenu);
+
+  GameObject& coinBar = BuildCoinBar(p, "CoinsBar", &mainMenu);
+  Label(p, "TitleText", "SKYRAMP", 76, {0.5f, 1.0f}, {0.0f, -24.0f}, {700.0f, 96.0f},
+        palette::kText, true);
+  Label(p, "SubtitleText", "STUNT DRIVING", 26, {0.5f, 1.0f}, {0.0f, -112.0f}, {700.0f, 36.0f},
+        palette::kAccent, true);
+
+  ActionButton(p, "PlayButton", "PLAY", {0.5f, 0.0f}, {0.0f, 60.0f}, {360.0f, 110.0f},
+               palette::kPositive,
+               [m] {
+                 if (m) m->Play();
+               })
+      .GetComponentInChildren<engine::Text>(true)
+      ->SetFontSize(palette::kNumberSize);
+
+  struct Side {
+    const char* name;
+    const char* label;
+    Vector2 anchor;
+    Vector2 at;
+    Color color;
+    void (MainMenu::*handler)();
+  };
+  const Side buttons[] = {
+      {"SettingsButton",
+       "Settings",
+       {1, 1},
+       {-24, -20},
+       palette::kPanelLight,
+       &MainMenu::OpenSettings},
+      {"StoreButton", "Store", {1, 1}, {-244, -20}, palette::kAccent, &MainMenu::OpenStore},
+      {"DailyRewardButton",
+       "Daily reward",
+       {0, 0.5f},
+       {24, 130},
+       palette::kPrimary,
+       &MainMenu::dailyreward},
+      {"RateUsButton", "Rate us", {0, 0.5f}, {24, 30}, palette::kPanelLight, &MainMenu::RateUs},
+      {"MoreGamesButton",
+       "More games",
+       {0, 0.5f},
+       {24, -70},
+       palette::kPanelLight,
+       &MainMenu::MoreGame},
+      {"PromoButton1", "Sky Hauler", {0, 0}, {24, 130}, palette::kPanelLight, &MainMenu::AD1},
+      {"PromoButton2", "Cliff Racer", {0, 0}, {24, 40}, palette::kPanelLight, &MainMenu::AD2},
+      {"ExitButton", "Exit", {1, 0}, {-24, 40}, palette::kNegative, &MainMenu::EXIT},
+  };
+  for (const Side& b : buttons) {
+    const auto handler = b.handler;
+    ActionButton(p, b.name, b.label, b.anchor, b.at, {200.0f, 72.0f}, b.color, [m, handler] {
+      if (m) (m.get()->*handler)();
+    });
+  }
+  BuildPromotions(p, coinBar);
+  mainMenu.Tutorial.push_back(
+      menu::Hint(p, "TutorialPlay", "Tap PLAY to start", {0.5f, 0.0f}, {0.0f, 178.0f}));
+  // The main menu's interstitial caller, as on the phone's first screen.
+  GameObject& caller = GameObject::Create("AdscallerMainMenu");
+  caller.transform().SetParent(&p, false);
+  caller.AddComponent<Adscaller_Korvel>().adLocation = Adscaller_Korvel::AdLocation::MainMenu;
+}
+
+GameObject& BuildLoadingPanel(Transform& canvas) {
+  engine::Image& loading = UiFactory::CreatePanel(canvas, "LoadingPanel", palette::kPanel);
+  loading.SetColor({0.06f, 0.07f, 0.11f, 1.0f});
+  Label(loading.transform(), "LoadingText", "LOADING...", palette::kNumberSize, {0.5f, 0.5f},
+        {0.0f, 0.0f}, {800.0f, 100.0f}, palette::kText, true);
+  loading.gameObject().SetActive(false);
+  return loading.gameObject();
+}
+
+}  // namespace
+
+void BuildMenuScene() {
+  // Started directly (--scene 1) the persistent services are not there yet.
+  CreateCoreServices();
+  CreateAdServices();
+
+  engine::ConstructionScope scope;
+  BuildBackdrop();
+  BuildCamera();
+  menu::GarageRow row = menu::BuildGarageRow();
+
+  GameObject& canvasObject = UiFactory::CreateCanvas("MenuCanvas");
+  MenuRefs refs;
+  refs.canvas = &canvasObject.transform();
+  GameObject& menuObject = GameObject::Create("MainMenu");
+  MainMenu& mainMenu = menuObject.AddComponent<MainMenu>();
+  refs.mainMenu = mainMenu;
+
+  BuildMainPanel(refs, mainMenu);
+  menu::BuildModePanel(refs);
+  refs.loadingPanel = BuildLoadingPanel(*refs.canvas);
+  menu::BuildLevelLists(refs);
+
+  GameObject& turntable = GameObject::Create("GarageTurntable");
+  turntable.AddComponent<SelectionCamMovemoment>().SetEnabled(false);
+  // Later siblings draw on top: the store covers every panel, the loading overlay everything.
+  menu::BuildGaragePanel(refs, row, turntable);
+  menu::BuildSettingsPanel(refs);
+  GameObject& daily = menu::BuildDailyRewardPanel(refs);
+  GameObject& privacy = menu::BuildPrivacyPanel(refs);
+
+  IAPPanel& store = CreateStorePanel(*refs.canvas);
+  refs.storePanel = store.gameObject();
+  canvasObject.transform().Find("LoadingPanel")->SetAsLastSibling();
+
+  mainMenu.mainPanel = refs.mainPanel;
+  mainMenu.modePanel = refs.modePanel;
+  mainMenu.vehicleSelectionPanel = refs.garagePanel;
+  mainMenu.Levelselection = refs.careerLevels;
+  mainMenu.kidsLevelSelection = refs.kidsLevels;
+  mainMenu.storePanel = refs.storePanel;
+  mainMenu.Loading = refs.loadingPanel;
+  mainMenu.dailyrewardp = daily;
+  mainMenu.dailyRewards = daily.GetComponentInChildren<DailyRewards>(true);
+  mainMenu.privacypolicy = privacy;
+  mainMenu.Tutorial.push_back(refs.continueHint);
+  if (auto* garage = refs.garagePanel->GetComponent<VehicleSelection>()) {
+    garage->storePanel = refs.storePanel;
+    garage->inapppanel = refs.storePanel;
+  }
+
+  auto& showcase = menuObject.AddComponent<MenuShowcase>();
+  showcase.garagePanel = refs.garagePanel;
+  showcase.customization = refs.customization;
+  showcase.allcars = row.allcars;
+  showcase.objpar = row.objpar;
+  showcase.vehicles = row.vehicles;
+}
+
+void RegisterMenuScene() {
+  engine::SceneManager::Register({1, {"MainMenu", "Menu"}, BuildMenuScene});
+}
+
+}  // namespace game

@@ -1,0 +1,243 @@
+#include <string>
+
+#include "common/PrefKeys.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "garage/GarageData.h"
+#include "garage/VehicleRecord.h"
+#include "garage/VehicleSelection.h"
+#include "menus/MainMenu.h"
+#include "scenes/MenuSceneParts.h"
+#include "scenes/MenuSceneWidgets.h"
+#include "vehicles/VehiclePrefabs.h"
+
+namespace game::menu {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Handle;
+using engine::Transform;
+using engine::UiFactory;
+using engine::Vector3;
+namespace palette = engine::UiPalette;
+
+GameObject& Piece(Transform& parent, const char* name, std::shared_ptr<engine::Mesh> mesh,
+                  const std::shared_ptr<engine::Material>& material, const Vector3& at) {
+  GameObject& piece = GameObject::Create(name);
+  piece.transform().SetParent(&parent, false);
+  piece.transform().SetLocalPosition(at);
+  piece.AddComponent<engine::MeshFilter>().SetSharedMesh(std::move(mesh));
+  piece.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+  return piece;
+}
+
+/// A mechanic in overalls beside the vehicle, built from a few primitives.
+GameObject& Figure(Transform& parent, int index) {
+  static const auto overalls =
+      engine::Material::Create(engine::ShaderKind::Lit, {0.16f, 0.40f, 0.85f, 1.0f}, "Overalls");
+  static const auto skin =
+      engine::Material::Create(engine::ShaderKind::Lit, {0.93f, 0.75f, 0.60f, 1.0f}, "Skin");
+  static const auto cap =
+      engine::Material::Create(engine::ShaderKind::Lit, palette::kAccent, "Cap");
+  GameObject& figure = GameObject::Create("Character" + std::to_string(index + 1));
+  figure.transform().SetParent(&parent, false);
+  figure.transform().SetLocalPosition({20.0f * static_cast<float>(index) + 3.0f, 0.0f, 1.2f});
+  Transform& f = figure.transform();
+  Piece(f, "Legs", engine::MeshFactory::Box({0.36f, 0.8f, 0.22f}), overalls, {0, 0.4f, 0});
+  Piece(f, "Torso", engine::MeshFactory::Box({0.46f, 0.62f, 0.26f}), overalls, {0, 1.1f, 0});
+  Piece(f, "Head", engine::MeshFactory::Sphere(0.17f, 10, 8), skin, {0, 1.58f, 0});
+  Piece(f, "Cap", engine::MeshFactory::Cylinder(0.18f, 0.08f, 12), cap, {0, 1.72f, 0});
+  figure.SetActive(false);
+  return figure;
+}
+
+/// Sparkles around the model as it appears.
+void Effect(GameObject& model) {
+  GameObject& effect = GameObject::Create("ShowEffect");
+  effect.transform().SetParent(&model.transform(), false);
+  effect.transform().SetSiblingIndex(0);
+  auto& particles = effect.AddComponent<engine::ParticleSystem>();
+  particles.main.playOnAwake = false;
+  particles.main.loop = false;
+  particles.main.duration = 0.4f;
+  particles.main.startLifetime = 0.9f;
+  particles.main.startSpeed = 2.5f;
+  particles.main.startSize = 0.12f;
+  particles.main.startColor = palette::kAccent;
+  particles.emission.rateOverTime = 0.0f;
+  particles.emission.burstCount = 40;
+  particles.shape.angle = 90.0f;
+}
+
+}  // namespace
+
+GarageRow BuildGarageRow() {
+  GarageRow row;
+  GameObject& allcars = GameObject::Create("allcars");
+  GameObject& objpar = GameObject::Create("objpar");
+  objpar.transform().SetParent(&allcars.transform(), false);
+  row.allcars = allcars;
+  row.objpar = objpar;
+  for (int i = 0; i < kGarageVehicleCount; ++i) {
+    GameObject& slot = GameObject::Create("GarageSlot" + std::to_string(i + 1));
+    slot.transform().SetParent(&objpar.transform(), false);
+    slot.transform().SetLocalPosition({VehicleSelection::kSpacing * static_cast<float>(i), 0, 0});
+    GameObject& model = BuildVehicleModel(i, slot.transform());
+    model.transform().SetLocalEulerAngles({0.0f, -90.0f, 0.0f});
+    Effect(model);
+    AttachVehicleInfo(i, model);
+    model.SetActive(false);
+    row.vehicles.emplace_back(model);
+    row.figures.emplace_back(Figure(objpar.transform(), i));
+  }
+  allcars.SetActive(false);
+  return row;
+}
+
+VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObject& turntable) {
+  GameObject& panel = GameObject::Create("VehicleSelectionPanel");
+  panel.transform().SetParent(refs.canvas, false);
+  engine::RectTransform::Require(panel).StretchToParent();
+  refs.garagePanel = panel;
+  Transform& p = panel.transform();
+  auto& garage = panel.AddComponent<VehicleSelection>();
+  const Handle<VehicleSelection> g(garage);
+  const auto call = [g](void (VehicleSelection::*handler)()) {
+    return [g, handler] {
+      if (g) (g.get()->*handler)();
+    };
+  };
+
+  // The coin bar, the vehicle's name and its bars.
+  engine::Image& coinBar =
+      Panel(p, "GarageCoinsBar", {300.0f, 76.0f}, {0.0f, 1.0f}, {24.0f, -20.0f});
+  garage.coinsText = Label(coinBar.transform(), "GarageCoinsText", "0", 40, {0.5f, 0.5f},
+                           {20.0f, 0.0f}, {240.0f, 64.0f}, palette::kAccent, true);
+  engine::Image& coin =
+      UiFactory::CreateImage(coinBar.transform(), "GarageCoinIcon", {}, palette::kAccent);
+  coin.SetCornerRadius(24.0f);
+  Place(coin.gameObject(), {0.0f, 0.5f}, {14.0f, 0.0f}, {48.0f, 48.0f});
+  garage.coinsbar = coinBar.gameObject();
+  garage.nameText = Label(p, "VehicleNameText", "", 40, {0.5f, 1.0f}, {0.0f, -28.0f},
+                          {700.0f, 60.0f}, palette::kText, true);
+
+  engine::Image& specs = Panel(p, "SpecsPanel", {520.0f, 170.0f}, {0.0f, 0.0f}, {24.0f, 130.0f});
+  garage.raceFillBar =
+      Bar(specs.transform(), "RaceFillBar", "SPEED", {20.0f, -28.0f}, 330.0f, palette::kPositive);
+  garage.brakeFillBar =
+      Bar(specs.transform(), "BrakeFillBar", "BRAKE", {20.0f, -74.0f}, 330.0f, palette::kNegative);
+  garage.handlingFillBar = Bar(specs.transform(), "HandlingFillBar", "HANDLING", {20.0f, -120.0f},
+                               330.0f, palette::kPrimary);
+
+  garage.perivous =
+      ActionButton(p, "PreviousButton", "<", {0.0f, 0.5f}, {24.0f, 40.0f}, {110.0f, 130.0f},
+                   palette::kPanelLight, call(&VehicleSelection::Previous))
+          .gameObject();
+  garage.next = ActionButton(p, "NextButton", ">", {1.0f, 0.5f}, {-24.0f, 40.0f}, {110.0f, 130.0f},
+                             palette::kPanelLight, call(&VehicleSelection::Next))
+                    .gameObject();
+
+  GameObject& browse = GameObject::Create("Selectionpanel");
+  browse.transform().SetParent(&p, false);
+  engine::RectTransform::Require(browse).StretchToParent();
+  garage.Selectionpanel = browse;
+  Transform& b = browse.transform();
+  garage.selectButton =
+      ActionButton(b, "ContinueButton", "CONTINUE", {1.0f, 0.0f}, {-24.0f, 30.0f}, {300.0f, 96.0f},
+                   palette::kPositive, call(&VehicleSelection::Continue))
+          .gameObject();
+  garage.selectButton1 =
+      ActionButton(b, "CustomizeButton", "CUSTOMIZE", {1.0f, 0.0f}, {-344.0f, 30.0f},
+                   {280.0f, 96.0f}, palette::kPrimary, call(&VehicleSelection::customization))
+          .gameObject();
+  engine::Button& buy =
+      ActionButton(b, "BuyButton", "BUY", {1.0f, 0.0f}, {-24.0f, 30.0f}, {360.0f, 96.0f},
+                   palette::kAccent, call(&VehicleSelection::BuyVehicle));
+  garage.priceText = buy.GetComponentInChildren<engine::Text>(true);
+  garage.priceText->SetColor(palette::kTextDark);
+  garage.buyButton = buy.gameObject();
+  buy.gameObject().SetActive(false);
+  ActionButton(b, "GarageFreeCoins", "+1000 (video)", {0.5f, 1.0f}, {-150.0f, -100.0f},
+               {260.0f, 64.0f}, palette::kAccent, call(&VehicleSelection::BuyCoinPack1));
+  ActionButton(b, "GarageStoreButton", "Store", {0.5f, 1.0f}, {120.0f, -100.0f}, {200.0f, 64.0f},
+               palette::kPanelLight, call(&VehicleSelection::OpenStore));
+  ActionButton(b, "GarageBack", "Back", {0.0f, 0.0f}, {24.0f, 30.0f}, {180.0f, 70.0f},
+               palette::kPanelLight, call(&VehicleSelection::Back));
+
+  // The vehicle offer of every fifth visit.
+  engine::Image& offer =
+      Panel(p, "VehicleOfferPanel", {560.0f, 200.0f}, {0.5f, 0.0f}, {0.0f, 30.0f});
+  garage.watchvideopanelpanel = offer.gameObject();
+  Label(offer.transform(), "OfferTitle", "FREE VEHICLE!", 36, {0.5f, 1.0f}, {0.0f, -14.0f},
+        {520.0f, 50.0f}, palette::kAccent, true);
+  garage.watchvideoadunlock =
+      ActionButton(offer.transform(), "WatchVideoUnlock", "Watch video", {0.0f, 0.0f},
+                   {20.0f, 20.0f}, {250.0f, 80.0f}, palette::kPositive,
+                   call(&VehicleSelection::watchvideoadtounlock))
+          .gameObject();
+  GameObject& decline =
+      ActionButton(offer.transform(), "OfferDecline", "No thanks", {1.0f, 0.0f}, {-20.0f, 20.0f},
+                   {250.0f, 80.0f}, palette::kPanelLight, call(&VehicleSelection::backselection1))
+          .gameObject();
+  GameObject& take =
+      ActionButton(offer.transform(), "OfferContinue", "Great!", {1.0f, 0.0f}, {-20.0f, 20.0f},
+                   {250.0f, 80.0f}, palette::kPositive, call(&VehicleSelection::Continue1))
+          .gameObject();
+  GameObject& got = Label(offer.transform(), "OfferUnlocked", "UNLOCKED", 34, {0.0f, 0.0f},
+                          {20.0f, 20.0f}, {250.0f, 80.0f}, palette::kPositive, true)
+                        .gameObject();
+  take.SetActive(false);
+  got.SetActive(false);
+  garage.extra = {take, got, decline, garage.watchvideoadunlock};
+  offer.gameObject().SetActive(false);
+
+  // Not enough coins.
+  engine::Image& cash = Popup(p, "NotEnoughCashPanel", {620.0f, 300.0f});
+  GameObject& cashPanel = cash.transform().parent()->gameObject();
+  Label(cash.transform(), "NotEnoughCashText", "NOT ENOUGH COINS", 40, {0.5f, 1.0f}, {0.0f, -40.0f},
+        {600.0f, 60.0f}, palette::kNegative, true);
+  Label(cash.transform(), "NotEnoughCashHint", "Win levels or watch a video for coins.", 24,
+        {0.5f, 0.5f}, {0.0f, 0.0f}, {580.0f, 40.0f}, palette::kTextMuted);
+  ActionButton(cash.transform(), "NotEnoughCashClose", "OK", {0.5f, 0.0f}, {0.0f, 26.0f},
+               {200.0f, 76.0f}, palette::kPrimary,
+               call(&VehicleSelection::CloseNotEnoughCashPanel));
+  cashPanel.SetActive(false);
+  garage.notEnoughCashPanel = cashPanel;
+  refs.notEnoughCash = cashPanel;
+
+  refs.continueHint = Hint(b, "TutorialContinue", "Drive this one", {1.0f, 0.0f}, {-44.0f, 140.0f});
+  garage.Tutorial = {refs.continueHint, refs.levelHint};
+
+  const GarageData& data = GarageData::Get();
+  for (int i = 0; i < kGarageVehicleCount; ++i) {
+    const GarageVehicleData& v = data.Vehicle(i);
+    garage.prices.push_back(v.price);
+    garage.race.push_back(v.race);
+    garage.brake.push_back(v.brake);
+    garage.handling.push_back(v.handling);
+  }
+  garage.vehicles = row.vehicles;
+  garage.character = row.figures;
+  garage.allcars = row.allcars;
+  garage.objpar = row.objpar;
+  garage.camer = turntable;
+  garage.mainPanel = refs.mainPanel;
+  garage.modeSelectionPanel = refs.careerLevels;
+  garage.MultiplayerSelectionPanel = refs.raceLevels;
+  garage.loadiongpanel = refs.loadingPanel;
+  garage.custompanel = refs.customization;
+  panel.SetActive(false);
+  return garage;
+}
+
+}  // namespace game::menu

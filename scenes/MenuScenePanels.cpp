@@ -1,0 +1,213 @@
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "menus/DailyRewards.h"
+#include "menus/MainMenu.h"
+#include "menus/Settings.h"
+#include "scenes/MenuSceneParts.h"
+#include "scenes/MenuSceneWidgets.h"
+
+namespace game::menu {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Handle;
+using engine::Transform;
+using engine::UiFactory;
+using engine::Vector2;
+namespace palette = engine::UiPalette;
+
+GameObject& FullScreen(Transform& canvas, const std::string& name) {
+  GameObject& panel = GameObject::Create(name);
+  panel.transform().SetParent(&canvas, false);
+  engine::RectTransform::Require(panel).StretchToParent();
+  return panel;
+}
+
+}  // namespace
+
+void BuildModePanel(MenuRefs& refs) {
+  GameObject& panel = FullScreen(*refs.canvas, "ModePanel");
+  refs.modePanel = panel;
+  Transform& p = panel.transform();
+  const Handle<MainMenu> m = refs.mainMenu;
+  Label(p, "ModeTitle", "CHOOSE A MODE", 52, {0.5f, 1.0f}, {0.0f, -40.0f}, {800.0f, 70.0f},
+        palette::kText, true);
+  const struct {
+    const char* name;
+    const char* title;
+    const char* line;
+    Color color;
+    int mode;
+  } modes[] = {
+      {"ModeCareer", "CAREER", "20 stunt levels", palette::kPrimary, 0},
+      {"ModeFree", "FREE RIDE", "6 minutes, nitro", palette::kPositive, 1},
+      {"ModeKids", "KIDS", "10 short levels", palette::kAccent, 2},
+      {"ModeRace", "RACE", "beat 3 rivals", palette::kNegative, 3},
+  };
+  float x = -435.0f;
+  for (const auto& mode : modes) {
+    const int number = mode.mode;
+    engine::Button& card = ActionButton(p, mode.name, "", {0.5f, 0.5f}, {x, -10.0f},
+                                        {270.0f, 330.0f}, mode.color, [m, number] {
+                                          if (m) m->SelectMode(number);
+                                        });
+    Label(card.transform(), std::string(mode.name) + "Title", mode.title, 40, {0.5f, 0.5f},
+          {0.0f, 40.0f}, {250.0f, 60.0f}, palette::kText, true);
+    Label(card.transform(), std::string(mode.name) + "Line", mode.line, 22, {0.5f, 0.5f},
+          {0.0f, -20.0f}, {250.0f, 40.0f}, palette::kText);
+    Label(card.transform(), std::string(mode.name) + "Number", std::to_string(number + 1), 72,
+          {0.5f, 0.0f}, {0.0f, 20.0f}, {250.0f, 90.0f}, {1.0f, 1.0f, 1.0f, 0.35f}, true);
+    x += 290.0f;
+  }
+  ActionButton(p, "ModeBack", "Back", {0.0f, 0.0f}, {24.0f, 30.0f}, {180.0f, 70.0f},
+               palette::kPanelLight, [m] {
+                 if (m) m->BackFromMode();
+               });
+  if (m) {
+    m->Tutorial.push_back(
+        Hint(p, "TutorialCareer", "Start your career", {0.5f, 0.5f}, {-435.0f, 210.0f}));
+  }
+  panel.SetActive(false);
+}
+
+void BuildSettingsPanel(MenuRefs& refs) {
+  engine::Image& box = Popup(*refs.canvas, "SettingsPanel", {720.0f, 520.0f});
+  GameObject& panel = box.transform().parent()->gameObject();
+  Transform& b = box.transform();
+  Label(b, "SettingsTitle", "SETTINGS", 44, {0.5f, 1.0f}, {0.0f, -24.0f}, {600.0f, 60.0f},
+        palette::kText, true);
+  auto& settings = panel.AddComponent<Settings>();
+  const Handle<Settings> s(settings);
+  const auto pair = [&](const char* caption, float y, const char* onName, const char* offName,
+                        void (Settings::*set)(int)) {
+    Label(b, std::string(caption) + "Caption", caption, 30, {0.0f, 1.0f}, {40.0f, y},
+          {200.0f, 70.0f}, palette::kText, true)
+        .SetAlignment(engine::TextAnchor::MiddleLeft);
+    engine::Button& on = ActionButton(b, onName, "ON", {0.0f, 1.0f}, {300.0f, y}, {170.0f, 70.0f},
+                                      palette::kPositive, [s, set] {
+                                        if (s) (s.get()->*set)(1);
+                                      });
+    engine::Button& off = ActionButton(b, offName, "OFF", {0.0f, 1.0f}, {490.0f, y},
+                                       {170.0f, 70.0f}, palette::kNegative, [s, set] {
+                                         if (s) (s.get()->*set)(0);
+                                       });
+    // The lit indicator sits on the chosen button.
+    const auto mark = [](engine::Button& button, const std::string& name) {
+      engine::Image& dot = UiFactory::CreateImage(button.transform(), name, {}, palette::kAccent);
+      dot.SetCornerRadius(8.0f);
+      dot.SetRaycastTarget(false);
+      Place(dot.gameObject(), {0.5f, 0.0f}, {0.0f, 6.0f}, {80.0f, 8.0f});
+      dot.gameObject().SetActive(false);
+      return Handle<GameObject>(dot.gameObject());
+    };
+    return std::pair{mark(on, std::string(onName) + "Lit"),
+                     mark(off, std::string(offName) + "Lit")};
+  };
+  auto [soundOn, soundOff] = pair("Sound", -110.0f, "SoundOn", "SoundOff", &Settings::SetSound);
+  auto [musicOn, musicOff] = pair("Music", -200.0f, "MusicOn", "MusicOff", &Settings::SetMusic);
+  settings.soundon = soundOn;
+  settings.soundoff = soundOff;
+  settings.musicon = musicOn;
+  settings.musicoff = musicOff;
+
+  Label(b, "QualityCaption", "Quality", 30, {0.0f, 1.0f}, {40.0f, -290.0f}, {200.0f, 70.0f},
+        palette::kText, true)
+      .SetAlignment(engine::TextAnchor::MiddleLeft);
+  settings.back = ActionButton(b, "QualityLeft", "<", {0.0f, 1.0f}, {300.0f, -290.0f},
+                               {70.0f, 70.0f}, palette::kPrimary,
+                               [s] {
+                                 if (s) s->left();
+                               })
+                      .gameObject();
+  settings.next = ActionButton(b, "QualityRight", ">", {0.0f, 1.0f}, {590.0f, -290.0f},
+                               {70.0f, 70.0f}, palette::kPrimary,
+                               [s] {
+                                 if (s) s->right();
+                               })
+                      .gameObject();
+  for (const char* level : {"LOW", "MEDIUM", "HIGH"}) {
+    settings.qyality.push_back(Label(b, std::string("Quality") + level, level, 32, {0.0f, 1.0f},
+                                     {380.0f, -290.0f}, {200.0f, 70.0f}, palette::kAccent, true)
+                                   .gameObject());
+  }
+  ActionButton(b, "SettingsClose", "Close", {0.5f, 0.0f}, {0.0f, 30.0f}, {240.0f, 76.0f},
+               palette::kPrimary, [s] {
+                 if (s) s->Back();
+               });
+  panel.SetActive(false);
+  if (refs.mainMenu) refs.mainMenu->settingsPanel = panel;
+}
+
+GameObject& BuildDailyRewardPanel(MenuRefs& refs) {
+  engine::Image& box = Popup(*refs.canvas, "DailyRewardPanel", {1100.0f, 520.0f});
+  GameObject& panel = box.transform().parent()->gameObject();
+  Transform& b = box.transform();
+  Label(b, "DailyTitle", "DAILY REWARD", 44, {0.5f, 1.0f}, {0.0f, -22.0f}, {700.0f, 60.0f},
+        palette::kText, true);
+  auto& rewards = box.gameObject().AddComponent<DailyRewards>();
+  const Handle<DailyRewards> r(rewards);
+  const Handle<MainMenu> m = refs.mainMenu;
+  const char* prizes[] = {"5000",  "Vehicle 4",  "10000",          "20000",
+                          "40000", "Vehicle 16", "100000 + 2 cars"};
+  for (int d = 0; d < DailyRewards::kDays; ++d) {
+    engine::Image& tile =
+        Panel(b, "DayTile" + std::to_string(d + 1), {140.0f, 190.0f}, {0.0f, 1.0f},
+              {30.0f + 150.0f * static_cast<float>(d), -100.0f}, palette::kPanelLight);
+    Label(tile.transform(), "DayTileDay" + std::to_string(d + 1), "DAY " + std::to_string(d + 1),
+          24, {0.5f, 1.0f}, {0.0f, -10.0f}, {130.0f, 40.0f}, palette::kText, true);
+    Label(tile.transform(), "DayTilePrize" + std::to_string(d + 1), prizes[d], 24, {0.5f, 0.5f},
+          {0.0f, -20.0f}, {130.0f, 100.0f}, palette::kText, true)
+        .SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    rewards.dayTiles.push_back(tile.gameObject());
+  }
+  rewards.timerText = Label(b, "DailyTimerText", "", 28, {0.5f, 0.0f}, {0.0f, 150.0f},
+                            {800.0f, 50.0f}, palette::kAccent, true);
+  rewards.claimButton = ActionButton(b, "DailyClaim", "CLAIM", {0.5f, 0.0f}, {-250.0f, 40.0f},
+                                     {240.0f, 84.0f}, palette::kPositive, [r] {
+                                       if (r) r->Claim();
+                                     });
+  ActionButton(b, "DailyDouble", "DOUBLE (video)", {0.5f, 0.0f}, {40.0f, 40.0f}, {300.0f, 84.0f},
+               palette::kAccent, [m] {
+                 if (m) m->RewardDouble();
+               });
+  const Handle<GameObject> self(panel);
+  ActionButton(b, "DailyClose", "Close", {1.0f, 0.0f}, {-30.0f, 40.0f}, {180.0f, 84.0f},
+               palette::kPanelLight, [self] {
+                 if (self) self->SetActive(false);
+               });
+  panel.SetActive(false);
+  return panel;
+}
+
+GameObject& BuildPrivacyPanel(MenuRefs& refs) {
+  engine::Image& box = Popup(*refs.canvas, "PrivacyPanel", {760.0f, 420.0f});
+  GameObject& panel = box.transform().parent()->gameObject();
+  Transform& b = box.transform();
+  const Handle<MainMenu> m = refs.mainMenu;
+  Label(b, "PrivacyTitle", "YOUR PRIVACY", 44, {0.5f, 1.0f}, {0.0f, -24.0f}, {700.0f, 60.0f},
+        palette::kText, true);
+  Label(b, "PrivacyText",
+        "Skyramp shows ads and counts game events to improve the game. Read the policy, then "
+        "accept to play.",
+        26, {0.5f, 0.5f}, {0.0f, 20.0f}, {660.0f, 150.0f}, palette::kTextMuted)
+      .SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+  ActionButton(b, "PrivacyRead", "Read policy", {0.5f, 0.0f}, {-150.0f, 30.0f}, {260.0f, 80.0f},
+               palette::kPanelLight, [m] {
+                 if (m) m->privacypolicybtn();
+               });
+  ActionButton(b, "PrivacyAccept", "ACCEPT", {0.5f, 0.0f}, {150.0f, 30.0f}, {260.0f, 80.0f},
+               palette::kPositive, [m] {
+                 if (m) m->privacypolicyaccept();
+               });
+  return panel;
+}
+
+}  // namespace game::menu

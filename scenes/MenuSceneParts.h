@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Handle.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class MainMenu;
+class VehicleSelection;
+
+namespace menu {
+
+/// The objects the menu's builders wire to each other.
+struct MenuRefs {
+  engine::Transform* canvas = nullptr;
+  engine::Handle<MainMenu> mainMenu;
+  engine::Handle<engine::GameObject> mainPanel;
+  engine::Handle<engine::GameObject> modePanel;
+  engine::Handle<engine::GameObject> garagePanel;
+  engine::Handle<engine::GameObject> careerLevels;
+  engine::Handle<engine::GameObject> kidsLevels;
+  engine::Handle<engine::GameObject> raceLevels;
+  engine::Handle<engine::GameObject> storePanel;
+  engine::Handle<engine::GameObject> loadingPanel;
+  engine::Handle<engine::GameObject> notEnoughCash;
+  engine::Handle<engine::GameObject> customization;
+  /// Hint on the garage's Continue (shared by the main menu and the garage) and on level 1.
+  engine::Handle<engine::GameObject> continueHint;
+  engine::Handle<engine::GameObject> levelHint;
+};
+
+/// The 29 garage models in a row 20 units apart under "allcars/objpar", each with its
+/// `VehicleInfo`, an effect child and a figure beside it; all hidden until the garage opens.
+struct GarageRow {
+  engine::Handle<engine::GameObject> allcars;
+  engine::Handle<engine::GameObject> objpar;
+  std::vector<engine::Handle<engine::GameObject>> vehicles;
+  std::vector<engine::Handle<engine::GameObject>> figures;
+};
+GarageRow BuildGarageRow();
+
+/// The garage panel "VehicleSelectionPanel" with its `VehicleSelection`, inactive.
+VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row,
+                                   engine::GameObject& turntable);
+
+/// The three level lists ("levelSelection", "KidsLevelSelection", "Multiplayer"), inactive.
+void BuildLevelLists(MenuRefs& refs);
+
+/// Settings, daily reward, achievements and privacy popups; the mode panel.
+void BuildModePanel(MenuRefs& refs);
+void BuildSettingsPanel(MenuRefs& refs);
+engine::GameObject& BuildDailyRewardPanel(MenuRefs& refs);
+engine::GameObject& BuildPrivacyPanel(MenuRefs& refs);
+
+}  // namespace menu
+}  // namespace game
