@@ -210,7 +210,7 @@ std::filesystem::path LevelDirectory() {
   if (const char* assets = std::getenv("SKYRAMP_ASSETS")) {
     return std::filesystem::path(assets) / "levels";
   }
-  return "assets/levels";
+  return std::filesystem::path(SKYRAMP_ASSET_DIR) / "levels";
 }
 
 void SetLevelDirectory(std::filesystem::path directory) {

@@ -16,7 +16,7 @@ struct LevelLoadResult {
   std::string error;  ///< "<file>: <problem>" when `level` is empty
 };
 
-/// Where the level files are read from; defaults to $SKYRAMP_ASSETS/levels, else assets/levels.
+/// Where the level files are read from; defaults to $SKYRAMP_ASSETS/levels, else the source tree's.
 std::filesystem::path LevelDirectory();
 void SetLevelDirectory(std::filesystem::path directory);
 

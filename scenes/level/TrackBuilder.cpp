@@ -11,6 +11,7 @@
 #include "levelplay/Autopilot.h"
 #include "levelplay/TrackCentreLine.h"
 #include "levelplay/TrackItemPrefabs.h"
+#include "levelplay/checkpoint.h"
 #include "scenes/level/TrackGeometry.h"
 #include "scenes/level/TrackPath.h"
 #include "scenes/level/WorldBelow.h"
@@ -121,6 +122,12 @@ void BuildItems(const LevelData& level, const std::vector<TrackFrame>& frames, B
       if (object && item.tag == "checkpoint") built.checkpoints.push_back(object);
     }
     built.items.push_back(object);
+  }
+  // Each gate lights the next one when it is passed; the last lights nothing.
+  for (std::size_t i = 0; i + 1 < built.checkpoints.size(); ++i) {
+    auto* gate = built.checkpoints[i]->GetComponent<checkpoint>();
+    engine::Transform* next = built.checkpoints[i + 1]->transform().Find("Marker");
+    if (gate && next) gate->Checkpoints[1] = &next->gameObject();
   }
 }
 
