@@ -83,17 +83,21 @@ TEST_F(TriggerTest, CoinBonusPaysOncePerWindowAndGreysTheNitroButton) {
 
 TEST_F(TriggerTest, FinishLineWinsAndStopsTheCameraUnlessTheVehicleIsLost) {
   BuildLevel();
-  Item("FinishLine", 0.0f);
+  GameObject* finish = Item("FinishLine", 0.0f);
+  GameObject& confetti = finish->transform().Find("Celebration")->gameObject();
   gm->gameover = true;
   DriveTo(0.0f);
   EXPECT_FALSE(gm->win);
   EXPECT_TRUE(follow->enabled());
+  EXPECT_FALSE(confetti.activeSelf());
 
   gm->gameover = false;
   DriveTo(-10.0f);
   DriveTo(0.0f);
   EXPECT_TRUE(gm->win);
   EXPECT_FALSE(follow->enabled());
+  world.Frames(1);
+  EXPECT_TRUE(confetti.activeSelf()) << "the arch celebrates the win";
 }
 
 TEST_F(TriggerTest, GroundSensorHoldsTheAirBrakeFlagWhileInside) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "levelplay/CheckPointController.h"
 #include "tests/levelplay/TriggerFixture.h"
 
 namespace game::test {
@@ -94,6 +95,32 @@ TEST_F(TriggerTest, ResetVolumeSendsTheVehicleToTheStartMarker) {
   Item("Reset", 0.0f);
   DriveTo(0.0f);
   EXPECT_EQ(car->transform().position(), Vector3(5, 2, -80));
+}
+
+TEST_F(TriggerTest, RaceVehicleDroppingOnTheFloorReturnsToItsLastCheckpointStopped) {
+  BuildLevel();
+  auto& race = car->AddComponent<CheckPointController>();
+  race.lastChcekPoint = startPose;
+  GameObject& gate = GameObject::Create("RaceGate");
+  gate.SetTag("CheckPoints");
+  gate.transform().SetPosition({0, 0, 30});
+  gate.transform().SetEulerAngles({0, 90, 0});
+  auto& box = gate.AddComponent<engine::BoxCollider>();
+  box.SetSize({12, 6, 2});
+  box.SetIsTrigger(true);
+  GameObject& floor = GameObject::Create("Floor");
+  floor.SetTag("floor");
+  floor.transform().SetPosition({0, kFallY, 0});
+  auto& slab = floor.AddComponent<engine::BoxCollider>();
+  slab.SetSize({400, 4, 400});
+  slab.SetIsTrigger(true);
+
+  DriveTo(30.0f);
+  EXPECT_EQ(race.lastChcekPoint.get(), &gate);
+  body->SetVelocity({0, -30, 0});
+  DriveTo(50.0f, kFallY);
+  EXPECT_EQ(car->transform().position(), gate.transform().position());
+  EXPECT_LT(body->velocity().magnitude(), 0.01f);
 }
 
 }  // namespace

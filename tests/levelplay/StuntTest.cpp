@@ -21,6 +21,7 @@ TEST_F(TriggerTest, StuntInLevelFiveTurnsSlowsAndFlingsAlongMinusX) {
   DriveTo(0.0f);
   EXPECT_EQ(engine::Time::timeScale(), 0.5f) << "moneyadd runs first and must not undo it";
   EXPECT_TRUE(stuntCamera->activeSelf());
+  EXPECT_EQ(orbit->Player.get(), car);
   EXPECT_FLOAT_EQ(stuntCamera->GetComponent<engine::Camera>()->fieldOfView(), 125.0f);
   EXPECT_EQ(body->constraints(), engine::RigidbodyConstraints::FreezeRotation);
   EXPECT_FLOAT_EQ(body->drag(), 1.25f);
@@ -89,6 +90,7 @@ TEST_F(TriggerTest, SlowZoneShowsTheStuntCameraOnceThenDestroysIt) {
   DriveTo(0.0f);
   EXPECT_TRUE(slow->slowmotion);
   EXPECT_TRUE(stuntCamera->activeSelf());
+  EXPECT_EQ(orbit->Player.get(), car);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   world.Seconds(2.8f);
   EXPECT_FALSE(slow->slowmotion);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cameras/CamerFollow.h"
+#include "cameras/camerroate.h"
 #include "common/DatabaseManager.h"
 #include "common/GlobalConstant.h"
 #include "engine/core/ConstructionScope.h"
@@ -49,6 +50,7 @@ class TriggerTest : public ::testing::Test {
     follow = &mainCamera->AddComponent<CamerFollow>();
     stuntCamera = &GameObject::Create("StuntCamera");
     stuntCamera->AddComponent<engine::Camera>();
+    orbit = &stuntCamera->AddComponent<camerroate>();
     stuntCamera->SetActive(false);
 
     car = &GameObject::Create("Car");
@@ -125,6 +127,7 @@ class TriggerTest : public ::testing::Test {
   GameObject* mainCamera = nullptr;
   CamerFollow* follow = nullptr;
   GameObject* stuntCamera = nullptr;
+  camerroate* orbit = nullptr;
   engine::Button* nitroButton = nullptr;
   GameObject* startPose = nullptr;
   GameObject* track = nullptr;
