@@ -34,19 +34,24 @@ std::shared_ptr<Material> Glow(const Color& color, const char* name) {
 
 TrackItemLooks MakeLooks() {
   TrackItemLooks looks;
-  const Color gold{1.0f, 0.78f, 0.16f, 1.0f};
+  const Color gold{1.0f, 0.7f, 0.12f, 1.0f};
   looks.gold = Make(ShaderKind::Lit, gold, "Ring Gold");
   looks.gold->SetColor("_EmissionColor", {0.35f, 0.22f, 0.0f, 1.0f});
-  looks.goldGlow = Glow({0.55f, 0.38f, 0.05f, 1.0f}, "Ring Glow");
+  looks.goldGlow = Glow({0.32f, 0.2f, 0.02f, 1.0f}, "Ring Glow");
   looks.coinStack = Make(ShaderKind::Lit, {1.0f, 0.85f, 0.3f, 1.0f}, "Coin Stack");
   looks.gate = Glowing({0.2f, 1.0f, 0.55f, 1.0f}, "Checkpoint Gate");
-  looks.gateGlow = Glow({0.05f, 0.45f, 0.22f, 1.0f}, "Checkpoint Glow");
+  looks.gateGlow = Glow({0.02f, 0.2f, 0.1f, 1.0f}, "Checkpoint Glow");
   looks.savePoint = Glowing({0.35f, 0.55f, 1.0f, 1.0f}, "Save Point");
-  looks.savePointGlow = Glow({0.08f, 0.16f, 0.5f, 1.0f}, "Save Point Glow");
+  looks.savePointGlow = Glow({0.04f, 0.07f, 0.24f, 1.0f}, "Save Point Glow");
+  // Zones carry bands across the road so they read as ground markings, not walls.
+  const auto bands =
+      engine::TextureFactory::Stripes(64, 6, Color::white(), {0.55f, 0.55f, 0.55f, 1.0f}, false);
   looks.stuntZone = Glowing({1.0f, 0.25f, 0.75f, 1.0f}, "Stunt Zone");
-  looks.slowZone = Glowing({0.7f, 0.35f, 1.0f, 1.0f}, "Slow Zone");
+  looks.stuntZone->SetMainTexture(bands);
+  looks.slowZone = Glowing({0.62f, 0.35f, 1.0f, 1.0f}, "Slow Zone");
+  looks.slowZone->SetMainTexture(bands);
   looks.nitro = Glowing({0.2f, 0.65f, 1.0f, 1.0f}, "Nitro");
-  looks.nitroGlow = Glow({0.05f, 0.25f, 0.5f, 1.0f}, "Nitro Glow");
+  looks.nitroGlow = Glow({0.03f, 0.12f, 0.26f, 1.0f}, "Nitro Glow");
   looks.nosPad = Glowing({0.1f, 0.9f, 1.0f, 1.0f}, "Nos Pad");
   looks.hurdle = Make(ShaderKind::Lit, Color::white(), "Hurdle");
   looks.hurdle->SetMainTexture(engine::TextureFactory::Stripes(64, 8, {0.95f, 0.15f, 0.12f, 1.0f},

@@ -24,7 +24,7 @@ using engine::GameObject;
 using engine::Vector3;
 
 constexpr float kPadWidth = 12.0f;
-constexpr float kSpacingX = 17.0f;
+constexpr float kSpacingX = 15.0f;
 constexpr float kSpacingZ = 16.0f;
 constexpr int kColumns = 5;
 
@@ -53,9 +53,9 @@ void BuildCamera(const Vector3& centre) {
   GameObject& camera = GameObject::Create("Main Camera");
   camera.SetTag("MainCamera");
   auto& lens = camera.AddComponent<engine::Camera>();
-  lens.SetFieldOfView(55.0f);
+  lens.SetFieldOfView(62.0f);
   lens.SetFarClipPlane(500.0f);
-  camera.transform().SetPosition(centre + Vector3{0.0f, 34.0f, -62.0f});
+  camera.transform().SetPosition(centre + Vector3{0.0f, 27.0f, -55.0f});
   camera.transform().LookAt(centre + Vector3{0.0f, 0.0f, 4.0f});
 }
 
