@@ -85,9 +85,7 @@ void VehicleSelection::Show(int index, bool shown) {
       }
     }
   }
-  if (nameText && shown) {
-    nameText->SetText("#" + std::to_string(index + 1) + "  " + model.name());
-  }
+  if (nameText && shown && index < static_cast<int>(names.size())) nameText->SetText(names[index]);
 }
 
 void VehicleSelection::OnEnable() {
@@ -368,6 +366,9 @@ void VehicleSelection::CloseNotEnoughCashPanel() {
 
 void VehicleSelection::OnDisable() {
   Show(currentVehicle, false);
+  if (currentVehicle >= 0 && currentVehicle < static_cast<int>(character.size())) {
+    SetActive(character[currentVehicle], false);
+  }
   SetActive(buyButton, false);
   SetActive(next, true);
   SetActive(perivous, false);

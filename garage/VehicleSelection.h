@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -81,8 +82,9 @@ class VehicleSelection : public engine::Component {
   engine::Handle<engine::GameObject> custompanel;
   /// Tutorial hints; elements 0 and 1 used.
   std::vector<engine::Handle<engine::GameObject>> Tutorial;
-  /// The shown vehicle's name.
+  /// The shown vehicle's name, and the names per vehicle.
   engine::Handle<engine::Text> nameText;
+  std::vector<std::string> names;
 
   void Awake() override;
   void OnEnable() override;

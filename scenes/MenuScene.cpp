@@ -56,17 +56,19 @@ namespace palette = engine::UiPalette;
 /// shifted so that it is the one at the centre.
 class MenuShowcase : public engine::Component {
  public:
-  Handle<GameObject> garagePanel;
+  Handle<VehicleSelection> garage;
   Handle<GameObject> customization;
   Handle<GameObject> allcars;
   Handle<GameObject> objpar;
   std::vector<Handle<GameObject>> vehicles;
 
   void Update() override {
-    const bool garageOpen = (garagePanel && garagePanel->activeSelf()) ||
+    const bool garageOpen = (garage && garage->gameObject().activeSelf()) ||
                             (customization && customization->activeSelf());
     if (garageOpen) {
-      if (shown_ >= 0) Hide();
+      // The garage shows its own vehicle; the showcase only gives back one it does not show.
+      if (shown_ >= 0 && garage && shown_ != garage->currentVehicle) Hide();
+      shown_ = -1;
       return;
     }
     const int wanted = engine::PlayerPrefs::GetInt(PrefKeys::CurrentVehicle);
@@ -126,7 +128,7 @@ void BuildBackdrop() {
              {0.0f, 0.02f, 0.0f});
   auto rim = engine::Material::Create(engine::ShaderKind::Emissive, palette::kPrimary, "DiscGlow");
   rim->SetColor("_EmissionColor", palette::kPrimary);
-  MeshObject(r, "TurntableGlow", engine::MeshFactory::Torus(3.62f, 0.05f, 48, 4), rim,
+  MeshObject(r, "TurntableGlow", engine::MeshFactory::Torus(3.62f, 0.025f, 48, 4), rim,
              {0.0f, 0.05f, 0.0f})
       .transform()
       .SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
@@ -166,7 +168,7 @@ void BuildBackdrop() {
     engine::Light& light = lamp.AddComponent<engine::Light>();
     light.type = engine::LightType::Point;
     light.color = f.color;
-    light.intensity = 1.4f;
+    light.intensity = 0.8f;
     light.range = 12.0f;
   }
 }
@@ -174,8 +176,8 @@ void BuildBackdrop() {
 GameObject& BuildCamera() {
   GameObject& camera = GameObject::Create("Main Camera");
   camera.SetTag("MainCamera");
-  camera.transform().SetPosition({-1.2f, 2.0f, -6.6f});
-  camera.transform().LookAt(Vector3{-0.4f, 0.7f, 0.0f});
+  camera.transform().SetPosition({-1.6f, 2.3f, -8.4f});
+  camera.transform().LookAt(Vector3{-0.3f, 0.5f, 0.0f});
   camera.AddComponent<engine::Camera>().SetFieldOfView(45.0f);
   return camera;
 }
@@ -253,9 +255,9 @@ void BuildMainPanel(MenuRefs& refs, MainMenu& mainMenu) {
   const Handle<MainMenu> m(mainMenu);
 
   GameObject& coinBar = BuildCoinBar(p, "CoinsBar", &mainMenu);
-  Label(p, "TitleText", "SKYRAMP", 76, {0.5f, 1.0f}, {0.0f, -24.0f}, {700.0f, 96.0f},
+  Label(p, "TitleText", "SKYRAMP", 64, {0.5f, 1.0f}, {0.0f, -60.0f}, {520.0f, 80.0f},
         palette::kText, true);
-  Label(p, "SubtitleText", "STUNT DRIVING", 26, {0.5f, 1.0f}, {0.0f, -112.0f}, {700.0f, 36.0f},
+  Label(p, "SubtitleText", "STUNT DRIVING", 24, {0.5f, 1.0f}, {0.0f, -136.0f}, {520.0f, 32.0f},
         palette::kAccent, true);
 
   ActionButton(p, "PlayButton", "PLAY", {0.5f, 0.0f}, {0.0f, 60.0f}, {360.0f, 110.0f},
@@ -281,7 +283,7 @@ void BuildMainPanel(MenuRefs& refs, MainMenu& mainMenu) {
        {-24, -20},
        palette::kPanelLight,
        &MainMenu::OpenSettings},
-      {"StoreButton", "Store", {1, 1}, {-244, -20}, palette::kAccent, &MainMenu::OpenStore},
+      {"StoreButton", "Store", {1, 1}, {-244, -64}, palette::kAccent, &MainMenu::OpenStore},
       {"DailyRewardButton",
        "Daily reward",
        {0, 0.5f},
@@ -376,7 +378,7 @@ void BuildMenuScene() {
   }
 
   auto& showcase = menuObject.AddComponent<MenuShowcase>();
-  showcase.garagePanel = refs.garagePanel;
+  showcase.garage = refs.garagePanel->GetComponent<VehicleSelection>();
   showcase.customization = refs.customization;
   showcase.allcars = row.allcars;
   showcase.objpar = row.objpar;

@@ -79,6 +79,23 @@ void Effect(GameObject& model) {
   particles.shape.angle = 90.0f;
 }
 
+std::string ClassName(int index) {
+  switch (GarageVehicleSpec(index).vehicleClass) {
+    case VehicleClass::MuscleCar:
+      return "MUSCLE CAR";
+    case VehicleClass::OffRoader:
+      return "OFF-ROADER";
+    case VehicleClass::Truck:
+      return "TRUCK";
+    case VehicleClass::MonsterTruck:
+      return "MONSTER TRUCK";
+    case VehicleClass::Car:
+    case VehicleClass::KidsCar:
+      break;
+  }
+  return "STREET CAR";
+}
+
 }  // namespace
 
 GarageRow BuildGarageRow() {
@@ -120,7 +137,7 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
 
   // The coin bar, the vehicle's name and its bars.
   engine::Image& coinBar =
-      Panel(p, "GarageCoinsBar", {300.0f, 76.0f}, {0.0f, 1.0f}, {24.0f, -20.0f});
+      Panel(p, "GarageCoinsBar", {300.0f, 76.0f}, {0.0f, 1.0f}, {24.0f, -64.0f});
   garage.coinsText = Label(coinBar.transform(), "GarageCoinsText", "0", 40, {0.5f, 0.5f},
                            {20.0f, 0.0f}, {240.0f, 64.0f}, palette::kAccent, true);
   engine::Image& coin =
@@ -128,7 +145,7 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
   coin.SetCornerRadius(24.0f);
   Place(coin.gameObject(), {0.0f, 0.5f}, {14.0f, 0.0f}, {48.0f, 48.0f});
   garage.coinsbar = coinBar.gameObject();
-  garage.nameText = Label(p, "VehicleNameText", "", 40, {0.5f, 1.0f}, {0.0f, -28.0f},
+  garage.nameText = Label(p, "VehicleNameText", "", 40, {0.5f, 1.0f}, {0.0f, -150.0f},
                           {700.0f, 60.0f}, palette::kText, true);
 
   engine::Image& specs = Panel(p, "SpecsPanel", {520.0f, 170.0f}, {0.0f, 0.0f}, {24.0f, 130.0f});
@@ -167,9 +184,9 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
   garage.priceText->SetColor(palette::kTextDark);
   garage.buyButton = buy.gameObject();
   buy.gameObject().SetActive(false);
-  ActionButton(b, "GarageFreeCoins", "+1000 (video)", {0.5f, 1.0f}, {-150.0f, -100.0f},
-               {260.0f, 64.0f}, palette::kAccent, call(&VehicleSelection::BuyCoinPack1));
-  ActionButton(b, "GarageStoreButton", "Store", {0.5f, 1.0f}, {120.0f, -100.0f}, {200.0f, 64.0f},
+  ActionButton(b, "GarageFreeCoins", "+1000 video", {1.0f, 1.0f}, {-250.0f, -64.0f},
+               {210.0f, 64.0f}, palette::kAccent, call(&VehicleSelection::BuyCoinPack1));
+  ActionButton(b, "GarageStoreButton", "Store", {1.0f, 1.0f}, {-24.0f, -64.0f}, {200.0f, 64.0f},
                palette::kPanelLight, call(&VehicleSelection::OpenStore));
   ActionButton(b, "GarageBack", "Back", {0.0f, 0.0f}, {24.0f, 30.0f}, {180.0f, 70.0f},
                palette::kPanelLight, call(&VehicleSelection::Back));
@@ -215,7 +232,9 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
   garage.notEnoughCashPanel = cashPanel;
   refs.notEnoughCash = cashPanel;
 
-  refs.continueHint = Hint(b, "TutorialContinue", "Drive this one", {1.0f, 0.0f}, {-44.0f, 140.0f});
+  // On the Continue button, so it hides with it while a locked vehicle is shown.
+  refs.continueHint = Hint(garage.selectButton->transform(), "TutorialContinue", "Drive this one",
+                           {0.5f, 1.0f}, {0.0f, 100.0f});
   garage.Tutorial = {refs.continueHint, refs.levelHint};
 
   const GarageData& data = GarageData::Get();
@@ -225,6 +244,7 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
     garage.race.push_back(v.race);
     garage.brake.push_back(v.brake);
     garage.handling.push_back(v.handling);
+    garage.names.push_back("#" + std::to_string(i + 1) + "  " + ClassName(i));
   }
   garage.vehicles = row.vehicles;
   garage.character = row.figures;

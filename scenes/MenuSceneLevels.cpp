@@ -39,7 +39,7 @@ GameObject& BuildList(MenuRefs& refs, const ListKind& kind) {
   auto& list = panel.AddComponent<LevelSelection>();
   const Handle<LevelSelection> self(list);
 
-  Label(p, std::string(kind.prefix) + "Title", kind.title, 52, {0.5f, 1.0f}, {0.0f, -36.0f},
+  Label(p, std::string(kind.prefix) + "Title", kind.title, 52, {0.5f, 1.0f}, {0.0f, -70.0f},
         {900.0f, 70.0f}, palette::kText, true);
   const float contentWidth = kSpacing * static_cast<float>(kind.levels) + 80.0f;
   engine::ScrollRect& scroll = UiFactory::CreateScrollView(
@@ -102,8 +102,9 @@ void BuildLevelLists(MenuRefs& refs) {
   refs.raceLevels = BuildList(refs, {"Multiplayer", "Race", "RACE", 10, palette::kNegative});
   // Level 1 of the career: the last first-run hint.
   auto* career = refs.careerLevels->GetComponent<LevelSelection>();
-  refs.levelHint = Hint(career->levelButtons[0]->transform(), "TutorialLevel", "Tap to drive!",
-                        {0.5f, 1.0f}, {0.0f, 90.0f});
+  // On the panel, over the first card: the strip does not slide while the tutorial runs.
+  refs.levelHint = Hint(refs.careerLevels->transform(), "TutorialLevel", "Tap to drive!",
+                        {0.5f, 0.5f}, {-390.0f, 215.0f});
   career->Tutorial.push_back(refs.levelHint);
 }
 

@@ -38,7 +38,7 @@ void BuildModePanel(MenuRefs& refs) {
   refs.modePanel = panel;
   Transform& p = panel.transform();
   const Handle<MainMenu> m = refs.mainMenu;
-  Label(p, "ModeTitle", "CHOOSE A MODE", 52, {0.5f, 1.0f}, {0.0f, -40.0f}, {800.0f, 70.0f},
+  Label(p, "ModeTitle", "CHOOSE A MODE", 52, {0.5f, 1.0f}, {0.0f, -70.0f}, {800.0f, 70.0f},
         palette::kText, true);
   const struct {
     const char* name;

@@ -1,6 +1,7 @@
 # The store panel's offer 2, clicked five times: with videos each one plays out and the fifth
 # pays 4000 coins; without fill nothing is granted and each click logs the missing video; offline
-# nothing is requested and the manager logs nothing for the clicks.
+# nothing is requested and the manager logs nothing for the clicks. The player has accepted the
+# privacy notice, so the menu opens on its main panel.
 source "$(dirname "$0")/common.sh"
 here="$(cd "$(dirname "$0")" && pwd)"
 settings_src="${SKYRAMP_SOURCE_DIR:-$here/../..}/assets/settings.json"
@@ -28,7 +29,7 @@ PY
 run() {
   local name=$1 script=$2
   "$skyramp" --headless --data-dir "$scratch/$name" --settings "$scratch/$name.json" \
-    --set Coins=1000 --script "$script" --log-file "$scratch/$name.log" 2>"$scratch/$name.err" ||
+    --set Coins=1000 --set PRIVACYPOLICEY=1 --script "$script" --log-file "$scratch/$name.log" 2>"$scratch/$name.err" ||
     fail "run $name failed: $(grep '^script' "$scratch/$name.err" || tail -n 3 "$scratch/$name.err")"
 }
 manager_lines() { grep -E '^(PardoAdsManager|VelmorAdsManager) --> ' "$scratch/$1.log" || true; }
