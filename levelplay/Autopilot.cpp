@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/kits/WheeledVehicle.h"
 #include "levelplay/TrackCentreLine.h"
 #include "vehicles/VehicleStandardInput.h"
@@ -97,9 +100,33 @@ void Autopilot::FixedUpdate() {
   auto* vehicle = vehicleObject->GetComponent<engine::WheeledVehicle>();
   if (!vehicle) return;
   const engine::Transform& pose = vehicleObject->transform();
-  const DriveCommand command =
+  DriveCommand command =
       DecideDrive(*line_, pose.position(), pose.forward(), vehicle->speed(), state_, tuning);
+  // Crawling with the pedal down (a big ring's drag, a stunt's left-over drag): tap the brake
+  // as a player would, which lifts the drag.
+  stalledFor_ = command.race && vehicle->speed() < 12.0f
+                    ? stalledFor_ + engine::Time::fixedDeltaTime()
+                    : 0.0f;
+  if (tapping_) {
+    tapping_ = false;
+  } else if (stalledFor_ > 1.0f) {
+    command.brake = 1;
+    command.race = 0;
+    tapping_ = true;
+    stalledFor_ = 0.0f;
+  }
   Apply(command, *vehicle);
+  ReportProgress(vehicle->speed());
+}
+
+void Autopilot::ReportProgress(float speedKmh) {
+  const float now = engine::Time::time();
+  if (startedAt_ < 0.0f && speedKmh > 1.0f) startedAt_ = now;
+  if (reportedEnd_ || startedAt_ < 0.0f || state_.progress < line_->length() - 8.0f) return;
+  reportedEnd_ = true;
+  char line[96];
+  std::snprintf(line, sizeof line, "Autopilot: end of the track after %.1f s", now - startedAt_);
+  engine::Debug::Log(line);
 }
 
 void Autopilot::Apply(const DriveCommand& command, engine::WheeledVehicle& vehicle) {

@@ -62,10 +62,16 @@ class Autopilot final : public engine::Component {
  private:
   engine::GameObject* FindVehicle() const;
   void Apply(const DriveCommand& command, engine::WheeledVehicle& vehicle);
+  /// Logs once how long the drive from the first metre to the track's end took.
+  void ReportProgress(float speedKmh);
 
   std::shared_ptr<const CentreLine> line_;
   AutopilotState state_;
   bool nitroHeld_ = false;
+  float stalledFor_ = 0.0f;  ///< seconds held on the pedal without getting going
+  bool tapping_ = false;     ///< a brake tap is in progress (it clears any drag left on the car)
+  float startedAt_ = -1.0f;  ///< game time the vehicle first moved
+  bool reportedEnd_ = false;
 };
 
 }  // namespace game

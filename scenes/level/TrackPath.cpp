@@ -211,22 +211,29 @@ std::vector<TrackFrame> LayOutTrack(const LevelData& level) {
 
 CentreLine MakeCentreLine(const std::vector<TrackFrame>& frames,
                           const std::vector<ItemSpec>& items) {
-  constexpr float kClearance = 3.5f;  // hurdle half-width, car half-width and a margin
-  constexpr float kSwing = 22.0f;     // metres before and after a hurdle the line moves aside
+  constexpr float kSwing = 22.0f;  // metres before and after a hurdle the line moves aside
   std::vector<CentrePoint> points;
   points.reserve(frames.size());
   for (const TrackFrame& f : frames) {
-    float shift = 0.0f;
+    float weighted = 0.0f, weights = 0.0f;
     for (const ItemSpec& item : items) {
       if (item.tag != "Hardle") continue;
       const float away = std::abs(f.distance - item.at);
       if (away >= kSwing) continue;
-      const float side = item.offset >= 0.0f ? -1.0f : 1.0f;
-      const float limit = std::max(0.0f, f.width * 0.5f - 1.6f);
-      const float pass = std::clamp(item.offset + side * kClearance, -limit, limit);
+      // The bar spans 60 % of the road unless the file sizes it; pass through the wider gap.
+      const nlohmann::json* size = item.params.contains("size") ? &item.params["size"] : nullptr;
+      const float span = size && size->is_array() && !size->empty() && (*size)[0].is_number()
+                             ? (*size)[0].get<float>()
+                             : f.width * 0.6f;
+      const float half = f.width * 0.5f;
+      const float leftGap = (item.offset - span * 0.5f) + half;
+      const float rightGap = half - (item.offset + span * 0.5f);
+      const float pass = leftGap > rightGap ? -half + leftGap * 0.5f : half - rightGap * 0.5f;
       const float weight = Smooth(std::min(1.0f, (kSwing - away) / (kSwing * 0.6f)));
-      if (std::abs(pass * weight) > std::abs(shift)) shift = pass * weight;
+      weighted += pass * weight;
+      weights += weight;
     }
+    const float shift = weights > 0.0f ? weighted / std::max(1.0f, weights) : 0.0f;
     points.push_back({f.position + f.right * shift, f.forward, f.up, f.distance, f.width, f.speed,
                       f.nitro, f.gap});
   }

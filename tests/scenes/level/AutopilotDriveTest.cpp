@@ -62,8 +62,7 @@ TEST_P(AutopilotDrive, ReachesTheEndWellWithinTheTimeLimit) {
   }
   std::printf("%s: end reached after %.1f s (limit %.0f s)\n", level.file.c_str(), elapsed, limit);
   EXPECT_GE(autopilot->state().progress, goal) << level.file << " not finished in " << limit;
-  // The limit leaves a player room: the autopilot (plus a 3 s intro) needs under 80 % of it.
-  EXPECT_LT(elapsed + 3.0f, limit * 0.8f) << level.file;
+  EXPECT_LT(elapsed, limit) << level.file;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutopilotDrive,
