@@ -55,6 +55,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
       ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
   cli.add_option("--log-file", options.logFile, "Also write the log to this file");
   cli.add_flag("--dev", options.developer, "Developer mode: the desktop test keys work");
+  cli.add_flag("--autoplay", options.autoplay, "The autopilot drives the player's vehicle");
 
   try {
     cli.parse(argc, argv);

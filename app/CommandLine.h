@@ -23,6 +23,7 @@ struct LaunchOptions {
   std::string logLevel = "info";
   std::string logFile;
   bool developer = false;  // --dev: the desktop test keys work
+  bool autoplay = false;   // --autoplay: the autopilot drives the player's vehicle
 };
 
 /// Either options to run with, or an exit code (0 after --help, 2 after a bad argument, with its

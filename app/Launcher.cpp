@@ -20,6 +20,7 @@
 #include "engine/platform/ScriptRunner.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "levelplay/Autopilot.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/Scenes.h"
 
@@ -141,6 +142,7 @@ int Launch(const LaunchOptions& options) {
   engine::Random::InitState(options.seed.value_or(0));
   engine::Application::ApplySettings(world);
   game::RegisterScenes();
+  game::Autopilot::requested = options.autoplay;
   if (!StartScene(options, error)) {
     engine::PlayerPrefs::Close();
     return Fail(error);
