@@ -63,6 +63,9 @@ Steeringwheel& Wheel(engine::Transform& parent, VehicleStandardInput& input) {
       UiFactory::CreateImage(parent, "SteeringWheel", {kSize, kSize}, {0.15f, 0.17f, 0.22f, 0.9f});
   rim.SetCornerRadius(kSize * 0.5f);
   UiFactory::Place(rim.rectTransform(), kBottomLeft, {45.0f, 35.0f}, {kSize, kSize});
+  // It turns about its centre.
+  rim.rectTransform().SetPivot({0.5f, 0.5f});
+  rim.rectTransform().SetAnchoredPosition({45.0f + kSize * 0.5f, 35.0f + kSize * 0.5f});
   engine::Image& inner = UiFactory::CreateImage(
       rim.transform(), "Inner", {kSize * 0.72f, kSize * 0.72f}, {0.05f, 0.06f, 0.08f, 0.55f});
   inner.SetCornerRadius(kSize * 0.36f);

@@ -160,7 +160,7 @@ void TruckBody(engine::Transform& b, const MaterialPtr& paint, const Vector3& c)
   const float bottom = -c.y * 0.5f;
   Piece(b, "Frame", Box({c.x * 0.7f, 0.3f, c.z}), t.dark, {0, bottom + 0.15f, 0});
   const float cabZ = c.z * 0.5f - 0.95f;
-  Piece(b, "Cab", Box({c.x, 1.6f, 1.9f}), paint, {0, bottom + 0.3f + 0.8f, cabZ});
+  Piece(b, "Shell", Box({c.x, 1.6f, 1.9f}), paint, {0, bottom + 0.3f + 0.8f, cabZ});
   Piece(b, "CabRoof", Wedge({c.x * 0.9f, 0.35f, 1.2f}), paint, {0, bottom + 2.07f, cabZ - 0.2f},
         Quaternion::Euler(0, 180, 0));
   Piece(b, "Windscreen", Box({c.x * 0.86f, 0.62f, 0.05f}), t.glass,
@@ -270,6 +270,19 @@ GameObject& BuildBody(VehicleClass vehicleClass, int variant,
       KidsBody(b, paint, c, variant);
       break;
   }
+  // The vinyl layer: the shell again, a hair larger, invisible until a sticker is applied.
+  if (const engine::Transform* shell = b.Find("Shell")) {
+    auto sticker = engine::Material::Create(engine::ShaderKind::Transparent,
+                                            {1.0f, 1.0f, 1.0f, 0.0f}, "Vehicle Sticker");
+    Piece(b, "Sticker", shell->gameObject().GetComponent<engine::MeshFilter>()->sharedMesh(),
+          std::move(sticker), shell->localPosition(), shell->localRotation(),
+          shell->localScale() * 1.01f);
+  }
+  auto glow = engine::Material::Create(engine::ShaderKind::Additive, {0.2f, 0.9f, 1.0f, 1.0f},
+                                       "Vehicle LED");
+  Piece(b, "LED", Box({c.x * 0.85f, 0.02f, c.z * 0.85f}), std::move(glow),
+        {0, -c.y * 0.5f - 0.03f, 0})
+      .SetActive(false);
   return body;
 }
 
