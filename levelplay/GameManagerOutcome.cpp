@@ -170,6 +170,7 @@ void GameManager::blasteffect() {
 }
 
 void GameManager::CalculateGameTime() {
+  if (!PlayerPrefs::IsOpen()) return;  // the process is ending after the store closed
   // Only the seconds not yet counted in this process: outcomes and the controller's end each
   // add what passed since the last update, not the whole time since start again.
   const long long seconds = static_cast<long long>(std::floor(engine::Time::timeAsDouble()));

@@ -106,7 +106,8 @@ void BuildComplete(Transform& canvas, GameManager& gm, const Manager& m) {
                       .gameObject();
   for (const auto& b : gm.button) b->SetActive(false);
 
-  auto& sound = modal.AddComponent<engine::AudioSource>();
+  // The count-up sound plays for the fail screen too, so it sits on the always-active canvas.
+  auto& sound = canvas.gameObject().AddComponent<engine::AudioSource>();
   if (SoundManager::instance) sound.SetClip(SoundManager::instance->coinPopClip);
   sound.SetLoop(true);
   sound.SetPlayOnAwake(false);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressHoldButton.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -14,6 +15,7 @@
 #include "levelplay/GameplayHud.h"
 #include "levelplay/TimerCountDown.h"
 #include "levelplay/objective.h"
+#include "vehicles/DrivingControls.h"
 #include "vehicles/VehicleNitro1.h"
 #include "vehicles/VehicleStandardInput.h"
 
@@ -84,16 +86,8 @@ using namespace gameplay_ui;
 namespace {
 
 constexpr Color kNitro{1.0f, 0.45f, 0.12f, 1.0f};
-
-/// A control held down by a pointer: `down` on press, `up` on release.
-Button& HoldButton(Transform& parent, const std::string& name, const std::string& label,
-                   Vector2 anchor, Vector2 position, Vector2 size, const Color& color,
-                   std::function<void()> down, std::function<void()> up) {
-  Button& button = ActionButton(parent, name, label, anchor, position, size, color, nullptr);
-  button.onPointerDown.AddListener([down](const engine::PointerEventData&) { down(); });
-  button.onPointerUp.AddListener([up](const engine::PointerEventData&) { up(); });
-  return button;
-}
+/// Top edge of the heads-up display, below the banner.
+constexpr float kTop = -62.0f;
 
 struct Hud {
   Text* coins = nullptr;
@@ -105,7 +99,7 @@ struct Hud {
 Hud BuildReadouts(Transform& panel, GameplayHud& hud) {
   Hud out;
   Image& coins =
-      Card(panel, "CoinsPanel", {0.0f, 1.0f}, {24.0f, -20.0f}, {250.0f, 80.0f}, palette::kPanel);
+      Card(panel, "CoinsPanel", {0.0f, 1.0f}, {24.0f, kTop}, {250.0f, 80.0f}, palette::kPanel);
   Image& coin = Card(coins.transform(), "CoinIcon", {0.0f, 0.5f}, {14.0f, 0.0f}, {52.0f, 52.0f},
                      palette::kAccent);
   coin.SetCornerRadius(26.0f);
@@ -116,52 +110,53 @@ Hud BuildReadouts(Transform& panel, GameplayHud& hud) {
   out.coins->SetAlignment(engine::TextAnchor::MiddleRight);
 
   Image& timer =
-      Card(panel, "TimerPanel", {0.5f, 1.0f}, {0.0f, -20.0f}, {240.0f, 96.0f}, palette::kPanel);
+      Card(panel, "TimerPanel", {0.5f, 1.0f}, {0.0f, kTop}, {240.0f, 96.0f}, palette::kPanel);
   Label(timer.transform(), "TimerLabel", "TIME", 20, {0.5f, 1.0f}, {0.0f, -6.0f}, {200.0f, 24.0f},
         palette::kTextMuted);
   out.timer = &Label(timer.transform(), "TimerText", "00:00", 54, {0.5f, 0.0f}, {0.0f, 6.0f},
                      {230.0f, 64.0f}, palette::kText);
 
-  Image& distance =
-      Card(panel, "DistancePanel", {0.5f, 1.0f}, {0.0f, -124.0f}, {200.0f, 50.0f}, palette::kPanel);
+  Image& distance = Card(panel, "DistancePanel", {0.5f, 1.0f}, {0.0f, kTop - 104.0f},
+                         {200.0f, 50.0f}, palette::kPanel);
   hud.distanceText = &Label(distance.transform(), "DistanceText", "0 m", 32, {0.5f, 0.5f},
                             {0.0f, 0.0f}, {190.0f, 46.0f}, palette::kText);
 
-  Image& badge = Card(panel, "SavePointBadge", {0.5f, 1.0f}, {0.0f, -184.0f}, {220.0f, 44.0f},
+  Image& badge = Card(panel, "SavePointBadge", {0.5f, 1.0f}, {0.0f, kTop - 164.0f}, {220.0f, 44.0f},
                       palette::kPositive);
   Label(badge.transform(), "SavePointText", "SAVE POINT", 24, {0.5f, 0.5f}, {0.0f, 0.0f},
         {210.0f, 40.0f}, palette::kText);
   badge.gameObject().SetActive(false);
   out.savePoint = &badge.gameObject();
 
-  // Speed dial: a ring that fills clockwise with speed around a large number.
+  // Speed dial above the steering controls, clear of the car: a ring that fills clockwise with
+  // speed around a large number; the nitro gauge beside it.
   Image& dial =
-      Card(panel, "Speedometer", {0.5f, 0.0f}, {0.0f, 20.0f}, {210.0f, 210.0f}, palette::kPanel);
-  dial.SetCornerRadius(105.0f);
-  Image& ring = Card(dial.transform(), "SpeedGauge", {0.5f, 0.5f}, {0.0f, 0.0f}, {186.0f, 186.0f},
+      Card(panel, "Speedometer", {0.0f, 0.0f}, {30.0f, 256.0f}, {176.0f, 176.0f}, palette::kPanel);
+  dial.SetCornerRadius(88.0f);
+  Image& ring = Card(dial.transform(), "SpeedGauge", {0.5f, 0.5f}, {0.0f, 0.0f}, {158.0f, 158.0f},
                      palette::kPrimary);
-  ring.SetCornerRadius(93.0f);
+  ring.SetCornerRadius(79.0f);
   ring.SetType(Image::Type::Filled);
   ring.SetFillMethod(Image::FillMethod::Radial360);
   ring.SetFillAmount(0.0f);
-  Image& hub = Card(dial.transform(), "SpeedHub", {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f},
+  Image& hub = Card(dial.transform(), "SpeedHub", {0.5f, 0.5f}, {0.0f, 0.0f}, {126.0f, 126.0f},
                     palette::kPanel);
-  hub.SetCornerRadius(75.0f);
+  hub.SetCornerRadius(63.0f);
   hud.speedGauge = &ring;
-  hud.speedText = &Label(hub.transform(), "SpeedText", "0", 60, {0.5f, 0.5f}, {0.0f, 10.0f},
-                         {150.0f, 70.0f}, palette::kText);
-  Label(hub.transform(), "SpeedUnit", "km/h", 22, {0.5f, 0.5f}, {0.0f, -38.0f}, {120.0f, 28.0f},
+  hud.speedText = &Label(hub.transform(), "SpeedText", "0", 52, {0.5f, 0.5f}, {0.0f, 8.0f},
+                         {124.0f, 60.0f}, palette::kText);
+  Label(hub.transform(), "SpeedUnit", "km/h", 22, {0.5f, 0.5f}, {0.0f, -32.0f}, {120.0f, 28.0f},
         palette::kTextMuted);
 
   Image& nitro =
-      Card(panel, "NitroGauge", {0.5f, 0.0f}, {0.0f, 244.0f}, {280.0f, 44.0f}, palette::kPanel);
+      Card(panel, "NitroGauge", {0.0f, 0.0f}, {216.0f, 324.0f}, {250.0f, 40.0f}, palette::kPanel);
   Label(nitro.transform(), "NitroLabel", "NITRO", 20, {0.0f, 0.5f}, {10.0f, 0.0f}, {80.0f, 30.0f},
         kNitro);
   Image& track = Card(nitro.transform(), "NitroTrack", {1.0f, 0.5f}, {-12.0f, 0.0f},
-                      {176.0f, 18.0f}, palette::kPanelLight);
+                      {150.0f, 16.0f}, palette::kPanelLight);
   track.SetCornerRadius(9.0f);
   Image& bar =
-      Card(track.transform(), "Nosbar", {0.0f, 0.5f}, {0.0f, 0.0f}, {176.0f, 18.0f}, kNitro);
+      Card(track.transform(), "Nosbar", {0.0f, 0.5f}, {0.0f, 0.0f}, {150.0f, 16.0f}, kNitro);
   bar.SetCornerRadius(9.0f);
   bar.SetType(Image::Type::Filled);
   bar.SetFillMethod(Image::FillMethod::Horizontal);
@@ -171,74 +166,28 @@ Hud BuildReadouts(Transform& panel, GameplayHud& hud) {
 }
 
 void BuildControls(Transform& panel, GameManager& gm, VehicleStandardInput* input) {
-  const engine::Handle<VehicleStandardInput> vsi = input;
-  const auto steer = [vsi](float value) {
-    return [vsi, value] {
-      if (vsi) vsi->SteerInput(value);
-    };
-  };
-  // Arrow layout (carcontrol 0): two arrows and their caption.
-  gm.carcontrols[0] = &HoldButton(panel, "LeftButton", "<", {0.0f, 0.0f}, {36.0f, 36.0f},
-                                  {160.0f, 160.0f}, palette::kPrimary, steer(-1.0f), steer(0.0f))
-                           .gameObject();
-  gm.carcontrols[1] = &HoldButton(panel, "RightButton", ">", {0.0f, 0.0f}, {216.0f, 36.0f},
-                                  {160.0f, 160.0f}, palette::kPrimary, steer(1.0f), steer(0.0f))
-                           .gameObject();
-  gm.carcontrols[3] = &Label(panel, "ArrowsCaption", "STEER", 20, {0.0f, 0.0f}, {36.0f, 200.0f},
-                             {340.0f, 28.0f}, palette::kTextMuted)
-                           .gameObject();
-  // Wheel layout (carcontrol 1): the wheel and its caption.
-  Image& wheel = Card(panel, "SteeringWheel", {0.0f, 0.0f}, {40.0f, 30.0f}, {250.0f, 250.0f},
-                      palette::kPanelLight);
-  wheel.SetCornerRadius(125.0f);
-  Card(wheel.transform(), "WheelHub", {0.5f, 0.5f}, {0.0f, 0.0f}, {90.0f, 90.0f}, palette::kPrimary)
-      .SetCornerRadius(45.0f);
-  Card(wheel.transform(), "WheelMark", {0.5f, 1.0f}, {0.0f, -8.0f}, {22.0f, 50.0f},
-       palette::kAccent);
-  gm.carcontrols[2] = &wheel.gameObject();
-  gm.carcontrols[4] = &Label(panel, "WheelCaption", "DRAG TO STEER", 20, {0.0f, 0.0f},
-                             {40.0f, 286.0f}, {250.0f, 28.0f}, palette::kTextMuted)
-                           .gameObject();
-
-  const auto pedal = [vsi](void (VehicleStandardInput::*call)(int), int value) {
-    return [vsi, call, value] {
-      if (vsi) (vsi.get()->*call)(value);
-    };
-  };
-  Button& race =
-      HoldButton(panel, "RaceButton", "GAS", {1.0f, 0.0f}, {-36.0f, 36.0f}, {160.0f, 210.0f},
-                 palette::kPositive, pedal(&VehicleStandardInput::RaceInput, 1),
-                 pedal(&VehicleStandardInput::RaceInput, 0));
-  HoldButton(panel, "BrakeButton", "BRAKE", {1.0f, 0.0f}, {-216.0f, 36.0f}, {160.0f, 150.0f},
-             palette::kNegative, pedal(&VehicleStandardInput::BrakeInput, 1),
-             pedal(&VehicleStandardInput::BrakeInput, 0));
-  HoldButton(panel, "HandbrakeButton", "HAND", {1.0f, 0.0f}, {-216.0f, 206.0f}, {160.0f, 70.0f},
-             palette::kPanelLight, pedal(&VehicleStandardInput::HandBrakeInput, 1),
-             pedal(&VehicleStandardInput::HandBrakeInput, 0));
-  Button& nos = HoldButton(
-      panel, "NosButton", "NITRO", {1.0f, 0.0f}, {-36.0f, 266.0f}, {160.0f, 90.0f}, kNitro,
-      [vsi] {
-        if (vsi) vsi->IsNitrodown();
-      },
-      [vsi] {
-        if (vsi) vsi->IsNitroup();
-      });
-  gm.nosbtn = &nos.gameObject();
-  for (const auto& vehicle : gm.vehicles) {
-    if (!vehicle) continue;
-    if (auto* nitro = vehicle->GetComponent<VehicleNitro1>()) {
-      nitro->RACE = &race;
-      nitro->Nos = &nos;
-      nitro->nitrobar = gm.Nosbar;
+  if (input) {
+    const DrivingControls controls = BuildDrivingControls(panel, *input);
+    for (std::size_t i = 0; i < controls.carcontrols.size(); ++i) {
+      gm.carcontrols[i] = controls.carcontrols[i];
+    }
+    gm.nosbtn = &controls.nitro->gameObject();
+    for (const auto& vehicle : gm.vehicles) {
+      if (!vehicle) continue;
+      if (auto* nitro = vehicle->GetComponent<VehicleNitro1>()) {
+        nitro->RACE = controls.race;
+        nitro->Nos = controls.nitro;
+        nitro->nitrobar = gm.Nosbar;
+      }
     }
   }
 
   const engine::Handle<GameManager> manager = &gm;
-  ActionButton(panel, "PauseButton", "II", {1.0f, 1.0f}, {-24.0f, -20.0f}, {84.0f, 84.0f},
+  ActionButton(panel, "PauseButton", "II", {1.0f, 1.0f}, {-24.0f, kTop}, {84.0f, 84.0f},
                palette::kPanel, [manager] {
                  if (manager) manager->Pause();
                });
-  gm.cameractive = &ActionButton(panel, "CameraButton", "CAM", {1.0f, 1.0f}, {-120.0f, -20.0f},
+  gm.cameractive = &ActionButton(panel, "CameraButton", "CAM", {1.0f, 1.0f}, {-120.0f, kTop},
                                  {84.0f, 84.0f}, palette::kPanel,
                                  [manager] {
                                    if (!manager) return;
@@ -247,7 +196,7 @@ void BuildControls(Transform& panel, GameManager& gm, VehicleStandardInput* inpu
                                    }
                                  })
                         .gameObject();
-  ActionButton(panel, "ResetButton", "FLIP", {1.0f, 1.0f}, {-216.0f, -20.0f}, {84.0f, 84.0f},
+  ActionButton(panel, "ResetButton", "FLIP", {1.0f, 1.0f}, {-216.0f, kTop}, {84.0f, 84.0f},
                palette::kPanel, [manager] {
                  if (manager) manager->resetbtn();
                });
@@ -265,7 +214,7 @@ void BuildCountdown(Transform& canvas, GameManager& gm, const GameplayUiContext&
   countdown.gamePlayPannel = gm.gameplayPanel;
   counter.SetActive(false);
 
-  Image& card = Card(canvas, "ObjectivePanel", {0.5f, 1.0f}, {0.0f, -150.0f}, {760.0f, 90.0f},
+  Image& card = Card(canvas, "ObjectivePanel", {0.5f, 1.0f}, {0.0f, kTop - 170.0f}, {760.0f, 90.0f},
                      palette::kPanel);
   objective& goal = card.gameObject().AddComponent<objective>();
   const char* names[3] = {"ObjectiveFree", "ObjectiveLevel", "ObjectiveKidsCoins"};
