@@ -100,6 +100,7 @@ void Autopilot::FixedUpdate() {
   auto* vehicle = vehicleObject->GetComponent<engine::WheeledVehicle>();
   if (!vehicle) return;
   const engine::Transform& pose = vehicleObject->transform();
+  ReportJump(pose.position());
   DriveCommand command =
       DecideDrive(*line_, pose.position(), pose.forward(), vehicle->speed(), state_, tuning);
   // Crawling with the pedal down (a big ring's drag, a stunt's left-over drag): tap the brake
@@ -117,6 +118,19 @@ void Autopilot::FixedUpdate() {
   }
   Apply(command, *vehicle);
   ReportProgress(vehicle->speed());
+}
+
+void Autopilot::ReportJump(const Vector3& position) {
+  // No car covers 10 m in one step: it was put somewhere (a respawn or a reset).
+  const bool jumped = hasLastPosition_ && Vector3::Distance(position, lastPosition_) > 10.0f;
+  lastPosition_ = position;
+  hasLastPosition_ = true;
+  if (!jumped) return;
+  state_.tracking = false;
+  char line[96];
+  std::snprintf(line, sizeof line, "Autopilot: vehicle put back at %.0f m along the track",
+                line_->Project(position));
+  engine::Debug::Log(line);
 }
 
 void Autopilot::ReportProgress(float speedKmh) {

@@ -64,6 +64,8 @@ class Autopilot final : public engine::Component {
   void Apply(const DriveCommand& command, engine::WheeledVehicle& vehicle);
   /// Logs once how long the drive from the first metre to the track's end took.
   void ReportProgress(float speedKmh);
+  /// Logs where the vehicle was put when it jumps (a respawn), once it is tracked again.
+  void ReportJump(const engine::Vector3& position);
 
   std::shared_ptr<const CentreLine> line_;
   AutopilotState state_;
@@ -71,6 +73,8 @@ class Autopilot final : public engine::Component {
   float stalledFor_ = 0.0f;  ///< seconds held on the pedal without getting going
   bool tapping_ = false;     ///< a brake tap is in progress (it clears any drag left on the car)
   float startedAt_ = -1.0f;  ///< game time the vehicle first moved
+  engine::Vector3 lastPosition_;
+  bool hasLastPosition_ = false;
   bool reportedEnd_ = false;
 };
 
