@@ -28,6 +28,7 @@
 #include "scenes/level/TrackBuilder.h"
 #include "services/Services.h"
 #include "services/SoundManager.h"
+#include "vehicles/Nos.h"
 #include "vehicles/VehiclePrefabs.h"
 #include "vehicles/VehicleStandardInput.h"
 
@@ -314,7 +315,9 @@ void BuildGameplayScene() {
   ui.objectiveText = ObjectiveText(slot, level);
   ui.centreLine = track.centreLine;
   ui.endDistance = level.endAt >= 0.0f ? level.endAt : track.length - 4.0f;
+  ui.freeMode = slot.fileMode == 1;
   WireVehicleScreens(gm, BuildGameplayUi(ui));
+  for (Nos* pad : track.root->GetComponentsInChildren<Nos>(true)) pad->nosbtn = gm.nosbtn;
 }
 
 void RegisterGameplayScene() {

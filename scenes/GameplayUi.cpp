@@ -249,6 +249,8 @@ GameObject& BuildGameplayUi(const GameplayUiContext& context) {
   const Hud readouts = BuildReadouts(hudObject.transform(), hud);
   gm.coinsText = readouts.coins;
   gm.Nosbar = readouts.nitro;
+  // The bar starts full only in free mode; elsewhere a pickup fills it and shows the button.
+  readouts.nitro->SetFillAmount(context.freeMode ? 1.0f : 0.0f);
   BuildControls(panel.transform(), gm, context.input);
 
   // The level countdown runs from the first frame, intro included; its text sits in the HUD.

@@ -33,6 +33,8 @@ struct GameplayUiContext {
   /// The track's centre line and the end marker's distance along it, for the distance left.
   std::shared_ptr<const CentreLine> centreLine;
   float endDistance = 0.0f;
+  /// Free mode: the nitro bar starts full and refills.
+  bool freeMode = false;
 };
 
 /// Builds the gameplay canvas — heads-up display and driving controls, pause, level complete,
