@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "cameras/CamerFollow.h"
+#include "engine/core/BuildSettings.h"
+#include "engine/core/ConstructionScope.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "levelplay/GameManager.h"
+#include "tests/support/TestWorld.h"
+
+namespace game::test {
+namespace {
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Vector3;
+
+float Yaw(const engine::Transform& t) {
+  return t.eulerAngles().y;
+}
+
+class FollowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::ConstructionScope scope;
+    gm = &GameObject::Create("GameManager").AddComponent<GameManager>();
+    car = &GameObject::Create("Car");
+    camera = &GameObject::Create("Main Camera");
+    camera->transform().SetPosition({0, 5, -10});
+    follow = &camera->AddComponent<CamerFollow>();
+    follow->target = car;
+    follow->smoothFollowSettings.height = 2.0f;
+    follow->smoothFollowSettings.distance = 6.0f;
+  }
+
+  /// Moves the car by `step` per frame with the given facing, for `frames` frames.
+  void Move(const Vector3& step, float facing, int frames) {
+    car->transform().SetRotation(Quaternion::Euler(0, facing, 0));
+    for (int i = 0; i < frames; ++i) {
+      car->transform().SetPosition(car->transform().position() + step);
+      world.Frames(1);
+    }
+  }
+
+  void TearDown() override { engine::BuildSettings::Set("developer.enabled", false); }
+
+  engine::test::TestWorld world;
+  GameManager* gm = nullptr;
+  GameObject* car = nullptr;
+  GameObject* camera = nullptr;
+  CamerFollow* follow = nullptr;
+};
+
+TEST_F(FollowTest, HeadingFollowsTheFacingFirstAndTheTravelOnceFollowIsOn) {
+  // Drifting: facing 90° (east) while sliding north, in the first 3 s of the level.
+  ASSERT_FALSE(gm->Follow);
+  Move({0, 0, 0.5f}, 90.0f, 150);
+  EXPECT_NEAR(engine::Mathf::DeltaAngle(Yaw(camera->transform()), 90.0f), 0.0f, 3.0f);
+  gm->Follow = true;
+  Move({0, 0, 0.5f}, 90.0f, 240);
+  EXPECT_NEAR(engine::Mathf::DeltaAngle(Yaw(camera->transform()), 0.0f), 0.0f, 3.0f);
+  // Behind the direction of travel, at the set distance and height.
+  const Vector3 offset = camera->transform().position() - car->transform().position();
+  EXPECT_NEAR(offset.z, -6.0f, 0.3f);
+  EXPECT_NEAR(offset.y, 2.0f, 0.2f);
+}
+
+TEST_F(FollowTest, SlowOrVerticalMovementKeepsTheHeading) {
+  gm->Follow = true;
+  Move({0.1f, 0, 0.0f}, 0.0f, 60);  // 6 m/s east
+  const float heading = follow->smoothTargetAngle();
+  Move({0, 0, 0.01f}, 0.0f, 60);  // 0.6 m/s north: too slow to count
+  EXPECT_FLOAT_EQ(follow->smoothTargetAngle(), heading);
+  Move({0, 0.3f, 0}, 0.0f, 60);  // straight up
+  EXPECT_FLOAT_EQ(follow->smoothTargetAngle(), heading);
+}
+
+TEST_F(FollowTest, DistanceTakesEffectAtOnceAndHeightIsApproached) {
+  gm->Follow = false;
+  Move({0, 0, 0}, 0.0f, 300);
+  follow->smoothFollowSettings.distance = 9.5f;
+  follow->smoothFollowSettings.height = 4.25f;
+  world.Frames(1);
+  const Vector3 offset = camera->transform().position() - car->transform().position();
+  EXPECT_NEAR(offset.z, -9.5f, 0.01f);
+  EXPECT_LT(offset.y, 2.3f);  // still on its way up
+  world.Seconds(3.0f);
+  EXPECT_NEAR((camera->transform().position() - car->transform().position()).y, 4.25f, 0.05f);
+}
+
+TEST_F(FollowTest, ModesCycleWithTheButtonAndFixedNeverComesBack) {
+  using Mode = CamerFollow::Mode;
+  follow->mode = Mode::Fixed;
+  follow->CameraButtonClicked();
+  EXPECT_EQ(follow->mode, Mode::SmoothFollow);
+  follow->CameraButtonClicked();
+  EXPECT_EQ(follow->mode, Mode::MouseOrbit);
+  follow->CameraButtonClicked();
+  EXPECT_EQ(follow->mode, Mode::SmoothFollow);
+}
+
+TEST_F(FollowTest, TheModeKeyIsADeveloperKey) {
+  auto& keys = world.world().Get<engine::InputSystem>();
+  keys.KeyDown(engine::KeyCode::C);
+  world.Frames(1);
+  EXPECT_EQ(follow->mode, CamerFollow::Mode::SmoothFollow);
+  keys.KeyUp(engine::KeyCode::C);
+  world.Frames(1);
+  engine::BuildSettings::Set("developer.enabled", true);
+  keys.KeyDown(engine::KeyCode::C);
+  world.Frames(1);
+  EXPECT_EQ(follow->mode, CamerFollow::Mode::MouseOrbit);
+}
+
+TEST_F(FollowTest, FixedModeAndNoTargetLeaveTheCameraAlone) {
+  for (const bool noTarget : {false, true}) {
+    SCOPED_TRACE(noTarget);
+    follow->mode = noTarget ? CamerFollow::Mode::SmoothFollow : CamerFollow::Mode::Fixed;
+    if (noTarget) follow->target = nullptr;
+    camera->transform().SetPositionAndRotation({3, 4, 5}, Quaternion::Euler(10, 20, 0));
+    Move({0, 0, 0.5f}, 0.0f, 30);
+    EXPECT_EQ(camera->transform().position(), Vector3(3, 4, 5));
+  }
+  follow->mode = CamerFollow::Mode::MouseOrbit;
+  world.Frames(10);
+  EXPECT_EQ(camera->transform().position(), Vector3(3, 4, 5));
+}
+
+TEST_F(FollowTest, OrbitStaysWithinItsLimits) {
+  follow->mode = CamerFollow::Mode::MouseOrbit;
+  auto& input = world.world().Get<engine::InputSystem>();
+  for (int i = 0; i < 60; ++i) {
+    input.Scroll({0, -20});       // far out
+    input.MouseDelta({0, -200});  // pitch up
+    world.Frames(1);
+  }
+  EXPECT_FLOAT_EQ(follow->orbitSettings.distance, 50.0f);
+  const float pitch = camera->transform().eulerAngles().x;
+  EXPECT_LE(pitch > 180.0f ? pitch - 360.0f : pitch, 80.5f);
+  for (int i = 0; i < 60; ++i) {
+    input.Scroll({0, 20});
+    input.MouseDelta({0, 200});
+    world.Frames(1);
+  }
+  EXPECT_FLOAT_EQ(follow->orbitSettings.distance, 5.0f);
+  world.Seconds(3.0f);
+  const float low = camera->transform().eulerAngles().x;
+  EXPECT_GE(low > 180.0f ? low - 360.0f : low, -20.5f);
+}
+
+TEST(LandingShakeTest, AHardLandingShakesTheCameraBriefly) {
+  engine::test::TestWorld world;
+  CamerFollow* chase = nullptr;
+  {
+    engine::ConstructionScope scope;
+    GameObject& ground = GameObject::Create("Ground");
+    ground.transform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<engine::BoxCollider>().SetSize({40, 1, 40});
+    GameObject& box = GameObject::Create("Car");
+    box.transform().SetPosition({0, 12, 0});
+    box.AddComponent<engine::BoxCollider>().SetSize({2, 1, 4});
+    box.AddComponent<engine::Rigidbody>().SetMass(1000);
+    chase = &GameObject::Create("Camera").AddComponent<CamerFollow>();
+    chase->target = &box;
+  }
+  bool shook = false;
+  for (int i = 0; i < 120 && !shook; ++i) {
+    world.Frames(1);
+    shook = chase->shaking();
+  }
+  EXPECT_TRUE(shook);
+  world.Seconds(1.0f);
+  EXPECT_FALSE(chase->shaking());
+}
+
+}  // namespace
+}  // namespace game::test
