@@ -1,0 +1,53 @@
+#include "garage/LEDLightPanel.h"
+
+#include "common/DatabaseManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/ColorPicker.h"
+#include "engine/ui/Text.h"
+#include "garage/CustomizationManager.h"
+#include "garage/VehicleInfo.h"
+
+namespace game {
+
+void LEDLightPanel::OnEnable() {
+  currentVehicle = DatabaseManager::instance ? DatabaseManager::instance->currentVehicle : 0;
+  vehicleInfo =
+      CustomizationManager::instance ? CustomizationManager::instance->CurrentInfo() : nullptr;
+  if (colorPicker) {
+    pickerListener_ = colorPicker->onValueChanged.AddListener([](engine::Color) {});
+  }
+  if (applyChangesButton) applyChangesButton->SetActive(true);
+}
+
+void LEDLightPanel::ApplyChanges() {
+  auto* manager = CustomizationManager::instance;
+  if (!manager) return;
+  if (CustomizationManager::Coins() < upgradeCost) {
+    if (confirmationPanel) confirmationPanel->SetActive(false);
+    if (manager->notEnoughCashPanel) manager->notEnoughCashPanel->SetActive(true);
+    return;
+  }
+  manager->ApplyLEDLight();
+  if (vehicleInfo && vehicleInfo->ledLight) vehicleInfo->ledLight->SetActive(true);
+  if (DatabaseManager::instance) DatabaseManager::instance->SubtractCoins(upgradeCost);
+  if (manager->coinsText)
+    manager->coinsText->SetText(std::to_string(CustomizationManager::Coins()));
+  if (confirmationPanel) confirmationPanel->SetActive(false);
+  manager->CloseLEDPanel();
+}
+
+void LEDLightPanel::Back() {
+  if (CustomizationManager::instance) CustomizationManager::instance->CloseLEDPanel();
+}
+
+void LEDLightPanel::CloseConfirmationPanel() {
+  if (confirmationPanel) confirmationPanel->SetActive(false);
+}
+
+void LEDLightPanel::OnDisable() {
+  if (colorPicker && pickerListener_ != 0)
+    colorPicker->onValueChanged.RemoveListener(pickerListener_);
+  pickerListener_ = 0;
+}
+
+}  // namespace game
