@@ -123,7 +123,9 @@ void BuildTerrain(const Terrain& terrain, const WorldArea& area, float flatRadiu
     }
   }
   for (std::size_t b = 0; b < bands.size(); ++b) {
-    AddMeshObject(world, "Terrain " + std::to_string(b), bands[b].Build("Terrain"),
+    auto mesh = bands[b].Build("Terrain");
+    if (mesh->vertexCount() == 0) continue;  // a flat world fills one band only
+    AddMeshObject(world, "Terrain " + std::to_string(b), std::move(mesh),
                   engine::Material::Create(engine::ShaderKind::Lit, terrain.bands[b], "Terrain"));
   }
   if (terrain.water > -1e8f) {
