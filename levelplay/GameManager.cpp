@@ -223,7 +223,8 @@ void GameManager::SetUpFree() {
 }
 
 void GameManager::SetUpLevel() {
-  currentLevel = ReadStoredIndex(PrefKeys::LevelNo, kCareerLevelCount);
+  // Outside the race the vehicle choice has read (and checked) the level already.
+  if (isMultiplayerMode) currentLevel = ReadStoredIndex(PrefKeys::LevelNo, kCareerLevelCount);
   totalTime = At(leveltime, currentLevel);
   levelreward = At(levelsreward, currentLevel);
   if (startPointObj) CopyPose(*startPointObj, ChildOf(startPointPositions, currentLevel));
