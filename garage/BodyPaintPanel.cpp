@@ -34,6 +34,7 @@ void BodyPaintPanel::OnEnable() {
   if (vehicleInfo && vehicleInfo->bodyMat) bodyStartColor = vehicleInfo->bodyMat->color();
   if (manager) manager->paintType = PaintType::FullBody;
   if (colorPicker) {
+    colorPicker->SetCurrentColorWithoutNotify(bodyStartColor);
     const engine::Handle<BodyPaintPanel> self(this);
     pickerListener_ = colorPicker->onValueChanged.AddListener([self](engine::Color) {
       if (self) self->OnColorChange();

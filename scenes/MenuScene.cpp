@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "garage/CameraRotate.h"
 #include "garage/SelectionCamMovemoment.h"
 #include "garage/VehicleInfo.h"
 #include "garage/VehicleSelection.h"
@@ -173,13 +174,19 @@ void BuildBackdrop() {
   }
 }
 
-GameObject& BuildCamera() {
+CameraRotate& BuildCamera() {
   GameObject& camera = GameObject::Create("Main Camera");
   camera.SetTag("MainCamera");
   camera.transform().SetPosition({-1.6f, 2.3f, -8.4f});
   camera.transform().LookAt(Vector3{-0.3f, 0.5f, 0.0f});
   camera.AddComponent<engine::Camera>().SetFieldOfView(45.0f);
-  return camera;
+  GameObject& target = GameObject::Create("Cam Target");
+  target.transform().SetPosition({0.0f, 0.8f, 0.0f});
+  auto& orbit = camera.AddComponent<CameraRotate>();
+  orbit.targetObject = &target.transform();
+  orbit.averageDistance = 5.0f;
+  orbit.SetEnabled(false);
+  return orbit;
 }
 
 /// The cross-promotion tile and icon of the main panel, as their handlers expect them.
@@ -334,7 +341,7 @@ void BuildMenuScene() {
 
   engine::ConstructionScope scope;
   BuildBackdrop();
-  BuildCamera();
+  CameraRotate& orbit = BuildCamera();
   menu::GarageRow row = menu::BuildGarageRow();
 
   GameObject& canvasObject = UiFactory::CreateCanvas("MenuCanvas");
@@ -353,6 +360,7 @@ void BuildMenuScene() {
   turntable.AddComponent<SelectionCamMovemoment>().SetEnabled(false);
   // Later siblings draw on top: the store covers every panel, the loading overlay everything.
   menu::BuildGaragePanel(refs, row, turntable);
+  menu::BuildCustomization(refs, row, orbit);
   menu::BuildSettingsPanel(refs);
   GameObject& daily = menu::BuildDailyRewardPanel(refs);
   GameObject& privacy = menu::BuildPrivacyPanel(refs);

@@ -11,6 +11,7 @@ class Transform;
 
 namespace game {
 
+class CameraRotate;
 class MainMenu;
 class VehicleSelection;
 
@@ -48,6 +49,11 @@ GarageRow BuildGarageRow();
 /// The garage panel "VehicleSelectionPanel" with its `VehicleSelection`, inactive.
 VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row,
                                    engine::GameObject& turntable);
+
+/// The customization hub "CustomizationPanel", its upgrades, paint, rims, vinyl, LED and stance
+/// panels and their `CustomizationManager`; the garage's CUSTOMIZE opens it and starts the orbit
+/// camera.
+void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& camera);
 
 /// The three level lists ("levelSelection", "KidsLevelSelection", "Multiplayer"), inactive.
 void BuildLevelLists(MenuRefs& refs);
