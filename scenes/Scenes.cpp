@@ -8,6 +8,7 @@
 #include "scenes/Playground.h"
 #include "scenes/ServicesScene.h"
 #include "scenes/StartScene.h"
+#include "scenes/VehicleShowcase.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void RegisterScenes() {
   RegisterPlaygroundScene();
   RegisterItemShowcaseScene();
   RegisterServicesScene();
+  RegisterVehicleShowcaseScenes();
 }
 
 }  // namespace game

@@ -47,6 +47,19 @@ engine::PressHoldButton& Control(engine::Transform& parent, const std::string& n
   return button;
 }
 
+/// A bold chevron pointing left (−1) or right (+1), drawn from two bars meeting at its tip.
+void Chevron(engine::Transform& parent, float direction) {
+  for (const float tilt : {-38.0f, 38.0f}) {
+    engine::Image& bar = UiFactory::CreateImage(parent, "Chevron", {84.0f, 22.0f}, Palette::kText);
+    bar.SetCornerRadius(11.0f);
+    bar.SetRaycastTarget(false);
+    engine::RectTransform& rect = bar.rectTransform();
+    rect.SetPivot({direction < 0 ? 0.0f : 1.0f, 0.5f});
+    rect.SetAnchoredPosition({direction * 34.0f, 0.0f});
+    bar.transform().SetLocalEulerAngles({0.0f, 0.0f, tilt});
+  }
+}
+
 engine::GameObject& Backing(engine::Transform& parent, const std::string& name, Vector2 position,
                             Vector2 size, float radius) {
   engine::Image& image = UiFactory::CreateImage(parent, name, size, kPad);
@@ -106,12 +119,14 @@ DrivingControls BuildDrivingControls(engine::Transform& parent, VehicleStandardI
 
   // Steering, bottom left: the arrows on a pad, or the wheel on its base.
   c.carcontrols[3] = &Backing(t, "ArrowsPad", {24.0f, 24.0f}, {412.0f, 212.0f}, 28.0f);
-  c.carcontrols[0] = &Control(t, "LeftButton", "\u25C0", kBottomLeft, {40.0f, 40.0f},
-                              {180.0f, 180.0f}, kControl, 72, Action::SteerLeft, input)
+  c.carcontrols[0] = &Control(t, "LeftButton", "", kBottomLeft, {40.0f, 40.0f}, {180.0f, 180.0f},
+                              kControl, 0, Action::SteerLeft, input)
                           .gameObject();
-  c.carcontrols[1] = &Control(t, "RightButton", "\u25B6", kBottomLeft, {240.0f, 40.0f},
-                              {180.0f, 180.0f}, kControl, 72, Action::SteerRight, input)
+  Chevron(c.carcontrols[0]->transform(), -1.0f);
+  c.carcontrols[1] = &Control(t, "RightButton", "", kBottomLeft, {240.0f, 40.0f}, {180.0f, 180.0f},
+                              kControl, 0, Action::SteerRight, input)
                           .gameObject();
+  Chevron(c.carcontrols[1]->transform(), 1.0f);
   c.carcontrols[4] = &Backing(t, "WheelBase", {25.0f, 15.0f}, {290.0f, 290.0f}, 145.0f);
   c.wheel = &Wheel(t, input);
   c.carcontrols[2] = &c.wheel->gameObject();

@@ -2,9 +2,10 @@
 
 #include <array>
 
+#include "engine/ui/PressHoldButton.h"  // complete, so the pieces convert to Selectable handles
+
 namespace engine {
 class GameObject;
-class PressHoldButton;
 class Transform;
 }  // namespace engine
 

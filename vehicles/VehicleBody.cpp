@@ -272,6 +272,7 @@ GameObject& BuildBody(VehicleClass vehicleClass, int variant,
   }
   // The vinyl layer: the shell again, a hair larger, invisible until a sticker is applied.
   if (const engine::Transform* shell = b.Find("Shell")) {
+    shell->gameObject().GetComponent<engine::MeshRenderer>()->blobShadow = true;
     auto sticker = engine::Material::Create(engine::ShaderKind::Transparent,
                                             {1.0f, 1.0f, 1.0f, 0.0f}, "Vehicle Sticker");
     Piece(b, "Sticker", shell->gameObject().GetComponent<engine::MeshFilter>()->sharedMesh(),
