@@ -7,10 +7,11 @@
 namespace engine {
 class Collider;
 class GameObject;
-class Rigidbody;
 }  // namespace engine
 
 namespace game {
+
+class CamerFollow;
 
 /// The tag of what a trigger message is about: the collider's own object, or (for a collider on
 /// a child part) the object of the rigid body that carries it.
@@ -26,7 +27,7 @@ bool IsKidsMode();
 /// Points the stunt camera at `subject` (its camera behaviour circles the subject).
 void AimStuntCamera(engine::GameObject& stuntCamera, engine::GameObject& subject);
 /// The follow camera on the main camera object, or null.
-class CamerFollow* FollowCameraOn(const engine::Handle<engine::GameObject>& cameraObject);
+CamerFollow* FollowCameraOn(const engine::Handle<engine::GameObject>& cameraObject);
 /// Makes the level controller's nitro button interactable or greyed out.
 void SetNitroButtonInteractable(bool interactable);
 
