@@ -21,7 +21,7 @@ serve_www() {
   mkdir -p "$scratch/www"
   python3 -m http.server 0 --bind 127.0.0.1 --directory "$scratch/www" >"$scratch/http.log" 2>&1 &
   server=$!
-  trap 'kill $server 2>/dev/null; rm -rf "$scratch"' EXIT
+  trap 'kill $server 2>/dev/null || true; rm -rf "$scratch"' EXIT
   local port=
   for _ in $(seq 100); do
     port=$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$scratch/http.log" | head -n 1)
