@@ -32,6 +32,10 @@ std::size_t SizeCap(std::string_view setting, int fallback) {
   return static_cast<std::size_t>(value > 0 ? value : fallback);
 }
 
+std::size_t PictureSizeCap() {
+  return SizeCap("crossPromo.maxPictureBytes", 2 << 20);
+}
+
 const engine::DataDirectory& Directory() {
   return engine::DataDirectory::Current();
 }
@@ -167,8 +171,7 @@ engine::Sequence CrossPromoHandler::DownloadPicture(int index, bool* ok) {
   *ok = false;
   const std::string url = currentDesc->Items[static_cast<std::size_t>(index)].IconUrl;
   engine::HttpResult result;
-  co_await Download(url, engine::HttpKind::Bytes, SizeCap("crossPromo.maxPictureBytes", 2 << 20),
-                    &result);
+  co_await Download(url, engine::HttpKind::Bytes, PictureSizeCap(), &result);
   if (result.ok) *ok = Directory().WriteAllBytes(PictureFileName(index), result.bytes);
 }
 
@@ -182,8 +185,9 @@ engine::Sequence CrossPromoHandler::updateUI(bool forceReplace) {
   for (int i = 0; i < static_cast<int>(currentDesc->Items.size()); ++i) {
     if (!forceReplace && dir.Exists(PictureFileName(i))) continue;
     // The address comes from a download: only web addresses are fetched, under the size cap.
-    // Refused ones are skipped here, not in a nested sequence: one that ends at once costs a
-    // stack frame per entry where the compiler makes no tail call, and a list of them is one line.
+    // Refused ones are skipped here rather than in a nested sequence, which would end at once and
+    // cost a stack frame per entry where the compiler makes no tail call. The first one refused
+    // in a pass is logged.
     const std::string& url = currentDesc->Items[static_cast<std::size_t>(i)].IconUrl;
     if (!engine::IsHttpUrl(url)) {
       if (!refusalLogged) {
@@ -270,7 +274,7 @@ std::shared_ptr<engine::Sprite> CrossPromoHandler::LoadPictureSprite(int index) 
   // The picture came from a server: decoded as untrusted, and a bad one is not kept to fail
   // again at every start.
   engine::UntrustedImageLimits limits;
-  limits.maxBytes = SizeCap("crossPromo.maxPictureBytes", 2 << 20);
+  limits.maxBytes = PictureSizeCap();
   engine::DecodeResult decoded = engine::DecodeUntrustedImage(*bytes, limits);
   if (!decoded) {
     const bool deleted = Directory().Delete(name);

@@ -46,25 +46,23 @@ TEST_P(CoinsTest, GrantsSaturateInsteadOfOverflowing) {
 }
 
 TEST_P(CoinsTest, SpendingTheNegatedAmountMeetsTheSameBounds) {
-  // Subtracting is adding the opposite; the opposite of the smallest value is beyond the range,
-  // so that one case is left out.
-  if (GetParam().change == kMin) GTEST_SKIP();
+  // Subtracting is adding the opposite (every change in the table has one).
   manager_->coins = GetParam().stored;
   manager_->SubtractCoins(-GetParam().change);
   EXPECT_EQ(manager_->coins, GetParam().expected);
   EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::Coins), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CoinsTest,
-                         ::testing::Values(CoinCase{"Plain", 100, 50, 150},
-                                           CoinCase{"ToTheTop", kMax - 5, 5, kMax},
-                                           CoinCase{"AtTheTop", kMax, 10000, kMax},
-                                           CoinCase{"PastTheTop", kMax - 5, 6, kMax},
-                                           CoinCase{"LargestGrantOnLargest", kMax, kMax, kMax},
-                                           CoinCase{"Spend", 150, -50, 100},
-                                           CoinCase{"PastTheBottom", kMin + 5, -6, kMin},
-                                           CoinCase{"SmallestOnSmallest", kMin, kMin, kMin}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoinsTest,
+    ::testing::Values(CoinCase{"Plain", 100, 50, 150}, CoinCase{"ToTheTop", kMax - 5, 5, kMax},
+                      CoinCase{"AtTheTop", kMax, 10000, kMax},
+                      CoinCase{"PastTheTop", kMax - 5, 6, kMax},
+                      CoinCase{"LargestGrantOnLargest", kMax, kMax, kMax},
+                      CoinCase{"Spend", 150, -50, 100},
+                      CoinCase{"PastTheBottom", kMin + 5, -6, kMin},
+                      CoinCase{"LargestSpendOnSmallest", kMin, kMin + 1, kMin}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CoinsSpendTest, SpendingMoreThanTheBalanceOfTheSmallestGoesNoLower) {
   engine::test::TestWorld w;
