@@ -213,7 +213,8 @@ std::unique_ptr<PreferencesStore> PreferencesStore::CopyInMemory(const std::file
     line +=
         "starts from empty preferences in memory, as nothing could be read from it (" + error + ")";
   } else {
-    line += "works on an in-memory copy of its " + std::to_string(copied) + " keys";
+    line += "works on an in-memory copy of its " + std::to_string(copied) +
+            (copied == 1 ? " key" : " keys");
     if (!error.empty()) line += " that could be read (then: " + error + ")";
   }
   Debug::LogError(line);
