@@ -53,7 +53,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
 
   CLI::App cli{"Skyramp, a stunt-driving game", "skyramp"};
   cli.add_flag("--headless", options.headless, "Run without window, renderer or audio device");
-  cli.add_option("--frames", frames, "Stop after N frames");
+  cli.add_option("--frames", frames, "Stop after N frames")->type_name("UINT");
   cli.add_option("--data-dir", options.dataDir, "Directory of the saved progress");
   cli.add_option("--settings", options.settingsFile, "Settings file instead of the built-in one");
   cli.add_option("--scene", options.scene, "Start scene: 0-3 or a name such as playground");
