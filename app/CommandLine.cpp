@@ -31,17 +31,29 @@ std::optional<std::pair<std::string, std::int32_t>> ParsePreset(const std::strin
   return std::make_pair(text.substr(0, equals), parsed);
 }
 
+// A frame count from 0 up to the largest long long; anything else is refused, not clamped.
+std::optional<long long> ParseFrames(const std::string& text, std::string& error) {
+  long long parsed = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || parsed < 0) {
+    error = "--frames " + text + ": expected a whole number from 0 to " +
+            std::to_string(std::numeric_limits<long long>::max());
+    return std::nullopt;
+  }
+  return parsed;
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(int argc, char** argv) {
   LaunchOptions options;
   std::vector<std::string> presets;
-  long long frames = -1;
+  std::string frames;
   std::uint32_t seed = 0;
 
   CLI::App cli{"Skyramp, a stunt-driving game", "skyramp"};
   cli.add_flag("--headless", options.headless, "Run without window, renderer or audio device");
-  cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--frames", frames, "Stop after N frames")->type_name("UINT");
   cli.add_option("--data-dir", options.dataDir, "Directory of the saved progress");
   cli.add_option("--settings", options.settingsFile, "Settings file instead of the built-in one");
   cli.add_option("--scene", options.scene, "Start scene: 0-3 or a name such as playground");
@@ -76,7 +88,14 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     }
     options.presetInts.push_back(std::move(*parsed));
   }
-  if (frames >= 0) options.frames = frames;
+  if (cli.count("--frames") > 0) {
+    std::string error;
+    options.frames = ParseFrames(frames, error);
+    if (!options.frames) {
+      std::cerr << "skyramp: " << error << "\n";
+      return {std::nullopt, kBadArgument};
+    }
+  }
   if (cli.count("--seed") > 0) options.seed = seed;
   return {std::move(options), 0};
 }

@@ -5,9 +5,11 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "app/HeadlessRun.h"
+#include "app/SettingsFile.h"
 #include "app/WindowedRun.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/Debug.h"
@@ -19,6 +21,7 @@
 #include "engine/platform/ScriptParser.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/storage/DataDirectory.h"
+#include "engine/storage/InstanceLock.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "levelplay/Autopilot.h"
 #include "scenes/GameplayScene.h"
@@ -34,14 +37,6 @@ int Fail(const std::string& message) {
   return kBadArgument;
 }
 
-std::filesystem::path DefaultSettingsFile() {
-  // The settings ship beside the sources; an installed build would point SKYRAMP_ASSETS elsewhere.
-  if (const char* assets = std::getenv("SKYRAMP_ASSETS")) {
-    return std::filesystem::path(assets) / "settings.json";
-  }
-  return std::filesystem::path(SKYRAMP_ASSET_DIR) / "settings.json";
-}
-
 bool ConfigureLog(const LaunchOptions& options, std::string& error) {
   engine::LogLevel level = engine::LogLevel::Info;
   engine::ParseLogLevel(options.logLevel, level);
@@ -53,14 +48,38 @@ bool ConfigureLog(const LaunchOptions& options, std::string& error) {
   return true;
 }
 
-bool LoadSettings(const LaunchOptions& options, std::string& error) {
-  const std::filesystem::path file = options.settingsFile.empty()
-                                         ? DefaultSettingsFile()
-                                         : std::filesystem::path(options.settingsFile);
-  if (options.settingsFile.empty() && !std::filesystem::exists(file)) return true;
-  if (!engine::BuildSettings::LoadFile(file, error)) return false;
-  if (!options.platform.empty()) engine::BuildSettings::Set("platform.kind", options.platform);
-  if (options.developer) engine::BuildSettings::Set("developer.enabled", true);
+// The folder exists afterwards, or `error` says in one line why it cannot.
+bool PrepareDataDirectory(const std::filesystem::path& root, std::string& error) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(root, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+    error = "data directory " + root.string() + " is not a directory";
+    return false;
+  }
+  std::filesystem::create_directories(root, ec);
+  if (ec || !std::filesystem::is_directory(root, ec)) {
+    error = "cannot create data directory " + root.string() + ": " +
+            (ec ? ec.message() : "not a directory");
+    return false;
+  }
+  return true;
+}
+
+// One game per data directory: a second one would overwrite the first one's progress.
+bool LockDataDirectory(const std::filesystem::path& root, engine::InstanceLock& lock,
+                       std::string& error) {
+  std::string reason;
+  switch (lock.Acquire(root, reason)) {
+    case engine::InstanceLock::Result::Held:
+      return true;
+    case engine::InstanceLock::Result::HeldElsewhere:
+      error = "another Skyramp is already running on the data directory " + root.string();
+      return false;
+    case engine::InstanceLock::Result::Failed:
+      engine::Debug::LogWarning("Data directory " + root.string() + " is not locked (" + reason +
+                                "); a second game on it would not be noticed");
+      return true;
+  }
   return true;
 }
 
@@ -132,8 +151,11 @@ int Launch(const LaunchOptions& options) {
   }
 
   engine::DataDirectory dataDir(engine::DataDirectory::Resolve(options.dataDir));
-  if (!dataDir.EnsureExists())
-    return Fail("cannot create data directory " + dataDir.root().string());
+  engine::InstanceLock lock;
+  if (!PrepareDataDirectory(dataDir.root(), error) ||
+      !LockDataDirectory(dataDir.root(), lock, error)) {
+    return Fail(error);
+  }
   engine::DataDirectory::SetCurrent(dataDir);
   engine::PlayerPrefs::Open(dataDir.root());
   for (const auto& [key, value] : options.presetInts) engine::PlayerPrefs::SetInt(key, value);

@@ -19,13 +19,13 @@ class DatabaseManager : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
 
-  /// Subtracts `i` from the cached balance and stores the result under "Coins". Callers check the
-  /// price first.
+  /// Subtracts `i` from the cached balance and stores the result under "Coins", saturating at the
+  /// 32-bit bounds. Callers check the price first.
   void SubtractCoins(int i);
 };
 
 /// Adds coins the way every payout does: writes "Coins" and copies the total into the cache.
-/// Returns the new balance.
+/// The total saturates at the 32-bit bounds. Returns the new balance.
 int GrantCoins(int amount);
 
 }  // namespace game

@@ -53,6 +53,7 @@ std::optional<CrossPromoDescriptor> ParseCrossPromoDescriptor(std::string_view t
   CrossPromoDescriptor descriptor;
   descriptor.Version = ReadVersion(root);
   for (const nlohmann::json& entry : *list) {
+    if (descriptor.Items.size() == kMaxCrossPromoEntries) break;
     if (!entry.is_object()) {
       error = "an entry of \"" + listKey + "\" is not an object";
       return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,9 +32,14 @@ inline constexpr std::string_view KEY_ANDROID = "-Android";
 inline constexpr std::string_view KEY_IOS = "-iOS";
 inline constexpr std::string_view KEY_VERSION = "Version";
 
-/// Reads a descriptor: "Version" as an integer (0 when absent or not a number) and the array
-/// under "AppsList-Android". Malformed text or a missing array gives nothing and sets `error`.
-/// Non-string entry fields read as empty.
+/// Entries read from a descriptor; a tile shows one of them, and a longer list only costs
+/// downloads.
+inline constexpr std::size_t kMaxCrossPromoEntries = 50;
+
+/// Reads a descriptor: "Version" as an integer (0 when absent or not a number) and the first
+/// kMaxCrossPromoEntries entries of the array under "AppsList-Android" (the rest are ignored).
+/// Malformed text or a missing array gives nothing and sets `error`. Non-string entry fields read
+/// as empty.
 std::optional<CrossPromoDescriptor> ParseCrossPromoDescriptor(std::string_view text,
                                                               std::string& error);
 

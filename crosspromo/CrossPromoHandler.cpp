@@ -15,6 +15,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/render/UntrustedImage.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -29,6 +30,10 @@ constexpr std::string_view kDefaultStorePage =
 std::size_t SizeCap(std::string_view setting, int fallback) {
   const int value = engine::BuildSettings::GetInt(setting, fallback);
   return static_cast<std::size_t>(value > 0 ? value : fallback);
+}
+
+std::size_t PictureSizeCap() {
+  return SizeCap("crossPromo.maxPictureBytes", 2 << 20);
 }
 
 const engine::DataDirectory& Directory() {
@@ -165,14 +170,8 @@ engine::Sequence CrossPromoHandler::ReplaceSequence() {
 engine::Sequence CrossPromoHandler::DownloadPicture(int index, bool* ok) {
   *ok = false;
   const std::string url = currentDesc->Items[static_cast<std::size_t>(index)].IconUrl;
-  // The address comes from a download: only web addresses are fetched, under the size cap.
-  if (!engine::IsHttpUrl(url)) {
-    LogError("WWW error: refused picture address " + engine::UrlForLog(url));
-    co_return;
-  }
   engine::HttpResult result;
-  co_await Download(url, engine::HttpKind::Bytes, SizeCap("crossPromo.maxPictureBytes", 2 << 20),
-                    &result);
+  co_await Download(url, engine::HttpKind::Bytes, PictureSizeCap(), &result);
   if (result.ok) *ok = Directory().WriteAllBytes(PictureFileName(index), result.bytes);
 }
 
@@ -182,12 +181,25 @@ engine::Sequence CrossPromoHandler::updateUI(bool forceReplace) {
     co_return;
   }
   const engine::DataDirectory& dir = Directory();
+  bool refusalLogged = false;
   for (int i = 0; i < static_cast<int>(currentDesc->Items.size()); ++i) {
-    if (forceReplace || !dir.Exists(PictureFileName(i))) {
-      bool ok = false;
-      co_await DownloadPicture(i, &ok);
-      if (!ok) LogError("Failded to load image");
+    if (!forceReplace && dir.Exists(PictureFileName(i))) continue;
+    // The address comes from a download: only web addresses are fetched, under the size cap.
+    // Refused ones are skipped here rather than in a nested sequence, which would end at once and
+    // cost a stack frame per entry where the compiler makes no tail call. The first one refused
+    // in a pass is logged.
+    const std::string& url = currentDesc->Items[static_cast<std::size_t>(i)].IconUrl;
+    if (!engine::IsHttpUrl(url)) {
+      if (!refusalLogged) {
+        LogError("WWW error: refused picture address " + engine::UrlForLog(url));
+        LogError("Failded to load image");
+      }
+      refusalLogged = true;
+      continue;
     }
+    bool ok = false;
+    co_await DownloadPicture(i, &ok);
+    if (!ok) LogError("Failded to load image");
   }
 
   ShowEntry();
@@ -218,15 +230,28 @@ void CrossPromoHandler::ShowEntry() {
     return;
   }
 
-  randomNumberofApps = candidates[static_cast<std::size_t>(
-      engine::Random::Range(0, static_cast<int>(candidates.size())))];
+  // Only an entry whose picture decodes is shown; a failed download was logged when it failed.
+  std::erase_if(candidates, [this](int i) { return !Directory().Exists(PictureFileName(i)); });
+  std::shared_ptr<engine::Sprite> sprite;
+  while (!sprite && !candidates.empty()) {
+    const auto pick =
+        static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())));
+    randomNumberofApps = candidates[pick];
+    sprite = LoadPictureSprite(randomNumberofApps);
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
+  }
+  if (!sprite) {
+    Log("No entry has a picture to show");
+    HideTile();
+    return;
+  }
   id = currentDesc->Items[static_cast<std::size_t>(randomNumberofApps)].Id;
 
   ShowTileFrame();
   tileShown_ = true;
   if (PromoImage) {
     PromoImage->gameObject().SetActive(true);
-    PromoImage->SetSprite(LoadPictureSprite(randomNumberofApps));
+    PromoImage->SetSprite(std::move(sprite));
   }
 
   // One listener for the entry shown now; an earlier display's entry must not open as well.
@@ -246,9 +271,15 @@ std::shared_ptr<engine::Sprite> CrossPromoHandler::LoadPictureSprite(int index) 
     LogError("Picture not available: " + name);
     return nullptr;
   }
-  engine::DecodeResult decoded = engine::Texture::Decode(*bytes);
+  // The picture came from a server: decoded as untrusted, and a bad one is not kept to fail
+  // again at every start.
+  engine::UntrustedImageLimits limits;
+  limits.maxBytes = PictureSizeCap();
+  engine::DecodeResult decoded = engine::DecodeUntrustedImage(*bytes, limits);
   if (!decoded) {
-    LogError("Picture " + name + " not decoded: " + decoded.error);
+    const bool deleted = Directory().Delete(name);
+    LogError("Picture " + name + " not decoded (" + decoded.error + ")" +
+             (deleted ? "; deleted it" : ""));
     return nullptr;
   }
   const auto& texture = decoded.texture;

@@ -57,7 +57,7 @@ class CrossPromoHandler : public engine::Component {
   /// "details?id=") followed by the id URL-encoded.
   static std::string StoreLink(std::string_view appId);
   /// Decodes a cached picture into a sprite (centre pivot, 40 pixels per unit); nothing, with a
-  /// log line, when the file is missing or not a picture.
+  /// log line, when the file is missing or does not decode (then it is deleted as well).
   std::shared_ptr<engine::Sprite> LoadPictureSprite(int index) const;
 
   /// Descriptor check: marks this handler type as checked and downloads the descriptor.

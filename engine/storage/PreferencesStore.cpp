@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cctype>
+#include <cstdio>
 #include <limits>
 
 #include "engine/core/Debug.h"
@@ -33,6 +35,37 @@ std::unique_ptr<PreferencesStore> MemoryFallback(std::string_view line) {
   return PreferencesStore::OpenInMemory();
 }
 
+// Only SQLite's own verdict on the content makes a file unusable; a disk that fails, fills up or
+// refuses access says nothing about the data in it.
+bool SaysDamaged(int code) {
+  const int primary = code & 0xFF;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+bool IsBusy(int code) {
+  const int primary = code & 0xFF;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// A read-only "file:" URI for `file`; `alone` reads the main file without its write-ahead log or
+// shared-memory index, which need a writable disk.
+std::string ReadOnlyUri(const std::filesystem::path& file, bool alone) {
+  std::error_code ec;
+  const std::string path = std::filesystem::absolute(file, ec).string();
+  std::string uri = "file:";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      uri += c;
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+      uri += escaped;
+    }
+  }
+  return uri + (alone ? "?mode=ro&immutable=1" : "?mode=ro");
+}
+
 }  // namespace
 
 PreferencesStore::~PreferencesStore() = default;
@@ -56,9 +89,14 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::
   }
 
   std::error_code ec;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+  const auto status = std::filesystem::symlink_status(path, ec);
+  if (!std::filesystem::exists(status)) {
     return MemoryFallback("Could not create the preferences store " + path.string() + " (" +
                           reason + "); preferences are kept in memory for this run");
+  }
+  // Something that is not a file at all (a folder, say) is never a store and is moved aside.
+  if (first == AttachResult::Unavailable && std::filesystem::is_regular_file(path, ec)) {
+    return CopyInMemory(path, reason);
   }
   std::string moveError;
   const auto aside = MoveAside(path, kCompanions, moveError);
@@ -96,10 +134,13 @@ PreferencesStore::AttachResult PreferencesStore::Attach(const std::string& file,
                                                         std::string& error) {
   const bool memory = file == kMemory;
   if (!memory) file_ = file;
-  const auto failed = [&] {
-    const bool busy = db_.LastFailureWasBusy();
+  // Without a verdict of its own, a failure is judged by SQLite's code.
+  const auto failed = [&](std::optional<AttachResult> verdict = std::nullopt) {
+    const int code = db_.LastErrorCode();
     db_.Close();
-    return busy ? AttachResult::Busy : AttachResult::Unusable;
+    if (verdict) return *verdict;
+    if (IsBusy(code)) return AttachResult::Busy;
+    return SaysDamaged(code) ? AttachResult::Unusable : AttachResult::Unavailable;
   };
   if (!db_.Open(file, busyTimeoutMs, error)) return failed();
   // Nothing is written before the file has proved to be ours, so a foreign file moved aside
@@ -108,32 +149,32 @@ PreferencesStore::AttachResult PreferencesStore::Attach(const std::string& file,
   if (!db_.QueryText("PRAGMA quick_check", check, error)) return failed();
   if (check != "ok") {
     error = "quick_check reports: " + check;
-    return failed();
+    return failed(AttachResult::Unusable);
   }
   std::string shape;
   if (!db_.QueryText(kShapeQuery, shape, error)) return failed();
   if (!shape.empty() && shape != kExpectedShape) {
     error = "the prefs table has the wrong columns (" + shape + ")";
-    return failed();
+    return failed(AttachResult::Unusable);
   }
   if (shape.empty()) {
     std::string objects;
     if (!db_.QueryText("SELECT count(*) FROM sqlite_schema", objects, error)) return failed();
     if (objects != "0") {
       error = "it holds other tables but no prefs table";
-      return failed();
+      return failed(AttachResult::Unusable);
     }
   }
   if (!memory) {
     if (db_.ReadOnly()) {
       error = "the file is read-only";
-      return failed();
+      return failed(AttachResult::Unavailable);
     }
     std::string mode;
     if (!db_.QueryText("PRAGMA journal_mode=WAL", mode, error)) return failed();
     if (mode != "wal") {
       error = "the journal cannot be switched to WAL (it stays " + mode + ")";
-      return failed();
+      return failed(AttachResult::Unavailable);
     }
   }
   if (!db_.Execute("PRAGMA synchronous=NORMAL", error)) return failed();
@@ -153,6 +194,55 @@ PreferencesStore::AttachResult PreferencesStore::Attach(const std::string& file,
     return failed();
   }
   return AttachResult::Ok;
+}
+
+std::unique_ptr<PreferencesStore> PreferencesStore::CopyInMemory(const std::filesystem::path& file,
+                                                                 std::string_view reason) {
+  std::unique_ptr<PreferencesStore> store = OpenInMemory();
+  // Reading through the write-ahead log sees every commit, but needs its shared-memory index;
+  // the main file alone is the fallback.
+  std::string error;
+  int copied = store->CopyRows(ReadOnlyUri(file, false), error);
+  if (copied == 0 && !error.empty()) {
+    error.clear();
+    copied = store->CopyRows(ReadOnlyUri(file, true), error);
+  }
+  std::string line = "Preferences store " + file.string() + " cannot be used (" +
+                     std::string(reason) + "); the file is left untouched and this run ";
+  if (copied == 0 && !error.empty()) {
+    line +=
+        "starts from empty preferences in memory, as nothing could be read from it (" + error + ")";
+  } else {
+    line += "works on an in-memory copy of its " + std::to_string(copied) +
+            (copied == 1 ? " key" : " keys");
+    if (!error.empty()) line += " that could be read (then: " + error + ")";
+  }
+  Debug::LogError(line);
+  return store;
+}
+
+int PreferencesStore::CopyRows(const std::string& uri, std::string& error) {
+  sqlite::Connection source;
+  // Declared after the connection so it is finalized first.
+  sqlite::Statement rows;
+  if (!source.OpenReadOnly(uri, error) ||
+      !source.Prepare("SELECT key, value FROM prefs", rows, error)) {
+    return 0;
+  }
+  sqlite::StatementUse read(rows);
+  int copied = 0;
+  int rc = SQLITE_ROW;
+  while ((rc = read.Step()) == SQLITE_ROW) {
+    sqlite::StatementUse write(set_);
+    if (!write.BindColumn(1, read, 0) || !write.BindColumn(2, read, 1) ||
+        write.Step() != SQLITE_DONE) {
+      error = db_.LastError();
+      return copied;
+    }
+    ++copied;
+  }
+  if (rc != SQLITE_DONE) error = source.LastError();
+  return copied;
 }
 
 std::int32_t PreferencesStore::GetInt(std::string_view key, std::int32_t defaultValue) const {

@@ -20,10 +20,12 @@ class PreferencesStore {
   /// How long a call waits for another connection's lock (a checkpoint, a second game process).
   static constexpr int kBusyTimeoutMs = 2000;
 
-  /// Opens `directory`/prefs.sqlite3, creating the folder and the file as needed. A file that is
-  /// not a usable store is moved aside (one log line) and a fresh one started; if no file can be
-  /// used at all the store lives in memory for this run. A file locked by another process is left
-  /// alone (the store then lives in memory too). Never null.
+  /// Opens `directory`/prefs.sqlite3, creating the folder and the file as needed. A file that
+  /// SQLite finds is not a database or is corrupt, or that is not a store of ours, is moved aside
+  /// (one log line) and a fresh one started. A file that cannot be used for other reasons (I/O
+  /// errors, a full disk, permissions, read-only) is left untouched and this run works on an
+  /// in-memory copy of what could be read from it (one log line). A file locked by another process
+  /// is left alone too, and the store lives in memory. Never null.
   static std::unique_ptr<PreferencesStore> Open(const std::filesystem::path& directory,
                                                 int busyTimeoutMs = kBusyTimeoutMs);
   /// A store that lives only as long as the object (tests, fallbacks).
@@ -50,9 +52,15 @@ class PreferencesStore {
 
  private:
   PreferencesStore() = default;
-  enum class AttachResult { Ok, Unusable, Busy };
+  /// Unusable files are moved aside; unavailable ones are left as they are.
+  enum class AttachResult { Ok, Unusable, Unavailable, Busy };
   /// Opens and validates; on failure `error` says why.
   AttachResult Attach(const std::string& file, int busyTimeoutMs, std::string& error);
+  /// A memory store holding what could be read of `file`, announced in one line.
+  static std::unique_ptr<PreferencesStore> CopyInMemory(const std::filesystem::path& file,
+                                                        std::string_view reason);
+  /// Copies the rows of the store at `uri`; the count copied, with `error` set if it stopped early.
+  int CopyRows(const std::string& uri, std::string& error);
   void ReportWrite(bool ok, std::string_view action, std::optional<std::string_view> key) const;
   void ReportRead(int rc, std::string_view key) const;
 

@@ -29,6 +29,10 @@ bool StatementUse::BindInt(int index, std::int64_t value) {
   return sqlite3_bind_int64(stmt_, index, value) == SQLITE_OK;
 }
 
+bool StatementUse::BindColumn(int index, const StatementUse& source, int column) {
+  return sqlite3_bind_value(stmt_, index, sqlite3_column_value(source.stmt_, column)) == SQLITE_OK;
+}
+
 int StatementUse::Step() {
   return sqlite3_step(stmt_);
 }
@@ -58,14 +62,24 @@ Connection::~Connection() {
 }
 
 bool Connection::Open(const std::string& file, int busyTimeoutMs, std::string& error) {
+  return OpenWith(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, busyTimeoutMs, error);
+}
+
+bool Connection::OpenReadOnly(const std::string& uri, std::string& error) {
+  return OpenWith(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, 0, error);
+}
+
+bool Connection::OpenWith(const std::string& file, int flags, int busyTimeoutMs,
+                          std::string& error) {
   Close();
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   const int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
+    openError_ = db_ ? sqlite3_extended_errcode(db_) : rc;
     error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     Close();
     return false;
   }
+  openError_ = SQLITE_OK;
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, busyTimeoutMs);
   return true;
@@ -111,9 +125,8 @@ bool Connection::ReadOnly() const {
   return sqlite3_db_readonly(db_, "main") == 1;
 }
 
-bool Connection::LastFailureWasBusy() const {
-  const int code = db_ ? sqlite3_errcode(db_) & 0xFF : SQLITE_OK;
-  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+int Connection::LastErrorCode() const {
+  return db_ ? sqlite3_extended_errcode(db_) : openError_;
 }
 
 std::string Connection::LastError() const {

@@ -39,6 +39,8 @@ class StatementUse {
 
   bool BindText(int index, std::string_view text);
   bool BindInt(int index, std::int64_t value);
+  /// Binds the value in `column` of `source`'s current row, whatever its type.
+  bool BindColumn(int index, const StatementUse& source, int column);
   /// The step's result code (SQLITE_ROW, SQLITE_DONE or an error).
   int Step();
   int ColumnType(int column) const;
@@ -61,6 +63,8 @@ class Connection {
 
   /// Opens (creating) the file, or ":memory:"; on failure `error` says why and the result is false.
   bool Open(const std::string& file, int busyTimeoutMs, std::string& error);
+  /// Opens a "file:" URI for reading only; never creates anything.
+  bool OpenReadOnly(const std::string& uri, std::string& error);
   void Close();
   explicit operator bool() const { return db_ != nullptr; }
 
@@ -70,11 +74,14 @@ class Connection {
   bool Execute(std::string_view sql, std::string& error) const;
   bool ReadOnly() const;
   std::string LastError() const;
-  /// True when the last failure means another connection holds a lock, not a damaged file.
-  bool LastFailureWasBusy() const;
+  /// SQLite's extended result code of the last failure, including a failed Open.
+  int LastErrorCode() const;
 
  private:
+  bool OpenWith(const std::string& file, int flags, int busyTimeoutMs, std::string& error);
+
   sqlite3* db_ = nullptr;
+  int openError_ = 0;
 };
 
 }  // namespace engine::sqlite

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "crosspromo/NativeAdsLinkHandler.h"
 #include "crosspromo/SelfCrossPromotionHandler.h"
@@ -53,33 +55,30 @@ const std::vector<HandlerKind> kKinds = {
      &IconLinkHandler::updatesChecked},
 };
 
-/// A 1 × 1 24-bit BMP of one colour: small, and decodable as a picture.
+/// A 1 × 1 grey PNG of one shade: small, and decodable as a picture from outside.
 std::string Picture(unsigned char shade) {
-  std::string bmp = {'B', 'M'};
-  auto le32 = [&bmp](unsigned value) {
-    for (int i = 0; i < 4; ++i) bmp.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+  std::string png = "\x89PNG\r\n\x1a\n";
+  auto chunk = [&png](const char* type, const std::string& data) {
+    const auto size = static_cast<std::uint32_t>(data.size());
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<char>(size >> shift));
+    const std::string body = std::string(type, 4) + data;
+    png += body;
+    const auto crc = static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<char>(crc >> shift));
   };
-  auto le16 = [&bmp](unsigned value) {
-    bmp.push_back(static_cast<char>(value & 0xff));
-    bmp.push_back(static_cast<char>(value >> 8));
-  };
-  le32(58);  // file size
-  le32(0);
-  le32(54);  // pixel offset
-  le32(40);  // header size
-  le32(1);
-  le32(1);
-  le16(1);
-  le16(24);
-  le32(0);
-  le32(4);
-  le32(2835);
-  le32(2835);
-  le32(0);
-  le32(0);
-  bmp += {static_cast<char>(shade), static_cast<char>(shade), static_cast<char>(shade), 0};
-  return bmp;
+  chunk("IHDR", std::string("\0\0\0\1\0\0\0\1\x08\0\0\0\0", 13));
+  const Bytef row[2] = {0, shade};
+  Bytef packed[64];
+  uLongf packedSize = sizeof packed;
+  compress(packed, &packedSize, row, sizeof row);
+  chunk("IDAT", std::string(reinterpret_cast<const char*>(packed), packedSize));
+  chunk("IEND", "");
+  return png;
 }
+
+/// The 16-bit PNM that read past stb's buffer.
+const std::string kHostilePicture("P5\n1 1\n65535\n\xff\xff", 15);
 
 /// A tile as a scene holds it: the handler with its picture, play and close button.
 struct Tile {
@@ -356,6 +355,78 @@ TEST_P(CrossPromoTest, TheStoreLinkCarriesTheIdEncodedAndTheGameNeverPromotesIts
   EXPECT_EQ(w.log().Count("Application.OpenURL: https://store.example/store/apps/"
                           "details?id=x%26id%3Devil%20%23%2F..%2F"),
             1);
+}
+
+TEST_P(CrossPromoTest, ACachedPictureThatDoesNotDecodeIsDeletedWithOneLine) {
+  Write(kind().descriptorFile, Descriptor(1, 1, false));
+  Write(PictureName(0), kHostilePicture);
+  server.Serve("/promo.json", Descriptor(1, 1, false));
+  Tile tile = MakeTile(server.Url("/promo.json"));
+  Settle();
+
+  EXPECT_EQ(w.log().CountContaining("not decoded"), 1);
+  EXPECT_EQ(
+      Logged("Picture " + PictureName(0) + " not decoded (not a PNG or JPEG picture); deleted it"),
+      1);
+  EXPECT_FALSE(Exists(PictureName(0)));
+  EXPECT_FALSE(tile.close->activeSelf());
+  EXPECT_FALSE(tile.image->gameObject().activeSelf());
+  EXPECT_EQ(tile.play->onClick.listenerCount(), 0);
+}
+
+TEST_P(CrossPromoTest, DownloadedPicturesThatDoNotDecodeAreNamedWithTheirReasonAndDeleted) {
+  server.Serve("/bad.png", kHostilePicture);
+  server.Serve("/cut.png", Picture(6).substr(0, 40));
+  server.Serve("/promo.json",
+               "{\"Version\":1,\"AppsList-Android\":["
+               "{\"IconUrl\":\"" +
+                   server.Url("/bad.png") +
+                   "\",\"Id\":\"a\"},"
+                   "{\"IconUrl\":\"" +
+                   server.Url("/cut.png") + "\",\"Id\":\"b\"}]}");
+  Tile tile = MakeTile(server.Url("/promo.json"));
+  Settle();
+
+  EXPECT_EQ(
+      Logged("Picture " + PictureName(0) + " not decoded (not a PNG or JPEG picture); deleted it"),
+      1);
+  EXPECT_EQ(Logged("Picture " + PictureName(1) +
+                   " not decoded (PNG: read beyond end of data); deleted it"),
+            1);
+  EXPECT_FALSE(Exists(PictureName(0)));
+  EXPECT_FALSE(Exists(PictureName(1)));
+  EXPECT_EQ(server.TotalRequests(), 3);
+  EXPECT_FALSE(tile.close->activeSelf());
+  EXPECT_FALSE(tile.image->gameObject().activeSelf());
+  EXPECT_TRUE(tile.coins->activeSelf());
+}
+
+TEST_P(CrossPromoTest, OnlyTheFirstEntriesOfALongListAreUsed) {
+  engine::BuildSettings::Set("crossPromo.maxDescriptorBytes", 8 << 20);
+  server.Serve("/promo.json", Descriptor(1, 80));
+  Tile tile = MakeTile(server.Url("/promo.json"));
+  Settle();
+
+  EXPECT_EQ(server.TotalRequests(), 1 + static_cast<int>(kMaxCrossPromoEntries));
+  EXPECT_TRUE(Exists(PictureName(49)));
+  EXPECT_FALSE(Exists(PictureName(50)));
+  ASSERT_TRUE(TileShown(tile));
+  EXPECT_LT(tile.handler->randomNumberofApps, 50);
+}
+
+TEST_P(CrossPromoTest, RefusedPictureAddressesAreLoggedOncePerDownload) {
+  server.Serve("/ok.png", Picture(3));
+  std::string apps = "{\"IconUrl\":\"" + server.Url("/ok.png") + "\",\"Id\":\"ok\"}";
+  for (int i = 1; i < 50; ++i) apps += ",{\"IconUrl\":\"file:///etc/passwd\",\"Id\":\"x\"}";
+  server.Serve("/promo.json", "{\"Version\":1,\"AppsList-Android\":[" + apps + "]}");
+  Tile tile = MakeTile(server.Url("/promo.json"));
+  Settle();
+
+  EXPECT_EQ(LoggedContaining("WWW error: refused picture address"), 1);
+  EXPECT_EQ(Logged("Failded to load image"), 1);
+  EXPECT_EQ(server.TotalRequests(), 2);
+  ASSERT_TRUE(TileShown(tile));
+  EXPECT_EQ(tile.handler->id, "ok");
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, CrossPromoTest, ::testing::ValuesIn(kKinds),

@@ -1,37 +1,18 @@
 # Scene 0 starts the persistent services and switches to scene 1, whose promotion tiles fetch
 # their descriptors from a local server, cache them and, on the next start, keep the same version.
 source "$(dirname "$0")/common.sh"
-settings_src="${SKYRAMP_SOURCE_DIR:-$(dirname "$0")/../..}/assets/settings.json"
 
 # A local server for the descriptors and pictures (127.0.0.1 only).
-mkdir -p "$scratch/www"
-printf 'BM:\0\0\0\0\0\0\0006\0\0\0(\0\0\0\1\0\0\0\1\0\0\0\1\0\30\0\0\0\0\0\4\0\0\0\23\13\0\0\23\13\0\0\0\0\0\0\0\0\0\0\377\200\0\0' \
-  >"$scratch/www/icon.bmp"
-python3 -m http.server 0 --bind 127.0.0.1 --directory "$scratch/www" >"$scratch/http.log" 2>&1 &
-server=$!
-trap 'kill $server 2>/dev/null; rm -rf "$scratch"' EXIT
-for _ in $(seq 100); do
-  port=$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$scratch/http.log" | head -n 1)
-  [ -n "$port" ] && break
-  sleep 0.05
-done
-[ -n "$port" ] || fail "the local server did not start"
-base="http://127.0.0.1:$port"
+serve_www
+write_png "$scratch/www/icon.png"
 cat >"$scratch/www/self.json" <<JSON
 {"Version": 2, "AppsList-Android": [
-  {"AppTitle": "Sky Hauler", "IconUrl": "$base/icon.bmp", "Id": "com.example.skyhauler"}]}
+  {"AppTitle": "Sky Hauler", "IconUrl": "$base/icon.png", "Id": "com.example.skyhauler"}]}
 JSON
 
 # The build's settings with the promotion addresses pointed at the local server; the icon's
 # address has no server, as when the network is down.
-python3 - "$settings_src" "$scratch/settings.json" "$base" <<'PY'
-import json, sys
-settings = json.load(open(sys.argv[1]))
-promo = settings.setdefault("crossPromo", {})
-promo["self"] = {"url": sys.argv[3] + "/self.json"}
-promo["icon"] = {"url": "http://127.0.0.1:9/icon.json"}
-json.dump(settings, open(sys.argv[2], "w"))
-PY
+promo_settings "$base/self.json" "http://127.0.0.1:9/icon.json"
 
 run() {
   "$skyramp" --headless --data-dir "$scratch/d" --settings "$scratch/settings.json" \
@@ -55,11 +36,11 @@ has first "SelfCrossPromo: First time file load"
 grep -q "^NativeAds: WWW error: " "$scratch/first.log" || fail "the unreachable icon list was not logged"
 cmp -s "$scratch/www/self.json" "$scratch/d/Halden_SelfCrossPromo.json" ||
   fail "the descriptor was not stored as downloaded"
-cmp -s "$scratch/www/icon.bmp" "$scratch/d/SelfCrossPromo_0.png" || fail "the picture was not stored"
+cmp -s "$scratch/www/icon.png" "$scratch/d/SelfCrossPromo_0.png" || fail "the picture was not stored"
 [ ! -e "$scratch/d/icon_Ads.json" ] || fail "an unreachable list created a file"
 
 run second
 has second "SelfCrossPromo: Downloaded version is not new."
 grep -q "SelfCrossPromo: First time file load" "$scratch/second.log" && fail "the cache was not used"
-[ "$(grep -c 'GET /icon.bmp' "$scratch/http.log")" = 1 ] || fail "the cached picture was fetched again"
+[ "$(grep -c 'GET /icon.png' "$scratch/http.log")" = 1 ] || fail "the cached picture was fetched again"
 exit 0
