@@ -70,7 +70,8 @@ void GameManager::ResetGame() {
   if (vehicleObj) {
     if (auto* pickups = vehicleObj->GetComponent<moneyadd>()) pickups->oncetime1 = false;
   }
-  engine::Debug::Log("GameManager: revived at the save point");
+  engine::Debug::Log("GameManager: revived at the save point, " +
+                     std::to_string(static_cast<int>(TimeLeft())) + " s left");
 }
 
 void GameManager::watchvideoadtonewcar() {
