@@ -26,7 +26,7 @@ constexpr int kStrikeSparks = 24;
 
 std::shared_ptr<engine::Material> DustMaterial() {
   static const auto material = engine::Material::Create(engine::ShaderKind::Transparent,
-                                                        {0.86f, 0.82f, 0.74f, 0.55f}, "Tyre Dust");
+                                                        {0.52f, 0.48f, 0.43f, 0.7f}, "Tyre Dust");
   return material;
 }
 
@@ -58,10 +58,10 @@ VehicleEffects& AddVehicleEffects(engine::GameObject& vehicle, int wheelCount) {
     ParticleSystem& dust = Emitter(vehicle, "Dust" + std::to_string(i));
     dust.main.startLifetime = 0.9f;
     dust.main.startSpeed = 1.2f;
-    dust.main.startSize = 0.45f;
+    dust.main.startSize = 0.8f;
     dust.main.endSizeMultiplier = 3.0f;
     dust.main.maxParticles = 60;
-    dust.emission.rateOverTime = 30.0f;
+    dust.emission.rateOverTime = 45.0f;
     dust.shape.angle = 40.0f;
     dust.shape.radius = 0.2f;
     dust.material = DustMaterial();
