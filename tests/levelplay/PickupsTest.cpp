@@ -36,6 +36,18 @@ INSTANTIATE_TEST_SUITE_P(Rings, RingTest,
                                            RingCase{"Counted", "Ring1", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TriggerTest, VehicleWithTwoCollidersCollectsARingOnce) {
+  BuildLevel();
+  GameObject& cabin = GameObject::Create("Cabin");
+  cabin.transform().SetParent(&car->transform(), false);
+  cabin.transform().SetLocalPosition({0, 0.8f, 0});
+  cabin.AddComponent<engine::BoxCollider>().SetSize({1.8f, 0.8f, 2.0f});
+  Item("Ring1", 0.0f);
+  DriveTo(0.0f);
+  EXPECT_EQ(Coins(), 100);
+  EXPECT_EQ(gm->CollectCoins, 1);
+}
+
 engine::Collision BallHit(GameObject& ball, float speed) {
   engine::Collision hit;
   hit.gameObject = &ball;
