@@ -291,6 +291,8 @@ void MainMenu::OnClaimPrizeDailyRewards(int day) {
 
 void MainMenu::RewardDoubleDone() {
   if (const int amount = DailyDoubleCoins(currentday); amount > 0) coins = GrantCoins(amount);
+  // One double per claim: reopening the panel and watching again must not pay the day again.
+  currentday = 0;
   RewardedGrantVolume();
   SetActive(dailyrewardp, false);
 }

@@ -1,0 +1,172 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ads/RewardedAdCodes.h"
+#include "common/DatabaseManager.h"
+#include "common/GlobalConstant.h"
+#include "common/PrefKeys.h"
+#include "engine/core/ConstructionScope.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "menus/LevelSelection.h"
+#include "menus/MainMenu.h"
+#include "tests/menus/MenuFixture.h"
+
+namespace game::test {
+namespace {
+
+using engine::GameObject;
+using engine::PlayerPrefs;
+
+class LevelSelectionTest : public MenuTest {
+ protected:
+  LevelSelectionTest() {
+    for (int index : {2, 3}) {
+      engine::SceneManager::Register({index, {"Scene" + std::to_string(index)}, [] {}});
+    }
+  }
+
+  /// A list panel named as in the scene, with `count` buttons (child 0 highlight, 1 lock).
+  LevelSelection& Make(const std::string& name, int count, bool active = true) {
+    engine::ConstructionScope scope;
+    GameObject& panel = GameObject::Create(name);
+    panel.SetActive(false);
+    auto& list = panel.AddComponent<LevelSelection>();
+    GameObject& strip = GameObject::Create("Strip");
+    strip.transform().SetParent(&panel.transform(), false);
+    list.rect = engine::RectTransform::Require(strip);
+    for (int i = 0; i < count; ++i) {
+      GameObject& b = GameObject::Create("Level" + std::to_string(i + 1));
+      b.transform().SetParent(&strip.transform(), false);
+      for (const char* child : {"Current", "Lock"}) {
+        GameObject::Create(child).transform().SetParent(&b.transform(), false);
+      }
+      list.levelButtons.emplace_back(b.AddComponent<engine::Button>());
+    }
+    list.ModeSelection = Object("ModePanel", false);
+    list.vehicleSelectionPanel = Object("VehicleSelectionPanel", false);
+    list.loadingPanel = Object("LoadingPanel", false);
+    panel.SetActive(active);
+    return list;
+  }
+
+  static bool Highlighted(const LevelSelection& l, int k) {
+    return l.levelButtons[k]->transform().GetChild(0)->gameObject().activeSelf();
+  }
+  static bool Locked(const LevelSelection& l, int k) {
+    return l.levelButtons[k]->transform().GetChild(1)->gameObject().activeSelf();
+  }
+};
+
+struct UnlockCase {
+  const char* panel;
+  int buttons;
+  int mode;
+  int unlocked;
+  int highlight;
+  float value;
+};
+
+class UnlockTest : public LevelSelectionTest, public ::testing::WithParamInterface<UnlockCase> {};
+
+TEST_P(UnlockTest, OpensTheUnlockedLevelsAndHighlightsTheFurthest) {
+  const UnlockCase& c = GetParam();
+  PlayerPrefs::SetInt(PrefKeys::Mode, c.mode);
+  PlayerPrefs::SetInt(PrefKeys::ModeLevelsUnlocked(c.mode), c.unlocked);
+  LevelSelection& l = Make(c.panel, c.buttons);
+  for (int k = 0; k < c.buttons; ++k) {
+    EXPECT_EQ(l.levelButtons[k]->interactable(), k <= c.unlocked) << k;
+    EXPECT_EQ(Locked(l, k), k > c.unlocked) << k;
+    EXPECT_EQ(Highlighted(l, k), k == c.highlight) << k;
+  }
+  EXPECT_FLOAT_EQ(l.value, c.value);
+  EXPECT_EQ(GlobalConstant::checklevelmode, std::string(c.panel) == "KidsLevelSelection");
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, UnlockTest,
+                         ::testing::Values(UnlockCase{"levelSelection", 20, 0, 0, 0, 0.0f},
+                                           UnlockCase{"levelSelection", 20, 0, 5, 5, -1730.0f},
+                                           UnlockCase{"levelSelection", 20, 0, 9, 9, -3430.0f},
+                                           UnlockCase{"levelSelection", 20, 0, 19, 19, -6710.0f},
+                                           UnlockCase{"KidsLevelSelection", 10, 2, 9, 9, -2510.0f},
+                                           UnlockCase{"KidsLevelSelection", 10, 2, 10, 9, -2510.0f},
+                                           UnlockCase{"Multiplayer", 10, 3, 13, -1, -5130.0f}),
+                         [](const auto& info) {
+                           return std::string(info.param.panel) +
+                                  std::to_string(info.param.unlocked);
+                         });
+
+TEST_F(LevelSelectionTest, TheStripSlidesOnlyAfterTheTutorial) {
+  PlayerPrefs::SetInt(PrefKeys::ModeLevelsUnlocked(0), 5);
+  LevelSelection& l = Make("levelSelection", 20);
+  w.Frames(60);
+  EXPECT_FLOAT_EQ(l.rect->transform().localPosition().x, 0.0f);  // "Tutorial" is 0
+
+  PlayerPrefs::SetInt(PrefKeys::Tutorial, 1);
+  w.Seconds(1.2f);
+  EXPECT_LT(l.rect->transform().localPosition().x, -1730.0f);
+  EXPECT_TRUE(l.stoprect);
+  const float stopped = l.rect->transform().localPosition().x;
+  w.Frames(30);
+  EXPECT_FLOAT_EQ(l.rect->transform().localPosition().x, stopped);
+}
+
+TEST_F(LevelSelectionTest, TheButtonsScaleInAndSettleBelowFullSize) {
+  LevelSelection& l = Make("levelSelection", 3);
+  w.Seconds(0.6f);
+  EXPECT_NEAR(l.levelButtons[2]->transform().localScale().x, 0.9f, 1e-4f);
+}
+
+struct StartCase {
+  int mode;
+  int scene;
+};
+
+class StartLevelTest : public LevelSelectionTest,
+                       public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartLevelTest, StoresTheLevelAndLoadsTheModesScene) {
+  PlayerPrefs::SetInt(PrefKeys::Mode, GetParam().mode);
+  LevelSelection& l = Make("levelSelection", 20);
+  l.SelectLevel(3);
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::LevelNo), 3);
+  EXPECT_TRUE(l.loadingPanel->activeSelf());
+  w.Frames(2);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex, GetParam().scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, StartLevelTest,
+                         ::testing::Values(StartCase{0, 2}, StartCase{1, 2}, StartCase{2, 2},
+                                           StartCase{3, 3}),
+                         [](const auto& info) { return "mode" + std::to_string(info.param.mode); });
+
+TEST_F(LevelSelectionTest, BackReturnsToTheModesOwnPanel) {
+  LevelSelection& career = Make("levelSelection", 20);
+  career.Back();
+  EXPECT_TRUE(career.vehicleSelectionPanel->activeSelf());
+  EXPECT_FALSE(career.gameObject().activeSelf());
+
+  MainMenu::kidsmode = true;
+  LevelSelection& kids = Make("KidsLevelSelection", 10);
+  kids.Back();
+  EXPECT_TRUE(kids.ModeSelection->activeSelf());
+  EXPECT_FALSE(kids.vehicleSelectionPanel->activeSelf());
+}
+
+TEST_F(LevelSelectionTest, TheCoinVideoPaysFiveHundredOnceAndOnlyWhileOpen) {
+  PlayerPrefs::SetInt(PrefKeys::Coins, 20);
+  LevelSelection& l = Make("levelSelection", 20);
+  l.coinadd();
+  EXPECT_EQ(GlobalConstant::watchvideo, RewardedAdCode::kLevelSelectionCoins);
+  Watched(RewardedAdCode::kLevelSelectionCoins);
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Coins), 520);
+  EXPECT_EQ(DatabaseManager::instance->coins, 520);
+  l.gameObject().SetActive(false);
+  Watched(RewardedAdCode::kLevelSelectionCoins);
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Coins), 520);
+}
+
+}  // namespace
+}  // namespace game::test
