@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/kits/WheeledVehicle.h"
+#include "levelplay/GameManager.h"
 #include "levelplay/TrackCentreLine.h"
 #include "vehicles/VehicleStandardInput.h"
 
@@ -118,6 +119,23 @@ void Autopilot::FixedUpdate() {
   }
   Apply(command, *vehicle);
   ReportProgress(vehicle->speed());
+  RecoverIfUpset(pose, *vehicle);
+}
+
+void Autopilot::RecoverIfUpset(const engine::Transform& pose, engine::WheeledVehicle& vehicle) {
+  const float speedKmh = vehicle.speed();
+  // A stunt holds the car at its own attitude in slow motion; wait for it to end.
+  const bool upset = Vector3::Dot(pose.up(), Vector3::up()) < 0.5f && std::abs(speedKmh) < 15.0f &&
+                     engine::Time::timeScale() > 0.99f;
+  upsetFor_ = upset ? upsetFor_ + engine::Time::fixedDeltaTime() : 0.0f;
+  if (upsetFor_ < 1.5f) return;
+  upsetFor_ = 0.0f;
+  engine::Debug::Log("Autopilot: vehicle upset, resetting it");
+  if (GameManager::instance) {
+    GameManager::instance->resetbtn();
+  } else {
+    vehicle.ResetVehicle();  // a bare vehicle without a driving screen
+  }
 }
 
 void Autopilot::ReportJump(const Vector3& position) {

@@ -64,6 +64,8 @@ class Autopilot final : public engine::Component {
   void Apply(const DriveCommand& command, engine::WheeledVehicle& vehicle);
   /// Logs once how long the drive from the first metre to the track's end took.
   void ReportProgress(float speedKmh);
+  /// On its side or roof for a while (after a stunt's fling): the driving screen's reset.
+  void RecoverIfUpset(const engine::Transform& pose, engine::WheeledVehicle& vehicle);
   /// Logs where the vehicle was put when it jumps (a respawn), once it is tracked again.
   void ReportJump(const engine::Vector3& position);
 
@@ -72,6 +74,7 @@ class Autopilot final : public engine::Component {
   bool nitroHeld_ = false;
   float stalledFor_ = 0.0f;  ///< seconds held on the pedal without getting going
   bool tapping_ = false;     ///< a brake tap is in progress (it clears any drag left on the car)
+  float upsetFor_ = 0.0f;    ///< seconds lying on its side or roof
   float startedAt_ = -1.0f;  ///< game time the vehicle first moved
   engine::Vector3 lastPosition_;
   bool hasLastPosition_ = false;

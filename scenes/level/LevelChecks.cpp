@@ -5,6 +5,8 @@
 #include <cmath>
 #include <set>
 
+#include "scenes/level/TrackPath.h"
+
 namespace game {
 
 namespace {
@@ -155,6 +157,32 @@ std::string CheckItems(const LevelData& level, float length) {
   return "";
 }
 
+// Two stretches of road more than 60 m apart along the track that meet side by side, or one
+// running through the other: a car would hit the other road's edge or drive onto it.
+std::string CheckCrossings(const LevelData& level) {
+  constexpr float kHeadroom = 7.0f;  // a car and a slab fit under a road this much higher
+  const std::vector<TrackFrame> frames = LayOutTrack(level);
+  std::vector<const TrackFrame*> road;
+  for (const TrackFrame& f : frames) {
+    if (!road.empty() && f.distance - road.back()->distance < 3.0f) continue;
+    road.push_back(&f);
+  }
+  for (std::size_t i = 0; i < road.size(); ++i) {
+    for (std::size_t j = i + 1; j < road.size(); ++j) {
+      const TrackFrame& a = *road[i];
+      const TrackFrame& b = *road[j];
+      if (b.distance - a.distance < 60.0f || a.gap || b.gap) continue;
+      const float dx = a.position.x - b.position.x, dz = a.position.z - b.position.z;
+      const float reach = (a.width + b.width) * 0.5f + 2.0f;
+      if (dx * dx + dz * dz < reach * reach && std::abs(a.position.y - b.position.y) < kHeadroom) {
+        return "the track at " + Num(b.distance) + " m runs into itself at " + Num(a.distance) +
+               " m";
+      }
+    }
+  }
+  return "";
+}
+
 }  // namespace
 
 float TrackLength(const LevelData& level) {
@@ -225,7 +253,8 @@ std::string CheckLevel(const LevelData& level) {
   if (r.cameraTarget != "vehicle" && r.cameraTarget != "start" && r.cameraTarget != "end") {
     return "\"startRecord\" \"target\" is not vehicle, start or end";
   }
-  return CheckItems(level, length);
+  if (std::string problem = CheckItems(level, length); !problem.empty()) return problem;
+  return CheckCrossings(level);
 }
 
 }  // namespace game

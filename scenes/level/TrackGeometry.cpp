@@ -119,6 +119,17 @@ void AddWalls(PieceMeshes& m, const TrackFrame& a, const TrackFrame& b, const Ve
   }
 }
 
+// A pillar under `at` would pierce a lower stretch of road (a spiral turn, a road below a bridge).
+bool PillarHitsRoad(const std::vector<TrackFrame>& frames, const TrackFrame& at) {
+  for (const TrackFrame& f : frames) {
+    if (f.gap || f.position.y > at.position.y - 3.0f) continue;
+    const float dx = f.position.x - at.position.x, dz = f.position.z - at.position.z;
+    const float reach = f.width * 0.5f + 2.0f;
+    if (dx * dx + dz * dz < reach * reach) return true;
+  }
+  return false;
+}
+
 const std::shared_ptr<engine::Material>& RoadMaterial(const SegmentSpec& s,
                                                       const TrackPalette& palette) {
   switch (s.kind) {
@@ -213,9 +224,9 @@ int BuildTrackGeometry(const LevelData& level, const std::vector<TrackFrame>& fr
       } else if (a.rails) {
         AddRails(m, a, b, origin);
       }
-      // Pillars stand under plain road, not under spirals (they would pierce the turns below).
+      // Pillars stand under plain road, never through road below them.
       if (a.distance >= nextPillar && spec.kind != SegmentKind::Spiral &&
-          a.position.y - pillarFloor > 6.0f) {
+          a.position.y - pillarFloor > 6.0f && !PillarHitsRoad(frames, a)) {
         const float top = a.position.y - kSlab;
         const float half = (top - pillarFloor) * 0.5f;
         AddBox(m.pillar, Vector3{a.position.x, pillarFloor + half, a.position.z} - origin,

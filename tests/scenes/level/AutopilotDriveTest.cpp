@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/GameObject.h"
@@ -56,18 +57,31 @@ TEST_P(AutopilotDrive, ReachesTheEndWellWithinTheTimeLimit) {
   while (elapsed < limit && autopilot->state().progress < goal) {
     world.Frames(30);
     elapsed += 0.5f;
+    if (std::getenv("DRIVE_TRACE")) {
+      const auto p = car.transform().position();
+      std::printf("t=%.1f d=%.1f v=%.1f pos=(%.1f %.1f %.1f) up=%.2f\n", elapsed,
+                  autopilot->state().progress, car.speed(), p.x, p.y, p.z, car.transform().up().y);
+    }
     ASSERT_GT(car.transform().position().y, lowest - 8.0f)
         << level.file << ": fell off at " << autopilot->state().progress << " m after " << elapsed
         << " s";
   }
   std::printf("%s: end reached after %.1f s (limit %.0f s)\n", level.file.c_str(), elapsed, limit);
-  EXPECT_GE(autopilot->state().progress, goal) << level.file << " not finished in " << limit;
+  EXPECT_GE(autopilot->state().progress, goal)
+      << level.file << " not finished in " << limit << " s: stuck at "
+      << autopilot->state().progress << " m";
   EXPECT_LT(elapsed, limit) << level.file;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, AutopilotDrive,
-                         ::testing::Values(Slot{0, 0}, Slot{0, 1}, Slot{0, 2}, Slot{0, 3},
-                                           Slot{2, 0}, Slot{2, 1}, Slot{1, 20}),
+std::vector<Slot> EverySlot() {
+  std::vector<Slot> slots;
+  for (int i = 0; i < 20; ++i) slots.push_back({0, i});
+  slots.push_back({1, 20});
+  for (int i = 0; i < 10; ++i) slots.push_back({2, i});
+  return slots;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, AutopilotDrive, ::testing::ValuesIn(EverySlot()),
                          [](const auto& info) {
                            const std::string file =
                                LevelFileName(info.param.mode, info.param.index);

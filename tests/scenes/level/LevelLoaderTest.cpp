@@ -79,6 +79,12 @@ const BadLevel kBadLevels[] = {
      "car offer outside the free map"},
     {"VehicleInGap", R"({"vehicle": 107})", "\"vehicle\" 107 is in a gap"},
     {"BadStartType", R"({"startRecord": {"type": 3}})", "\"type\" is not 0 or 1"},
+    {"RunsIntoItself",
+     R"({"segments": [{"type": "straight", "length": 50}, {"type": "curve", "length": 100,
+                      "turn": 180}, {"type": "curve", "length": 100, "turn": 180},
+                      {"type": "straight", "length": 40}],
+        "items": [{"tag": "FinishLine", "at": 280}]})",
+     "runs into itself"},
     {"BadIntroOffset", R"({"intro": {"offset": [1, 2]}})", "is not three numbers"},
 };
 
