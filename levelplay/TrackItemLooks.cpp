@@ -81,7 +81,7 @@ engine::ParticleSystem& AddBurst(engine::GameObject& parent, const char* name, c
   auto& particles = object.AddComponent<engine::ParticleSystem>();
   particles.main.loop = false;
   particles.main.duration = 0.2f;
-  particles.main.startLifetime = 1.6f;
+  particles.main.startLifetime = 2.2f;
   particles.main.startSpeed = speed;
   particles.main.startSize = size;
   particles.main.startColor = color;
@@ -119,11 +119,11 @@ engine::GameObject& AddCelebration(engine::GameObject& parent,
   engine::GameObject& celebration = engine::GameObject::Create("Celebration");
   celebration.transform().SetParent(&parent.transform(), false);
   celebration.transform().SetLocalPosition(localPosition);
-  AddBurst(celebration, "Confetti Red", {1.0f, 0.25f, 0.3f, 1.0f}, 60, 9.0f, 0.6f, 0.3f);
-  AddBurst(celebration, "Confetti Yellow", {1.0f, 0.85f, 0.2f, 1.0f}, 60, 10.0f, 0.6f, 0.3f);
-  AddBurst(celebration, "Confetti Blue", {0.3f, 0.6f, 1.0f, 1.0f}, 60, 8.0f, 0.6f, 0.3f);
-  auto& flash = AddBurst(celebration, "Burst", {1.0f, 0.95f, 0.7f, 1.0f}, 40, 14.0f, 0.0f, 0.9f);
-  flash.main.startLifetime = 0.5f;
+  AddBurst(celebration, "Confetti Red", {1.0f, 0.25f, 0.3f, 1.0f}, 90, 12.0f, 0.5f, 0.7f);
+  AddBurst(celebration, "Confetti Yellow", {1.0f, 0.85f, 0.2f, 1.0f}, 90, 13.0f, 0.5f, 0.7f);
+  AddBurst(celebration, "Confetti Blue", {0.3f, 0.6f, 1.0f, 1.0f}, 90, 11.0f, 0.5f, 0.7f);
+  auto& flash = AddBurst(celebration, "Burst", {1.0f, 0.95f, 0.7f, 1.0f}, 50, 16.0f, 0.0f, 2.2f);
+  flash.main.startLifetime = 0.6f;
   flash.shape.angle = 90.0f;
   flash.material = Glow({1.0f, 0.9f, 0.6f, 1.0f}, "Burst Glow");
   celebration.SetActive(false);

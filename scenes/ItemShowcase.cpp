@@ -86,7 +86,11 @@ void BuildItemShowcase() {
     const std::string tag = kTags[static_cast<std::size_t>(i)];
     const TrackItemSpec spec{tag, at, engine::Quaternion::identity(), kPadWidth,
                              tag == "NewCar" ? &offer : nullptr};
-    BuildTrackItem(spec, items.transform());
+    GameObject* item = BuildTrackItem(spec, items.transform());
+    // The win effects play at once here, so a screenshot shows them.
+    if (engine::Transform* party = item ? item->transform().Find("Celebration") : nullptr) {
+      party->gameObject().SetActive(true);
+    }
   }
   BuildCamera({0.0f, 0.0f, static_cast<float>(rows - 1) * kSpacingZ * 0.5f});
 }
