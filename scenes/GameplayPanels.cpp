@@ -54,7 +54,7 @@ Text& ResultRow(Transform& card, const std::string& name, const std::string& cap
 }
 
 void BuildPause(Transform& canvas, GameManager& gm, const Manager& m) {
-  GameObject& modal = Modal(canvas, "PausePanel", {560.0f, 470.0f}, "PAUSED", palette::kPrimary);
+  GameObject& modal = Modal(canvas, "PausePanel", {560.0f, 450.0f}, "PAUSED", palette::kPrimary);
   Transform& card = CardOf(modal);
   ActionButton(card, "ResumeButton", "RESUME", {0.5f, 1.0f}, {0.0f, -130.0f}, {420.0f, 84.0f},
                palette::kPositive, Call(m, &GameManager::Resume));
@@ -62,7 +62,7 @@ void BuildPause(Transform& canvas, GameManager& gm, const Manager& m) {
                {204.0f, 84.0f}, palette::kPrimary, Call(m, &GameManager::Restartp));
   ActionButton(card, "PauseHomeButton", "HOME", {0.5f, 1.0f}, {108.0f, -236.0f}, {204.0f, 84.0f},
                palette::kPrimary, Call(m, &GameManager::Homep));
-  ActionButton(card, "PauseCoinsButton", "+500 COINS  (VIDEO)", {0.5f, 1.0f}, {0.0f, -342.0f},
+  ActionButton(card, "PauseCoinsButton", "+500 COINS", {0.5f, 1.0f}, {0.0f, -342.0f},
                {420.0f, 72.0f}, palette::kAccent, Call(m, &GameManager::BuyCoinPack1));
   gm.pausePanel = &modal;
 }
@@ -97,13 +97,13 @@ void BuildComplete(Transform& canvas, GameManager& gm, const Manager& m) {
                {220.0f, 84.0f}, palette::kPositive, Call(m, &GameManager::Next));
   gm.button[0] = &navigation;
   gm.button[1] =
-      &ActionButton(card, "CompleteCoinsButton", "+500", {0.0f, 0.0f}, {20.0f, 124.0f},
-                    {130.0f, 64.0f}, palette::kAccent, Call(m, &GameManager::BuyCoinPack1))
+      &ActionButton(card, "CompleteCoinsButton", "+500 COINS", {0.5f, 0.0f}, {-175.0f, 124.0f},
+                    {330.0f, 66.0f}, palette::kAccent, Call(m, &GameManager::BuyCoinPack1))
            .gameObject();
-  gm.button[2] = &ActionButton(card, "DoubleRewardButton", "x2 REWARD  (VIDEO)", {1.0f, 0.0f},
-                               {-20.0f, 124.0f}, {300.0f, 64.0f}, palette::kAccent,
-                               Call(m, &GameManager::DoubleReward))
-                      .gameObject();
+  gm.button[2] =
+      &ActionButton(card, "DoubleRewardButton", "DOUBLE REWARD", {0.5f, 0.0f}, {175.0f, 124.0f},
+                    {330.0f, 66.0f}, palette::kAccent, Call(m, &GameManager::DoubleReward))
+           .gameObject();
   for (const auto& b : gm.button) b->SetActive(false);
 
   // The count-up sound plays for the fail screen too, so it sits on the always-active canvas.
@@ -117,7 +117,7 @@ void BuildComplete(Transform& canvas, GameManager& gm, const Manager& m) {
 
 void BuildFail(Transform& canvas, GameManager& gm, const Manager& m) {
   GameObject& modal =
-      Modal(canvas, "MissionFailPanel", {700.0f, 520.0f}, "LEVEL FAILED", palette::kNegative);
+      Modal(canvas, "MissionFailPanel", {700.0f, 480.0f}, "LEVEL FAILED", palette::kNegative);
   Transform& card = CardOf(modal);
   Text& crashed = Label(card, "FailCrashText", "YOUR CAR LEFT THE TRACK", 30, {0.5f, 1.0f},
                         {0.0f, -120.0f}, {640.0f, 44.0f}, palette::kText);
@@ -131,11 +131,11 @@ void BuildFail(Transform& canvas, GameManager& gm, const Manager& m) {
         {400.0f, 28.0f}, palette::kTextMuted);
   gm.levelfailtotalcoin = &Label(total.transform(), "FailTotalText", "0", 56, {0.5f, 0.0f},
                                  {0.0f, 4.0f}, {460.0f, 64.0f}, palette::kAccent);
-  ActionButton(card, "FailHomeButton", "HOME", {0.5f, 0.0f}, {-160.0f, 24.0f}, {220.0f, 84.0f},
+  ActionButton(card, "FailHomeButton", "HOME", {0.5f, 0.0f}, {-210.0f, 28.0f}, {200.0f, 84.0f},
                palette::kPanelLight, Call(m, &GameManager::Home));
-  ActionButton(card, "FailRestartButton", "RESTART", {0.5f, 0.0f}, {80.0f, 24.0f}, {220.0f, 84.0f},
+  ActionButton(card, "FailRestartButton", "RESTART", {0.5f, 0.0f}, {0.0f, 28.0f}, {200.0f, 84.0f},
                palette::kPrimary, Call(m, &GameManager::Restart));
-  ActionButton(card, "FailCoinsButton", "+500", {1.0f, 0.0f}, {-20.0f, 24.0f}, {100.0f, 84.0f},
+  ActionButton(card, "FailCoinsButton", "+500", {0.5f, 0.0f}, {210.0f, 28.0f}, {200.0f, 84.0f},
                palette::kAccent, Call(m, &GameManager::BuyCoinPack1));
 
   timeovertex& note = modal.AddComponent<timeovertex>();
