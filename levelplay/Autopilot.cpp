@@ -154,10 +154,13 @@ void Autopilot::ReportJump(const Vector3& position) {
 void Autopilot::ReportProgress(float speedKmh) {
   const float now = engine::Time::time();
   if (startedAt_ < 0.0f && speedKmh > 1.0f) startedAt_ = now;
-  if (reportedEnd_ || startedAt_ < 0.0f || state_.progress < line_->length() - 8.0f) return;
+  if (reportedEnd_ || startedAt_ < 0.0f) return;
+  const bool won = GameManager::instance && GameManager::instance->win;
+  if (!won && state_.progress < line_->length() - 8.0f) return;
   reportedEnd_ = true;
   char line[96];
-  std::snprintf(line, sizeof line, "Autopilot: end of the track after %.1f s", now - startedAt_);
+  std::snprintf(line, sizeof line, "Autopilot: %s after %.1f s",
+                won ? "level won" : "end of the track", now - startedAt_);
   engine::Debug::Log(line);
 }
 

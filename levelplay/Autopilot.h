@@ -62,7 +62,7 @@ class Autopilot final : public engine::Component {
  private:
   engine::GameObject* FindVehicle() const;
   void Apply(const DriveCommand& command, engine::WheeledVehicle& vehicle);
-  /// Logs once how long the drive from the first metre to the track's end took.
+  /// Logs once how long the drive took from the first metre to the win or the track's end.
   void ReportProgress(float speedKmh);
   /// On its side or roof for a while (after a stunt's fling): the driving screen's reset.
   void RecoverIfUpset(const engine::Transform& pose, engine::WheeledVehicle& vehicle);

@@ -159,11 +159,13 @@ std::vector<TrackFrame> LayOutTrack(const LevelData& level) {
         f.gap = k > 0 && k < steps;
       } else if (s.kind == SegmentKind::Stairs) {
         // Each step: a flat run, then a short drop through the air onto the next one.
+        // The gaps stay short (6 m at most) so a car slowed by a landing still clears the next.
+        const float lip = 1.0f - std::min(6.0f, 0.35f * stepLength) / stepLength;
         const int step = std::min(s.steps - 1, static_cast<int>(along / stepLength));
         const float u = along / stepLength - static_cast<float>(step);
-        f.gap = u > 0.65f && k != steps;
+        f.gap = u > lip && k != steps;
         y = startY + stepDrop * static_cast<float>(step) +
-            (u > 0.65f ? stepDrop * (u - 0.65f) / 0.35f : 0.0f);
+            (u > lip ? stepDrop * (u - lip) / (1.0f - lip) : 0.0f);
       } else {
         y = startY + s.climb * profile.height(t);
         slope = s.climb * profile.slope(t) / s.length;
