@@ -65,6 +65,10 @@ RimSet VehicleInfo::RearSet() const {
 }
 
 void VehicleInfo::Awake() {
+  if (!fileName.empty()) ReadRecord();
+}
+
+void VehicleInfo::ReadRecord() {
   if (auto stored = LoadData()) {
     playerData = *stored;
   } else if (!engine::DataDirectory::Current().Exists(fileName)) {
@@ -76,7 +80,7 @@ void VehicleInfo::Awake() {
 }
 
 void VehicleInfo::OnEnable() {
-  MountRim(playerData.currentRim);
+  if (!fileName.empty()) MountRim(playerData.currentRim);
 }
 
 void VehicleInfo::ApplyRecordToModel() {

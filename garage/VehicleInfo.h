@@ -45,6 +45,10 @@ class VehicleInfo : public engine::Component {
   void Awake() override;
   /// Mounts the applied rim (not rim 0) on every wheel.
   void OnEnable() override;
+  /// What Awake does once `fileName` is set: read the record back and apply it. Called
+  /// directly when the component is added to an object that is already active (its Awake ran
+  /// before the fields were filled).
+  void ReadRecord();
 
   void ApplyPaint();
   void ApplyVinyl(int vinylType, int currentVinylTexture);

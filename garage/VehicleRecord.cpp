@@ -62,6 +62,9 @@ std::string VehicleRecordName(int index) {
 }
 
 VehicleInfo& AttachVehicleInfo(int index, GameObject& model) {
+  // On an object already in the scene the hooks run as the component is added, before its
+  // fields are set; they are then run here once the fields are in place.
+  const bool awake = model.activeInHierarchy();
   engine::ConstructionScope scope;
   const VehicleModelParts parts = FindVehicleModelParts(model);
   auto& info = model.AddComponent<VehicleInfo>();
@@ -97,6 +100,10 @@ VehicleInfo& AttachVehicleInfo(int index, GameObject& model) {
   const engine::Color c = info.bodyMat->color();
   info.playerData = PlayerData(info.fileName, c.r, c.g, c.b);
   info.playerData.bodyYPos = info.body->transform().localPosition().y;
+  if (awake) {
+    info.ReadRecord();
+    info.MountRim(info.playerData.currentRim);
+  }
   return info;
 }
 
