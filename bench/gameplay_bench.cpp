@@ -1,0 +1,93 @@
+// The gameplay scene: a frame of a career level driven by the autopilot (every component, the
+// UI and the null renderer), the same world stepped by the physics alone, and building scene 2
+// for a career level. The frame's cost over the physics alone is the game's own overhead.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "levelplay/Autopilot.h"
+#include "levelplay/GameManager.h"
+#include "scenes/GameplayScene.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kCareerLevel = 1;
+// Both measured stretches restart the level after this many frames, so they cover the same
+// driving: the physics alone would otherwise soon be timing a car that has rolled to a stop.
+constexpr int kStretch = 300;
+
+/// Scene 2 on a career level with the autopilot at the wheel, past its intro and countdown.
+void StartLevel(engine::test::TestWorld& w) {
+  engine::PlayerPrefs::SetInt("Mode", 0);
+  engine::PlayerPrefs::SetInt("LevelNo", kCareerLevel);
+  engine::PlayerPrefs::SetInt("CurrentVehicle", 0);
+  engine::SceneManager::LoadScene(2);
+  w.Seconds(8.0f);  // intro, countdown and the first metres
+}
+
+/// Whether the run is over (the next frames would show the outcome, not driving).
+bool LevelOver() {
+  const game::GameManager* gm = game::GameManager::instance;
+  return !gm || gm->win || gm->gameover;
+}
+
+void BM_GameplayFrame(benchmark::State& state) {
+  engine::test::TestWorld w;
+  game::Autopilot::requested = true;
+  game::RegisterGameplayScene();
+  StartLevel(w);
+  int frames = 0;
+  for (auto _ : state) {
+    w.Frames(1);
+    if (++frames == kStretch || LevelOver()) {
+      state.PauseTiming();
+      StartLevel(w);
+      frames = 0;
+      state.ResumeTiming();
+    }
+  }
+  game::Autopilot::requested = false;
+}
+BENCHMARK(BM_GameplayFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_GameplayPhysicsOnly(benchmark::State& state) {
+  engine::test::TestWorld w;
+  game::Autopilot::requested = true;
+  game::RegisterGameplayScene();
+  StartLevel(w);
+  auto& physics = w.world().Get<engine::PhysicsWorld>();
+  const float step = engine::Time::fixedDeltaTime();
+  float pending = 0.0f;
+  int frames = 0;
+  for (auto _ : state) {
+    // As many fixed steps as a 1/60 s frame runs on average.
+    for (pending += kFrame; pending >= step; pending -= step) physics.FixedStep(step);
+    if (++frames == kStretch) {
+      state.PauseTiming();
+      StartLevel(w);
+      frames = 0;
+      state.ResumeTiming();
+    }
+  }
+  game::Autopilot::requested = false;
+}
+BENCHMARK(BM_GameplayPhysicsOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadLevel(benchmark::State& state) {
+  engine::test::TestWorld w;
+  game::RegisterGameplayScene();
+  engine::PlayerPrefs::SetInt("Mode", 0);
+  engine::PlayerPrefs::SetInt("LevelNo", kCareerLevel);
+  for (auto _ : state) {
+    engine::SceneManager::LoadScene(2);
+    w.Frames(1);  // the load happens at the end of the frame
+  }
+}
+BENCHMARK(BM_LoadLevel)->Unit(benchmark::kMillisecond);
+
+}  // namespace
