@@ -150,8 +150,10 @@ BuiltTrack BuildTrack(const LevelData& level, engine::Transform* parent) {
   const bool ground = level.groundSize > 0.0f;
   const float catcherY = ground ? -20.0f : lowestRoad - kCatcherDepth;
   area.top = ground ? 0.0f : lowestRoad - 40.0f;
+  // Pillars reach down into the terrain (or to the city's streets) so none ends in the air.
+  const float pillarFloor = ground ? 0.0f : area.top - (level.world == "city" ? 40.0f : 30.0f);
   const int pieces =
-      BuildTrackGeometry(level, frames, MakeTrackPalette(level), area.top, root.transform());
+      BuildTrackGeometry(level, frames, MakeTrackPalette(level), pillarFloor, root.transform());
   if (ground) {
     const float g = level.groundSize;
     area = {level.origin.x - g, level.origin.z - g, level.origin.x + g, level.origin.z + g, 0.0f};

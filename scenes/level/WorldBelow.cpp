@@ -54,7 +54,7 @@ float Snow(float x, float z) {
   return ridge * 26.0f + 5.0f * std::sin((x - z) / 33.0f) - 30.0f;
 }
 float Flat(float, float) {
-  return -1.0f;
+  return -40.0f;
 }
 
 Terrain TerrainFor(const std::string& world) {
@@ -150,7 +150,7 @@ void BuildCity(const WorldArea& area, bool night, engine::Transform& world) {
       const float r = std::abs(std::sin(x * 12.9898f + z * 78.233f) * 43758.5453f);
       const float f = r - std::floor(r);
       const float w = 14.0f + 12.0f * f, h = 6.0f + 34.0f * f * f;
-      const Vector3 c{x + block * 0.5f, area.top - 40.0f + h * 0.5f, z + block * 0.5f};
+      const Vector3 c{x + block * 0.5f, area.top + h * 0.5f, z + block * 0.5f};
       engine::MeshBuilder& m = towers[static_cast<std::size_t>(n % 3)];
       const float hx = w * 0.5f, hy = h * 0.5f;
       const Vector3 p[8] = {c + Vector3{-hx, -hy, -hx}, c + Vector3{hx, -hy, -hx},
@@ -193,7 +193,7 @@ void BuildWorldBelow(const LevelData& level, const WorldArea& area, engine::Tran
   BuildTerrain(terrain, area, level.groundSize, world.transform());
   if (level.world == "city") {
     WorldArea city = area;
-    city.top = area.top + 40.0f - 1.0f;
+    city.top = area.top - 40.0f;  // the streets, so the tallest towers end well under the road
     BuildCity(city, level.look == "night", world.transform());
   }
 }
