@@ -38,6 +38,34 @@ TEST_F(TriggerTest, FallAfterRespawnPointsGoesToTheLastOnePassed) {
   EXPECT_EQ(car->transform().position(), second->transform().position());
 }
 
+TEST_F(TriggerTest, KidsFallGoesBackToTheKidsStartOfTheLevel) {
+  BuildLevel(2, 1);
+  MainMenu::kidsmode = true;
+  GameObject& kidsStarts = GameObject::Create("KidsStarts");
+  for (int i = 0; i < 2; ++i) {
+    GameObject& pose = GameObject::Create("KidsStart");
+    pose.transform().SetParent(&kidsStarts.transform(), false);
+    pose.transform().SetPosition({static_cast<float>(i) * 7.0f, 1, -30});
+  }
+  gm->vehiclePosKidsmode = &kidsStarts;
+  nlohmann::json size{{"size", {200, 10, 400}}};
+  Item("Set", 0.0f, &size)->transform().SetPosition({0, kFallY - 5, 0});
+  DriveTo(10.0f, kFallY);
+  EXPECT_EQ(car->transform().position(), Vector3(7, 1, -30));
+}
+
+TEST_F(TriggerTest, FallWithoutAStartPoseStaysPutWithOneLine) {
+  BuildLevel(0, 4);
+  gm->vehiclePos.clear();
+  nlohmann::json size{{"size", {200, 10, 400}}};
+  Item("Set", 0.0f, &size)->transform().SetPosition({0, kFallY - 5, 0});
+  DriveTo(10.0f, kFallY);
+  EXPECT_EQ(car->transform().position(), Vector3(0, kFallY, 10));
+  EXPECT_EQ(world.log().CountContaining("moneyadd: no respawn pose for level 4"), 1);
+  world.Seconds(0.15f);
+  EXPECT_FALSE(body->isKinematic());
+}
+
 TEST_F(TriggerTest, FallIsIgnoredOnceTheLevelIsWon) {
   BuildLevel();
   nlohmann::json size{{"size", {200, 10, 400}}};
