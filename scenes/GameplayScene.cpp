@@ -18,6 +18,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "garage/VehicleRecord.h"
 #include "levelplay/GameManager.h"
 #include "levelplay/camerhight.h"
 #include "levelplay/moneyadd.h"
@@ -28,7 +29,6 @@
 #include "scenes/level/TrackBuilder.h"
 #include "services/Services.h"
 #include "services/SoundManager.h"
-#include "vehicles/Nos.h"
 #include "vehicles/VehiclePrefabs.h"
 #include "vehicles/VehicleStandardInput.h"
 
@@ -124,6 +124,8 @@ Cameras BuildCameras(GameManager& gm, const BuiltTrack& track) {
 /// Builds one drivable vehicle, inactive until the controller or the intro activates it.
 PlayerVehicle BuildVehicle(bool kidsVehicle, int index, const Cameras& cameras) {
   PlayerVehicle built = kidsVehicle ? BuildKidsVehicle(index) : BuildGarageVehicle(index);
+  // The garage's saved look and upgrades drive with it.
+  if (!kidsVehicle) ApplyVehicleRecord(index, *built.root);
   if (built.pickups) built.pickups->camera = cameras.main;
   if (built.cameraZones) built.cameraZones->camer = cameras.main;
   built.root->SetActive(false);
@@ -317,7 +319,6 @@ void BuildGameplayScene() {
   ui.endDistance = level.endAt >= 0.0f ? level.endAt : track.length - 4.0f;
   ui.freeMode = slot.fileMode == 1;
   WireVehicleScreens(gm, BuildGameplayUi(ui));
-  for (Nos* pad : track.root->GetComponentsInChildren<Nos>(true)) pad->nosbtn = gm.nosbtn;
 }
 
 void RegisterGameplayScene() {

@@ -16,6 +16,7 @@
 #include "levelplay/TimerCountDown.h"
 #include "levelplay/objective.h"
 #include "vehicles/DrivingControls.h"
+#include "vehicles/Nos.h"
 #include "vehicles/VehicleNitro1.h"
 #include "vehicles/VehicleStandardInput.h"
 
@@ -172,14 +173,17 @@ void BuildControls(Transform& panel, GameManager& gm, VehicleStandardInput* inpu
       gm.carcontrols[i] = controls.carcontrols[i];
     }
     gm.nosbtn = &controls.nitro->gameObject();
-    for (const auto& vehicle : gm.vehicles) {
-      if (!vehicle) continue;
+    const auto wire = [&](const engine::Handle<GameObject>& vehicle) {
+      if (!vehicle) return;
       if (auto* nitro = vehicle->GetComponent<VehicleNitro1>()) {
         nitro->RACE = controls.race;
         nitro->Nos = controls.nitro;
         nitro->nitrobar = gm.Nosbar;
       }
-    }
+      if (auto* pads = vehicle->GetComponent<Nos>()) pads->nosbtn = gm.nosbtn;
+    };
+    for (const auto& vehicle : gm.vehicles) wire(vehicle);
+    for (const auto& vehicle : gm.vehiclesKidsmode) wire(vehicle);
   }
 
   const engine::Handle<GameManager> manager = &gm;
