@@ -15,6 +15,7 @@
 #include "garage/GarageData.h"
 #include "garage/VehicleRecord.h"
 #include "garage/VehicleSelection.h"
+#include "menus/LevelSelection.h"
 #include "menus/MainMenu.h"
 #include "scenes/MenuSceneParts.h"
 #include "scenes/MenuSceneWidgets.h"
@@ -256,6 +257,12 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
   garage.MultiplayerSelectionPanel = refs.raceLevels;
   garage.loadiongpanel = refs.loadingPanel;
   garage.custompanel = refs.customization;
+  // The level lists go back here (they are built first).
+  for (const auto& list : {refs.careerLevels, refs.kidsLevels, refs.raceLevels}) {
+    if (auto* levels = list ? list->GetComponent<LevelSelection>() : nullptr) {
+      levels->vehicleSelectionPanel = panel;
+    }
+  }
   panel.SetActive(false);
   return garage;
 }
