@@ -7,6 +7,22 @@
 
 #include "engine/math/Vector3.h"
 
+// A level file (assets/levels/career_NN.json, free_20.json, kids_NN.json) is one JSON object:
+//
+//   "time": s, "reward": coins, "checkpoints": gates to win (0 or absent: the finish line),
+//   "look": "day"|"sunset"|"night", "world": "hills"|"islands"|"canyon"|"city"|"snow",
+//   "origin": [x, y, z], "heading": degrees, "width": m, "rails": bool, "ground": half-size (free
+//   map), "vehicle" / "start" / "end": distances of the vehicle and the markers,
+//   "intro": {"at": m, "offset": [right, up, forward]},
+//   "startRecord": {"type": 0|1, "delay": s, "target": "vehicle"|"start"|"end",
+//                   "offset": [x, y, z], "move": 0–3},
+//   "segments": [{"type": "straight"|"ramp"|"gap"|"curve"|"bank"|"narrow"|"halfpipe"|"spiral"|
+//                 "kicker"|"stairs", "length", "turn", "climb", "bank", "width", "wall", "steps",
+//                 "rails", "speed", "nitro"}, ...],
+//   "items": [{"tag", "at", "offset", "height", "name", ...extras for the item}, ...]
+//
+// Unknown keys are errors (except an item's extras), so a typo never goes unnoticed.
+
 namespace game {
 
 /// The track piece a segment builds. Every kind continues the centre line from where the previous
