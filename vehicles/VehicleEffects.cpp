@@ -111,13 +111,15 @@ void VehicleEffects::UpdateDust(const engine::WheeledVehicle& vehicle) {
 }
 
 bool VehicleEffects::BellyOnGround() const {
-  // The chassis floor within a few centimetres of solid ground: it is scraping along.
+  // The chassis box within a few centimetres of solid ground below it: on its springs it rides
+  // well clear, so this is a bottomed-out landing or a car on its roof sliding along.
   const engine::Transform& t = transform();
   const auto* body = GetComponent<engine::Rigidbody>();
-  const float floor = vehicle_->def().chassisSize.y * 0.5f;
+  const Vector3 chassis = vehicle_->def().chassisSize;
   for (const float z : {0.4f, -0.4f}) {
-    const Vector3 from = t.TransformPoint({0.0f, 0.0f, z * vehicle_->def().chassisSize.z});
-    for (const engine::RaycastHit& h : engine::Physics::RaycastAll(from, -t.up(), floor + 0.08f)) {
+    const Vector3 from = t.TransformPoint({0.0f, 0.0f, z * chassis.z});
+    for (const engine::RaycastHit& h :
+         engine::Physics::RaycastAll(from, Vector3::down(), chassis.y * 0.5f + 0.08f)) {
       if (body && h.rigidbody == body) continue;
       sparks->transform().SetPosition(h.point);
       return true;

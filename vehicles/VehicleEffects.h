@@ -28,9 +28,6 @@ class VehicleEffects final : public engine::Component {
   void LateUpdate() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
 
-  /// Seconds of scraping sparks left (tests and the look).
-  float scrapeLeft() const { return scrapeLeft_; }
-
  private:
   void UpdateDust(const engine::WheeledVehicle& vehicle);
   bool BellyOnGround() const;
