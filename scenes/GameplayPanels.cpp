@@ -11,10 +11,13 @@
 #include "engine/ui/UiPalette.h"
 #include "levelplay/GameManager.h"
 #include "levelplay/TimerCountDown.h"
+#include "levelplay/camerhight.h"
 #include "levelplay/timeovertex.h"
 #include "levelplay/watchadtocontiou.h"
+#include "scenes/CarPicture.h"
 #include "scenes/GameplayUi.h"
 #include "services/SoundManager.h"
+#include "vehicles/VehiclePrefabs.h"
 
 namespace game {
 
@@ -174,9 +177,20 @@ void BuildNewCarOffer(Transform& canvas, GameManager& gm, const Manager& m) {
   GameObject& modal =
       Modal(canvas, "NewCarPanel", {620.0f, 460.0f}, "TRY THIS CAR", palette::kPrimary);
   Transform& card = CardOf(modal);
-  Image& picture = Card(card, "OfferedCarImage", {0.5f, 1.0f}, {0.0f, -116.0f}, {300.0f, 170.0f},
-                        palette::kPanelLight);
-  for (auto& sprite : gm.carsprite) sprite = engine::Sprite::Create(nullptr, {}, {0.5f, 0.5f});
+  Image& backdrop = Card(card, "OfferedCarBackdrop", {0.5f, 1.0f}, {0.0f, -116.0f},
+                         {300.0f, 170.0f}, palette::kPanelLight);
+  Image& picture =
+      engine::UiFactory::CreateImage(backdrop.transform(), "OfferedCarImage", {280.0f, 140.0f});
+  picture.SetPreserveAspect(true);
+  // One picture per offered car, in the slots the car-offer trigger shows them from.
+  for (int i = 0; i < kGarageVehicleCount; ++i) {
+    int vehicle = 0;
+    int slot = 0;
+    if (camerhight::OfferForName(GarageVehicleSpec(i).objectName, vehicle, slot)) {
+      gm.carsprite[static_cast<std::size_t>(slot)] = CarPicture(vehicle);
+    }
+  }
+  picture.SetSprite(gm.carsprite[0]);
   gm.orignal = &picture;
   Label(card, "OfferText", "WATCH A VIDEO TO DRIVE IT NOW", 26, {0.5f, 0.0f}, {0.0f, 120.0f},
         {580.0f, 40.0f}, palette::kText);

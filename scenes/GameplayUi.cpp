@@ -218,13 +218,13 @@ void BuildCountdown(Transform& canvas, GameManager& gm, const GameplayUiContext&
   countdown.gamePlayPannel = gm.gameplayPanel;
   counter.SetActive(false);
 
-  Image& card = Card(canvas, "ObjectivePanel", {0.5f, 1.0f}, {0.0f, kTop - 170.0f}, {760.0f, 90.0f},
+  Image& card = Card(canvas, "ObjectivePanel", {0.5f, 1.0f}, {0.0f, kTop - 170.0f}, {900.0f, 84.0f},
                      palette::kPanel);
   objective& goal = card.gameObject().AddComponent<objective>();
   const char* names[3] = {"ObjectiveFree", "ObjectiveLevel", "ObjectiveKidsCoins"};
   for (int i = 0; i < 3; ++i) {
-    Text& line = Label(card.transform(), names[i], context.objectiveText, 32, {0.5f, 0.5f},
-                       {0.0f, 0.0f}, {740.0f, 80.0f}, palette::kText);
+    Text& line = Label(card.transform(), names[i], context.objectiveText, 30, {0.5f, 0.5f},
+                       {0.0f, 0.0f}, {880.0f, 76.0f}, palette::kText);
     line.gameObject().SetActive(false);
     goal.text[i] = &line.gameObject();
   }
@@ -263,8 +263,9 @@ GameObject& BuildGameplayUi(const GameplayUiContext& context) {
   timer.AddComponent<TimerCountDown>().timerText = readouts.timer;
   gm.timerobj = &timer;
 
-  BuildGameplayPanels(canvas.transform(), context);
+  // The countdown and objective first, so every modal screen draws over them.
   BuildCountdown(canvas.transform(), gm, context);
+  BuildGameplayPanels(canvas.transform(), context);
   panel.gameObject().SetActive(false);
   return *readouts.savePoint;
 }
