@@ -124,7 +124,7 @@ void BuildBackdrop() {
                                                         {0.22f, 0.24f, 0.29f, 1.0f}));
   MeshObject(r, "Floor", engine::MeshFactory::Plane(60.0f, 60.0f, 8), floor, {0.0f, 0.0f, 0.0f});
   auto disc =
-      engine::Material::Create(engine::ShaderKind::Lit, {0.55f, 0.60f, 0.70f, 1.0f}, "Turntable");
+      engine::Material::Create(engine::ShaderKind::Lit, {0.26f, 0.28f, 0.34f, 1.0f}, "Turntable");
   MeshObject(r, "Turntable", engine::MeshFactory::Cylinder(3.6f, 0.06f, 40), disc,
              {0.0f, 0.02f, 0.0f});
   auto rim = engine::Material::Create(engine::ShaderKind::Emissive, palette::kPrimary, "DiscGlow");
@@ -237,7 +237,7 @@ void BuildPromotions(Transform& panel, GameObject& coinBar) {
 
 GameObject& BuildCoinBar(Transform& parent, const std::string& name, MainMenu* menuToShow) {
   engine::Image& bar =
-      menu::Panel(parent, name, {300.0f, 76.0f}, {0.0f, 1.0f}, {24.0f, -20.0f}, palette::kPanel);
+      menu::Panel(parent, name, {300.0f, 76.0f}, {0.0f, 1.0f}, {24.0f, -64.0f}, palette::kPanel);
   engine::Image& coin =
       UiFactory::CreateImage(bar.transform(), name + "Icon", {}, palette::kAccent);
   coin.SetCornerRadius(24.0f);
@@ -283,35 +283,23 @@ void BuildMainPanel(MenuRefs& refs, MainMenu& mainMenu) {
     Color color;
     void (MainMenu::*handler)();
   };
+  // clang-format off
   const Side buttons[] = {
-      {"SettingsButton",
-       "Settings",
-       {1, 1},
-       {-24, -20},
-       palette::kPanelLight,
-       &MainMenu::OpenSettings},
+      {"SettingsButton", "Settings", {1, 1}, {-24, -64}, palette::kPanelLight, &MainMenu::OpenSettings},
       {"StoreButton", "Store", {1, 1}, {-244, -64}, palette::kAccent, &MainMenu::OpenStore},
-      {"DailyRewardButton",
-       "Daily reward",
-       {0, 0.5f},
-       {24, 130},
-       palette::kPrimary,
-       &MainMenu::dailyreward},
-      {"RateUsButton", "Rate us", {0, 0.5f}, {24, 30}, palette::kPanelLight, &MainMenu::RateUs},
-      {"MoreGamesButton",
-       "More games",
-       {0, 0.5f},
-       {24, -70},
-       palette::kPanelLight,
-       &MainMenu::MoreGame},
-      {"PromoButton1", "Sky Hauler", {0, 0}, {24, 130}, palette::kPanelLight, &MainMenu::AD1},
-      {"PromoButton2", "Cliff Racer", {0, 0}, {24, 40}, palette::kPanelLight, &MainMenu::AD2},
+      {"AchievementsButton", "Awards", {0, 0.5f}, {24, 70}, palette::kPositive, nullptr},
+      {"DailyRewardButton", "Daily", {0, 0.5f}, {24, 170}, palette::kPrimary, &MainMenu::dailyreward},
+      {"RateUsButton", "Rate us", {0, 0.5f}, {24, -30}, palette::kPanelLight, &MainMenu::RateUs},
+      {"MoreGamesButton", "More games", {0, 0.5f}, {24, -130}, palette::kPanelLight, &MainMenu::MoreGame},
+      {"PromoButton1", "Sky Hauler", {0, 0}, {24, 40}, palette::kPanelLight, &MainMenu::AD1},
+      {"PromoButton2", "Cliff Racer", {0, 0}, {244, 40}, palette::kPanelLight, &MainMenu::AD2},
       {"ExitButton", "Exit", {1, 0}, {-24, 40}, palette::kNegative, &MainMenu::EXIT},
   };
+  // clang-format on
   for (const Side& b : buttons) {
     const auto handler = b.handler;
     ActionButton(p, b.name, b.label, b.anchor, b.at, {200.0f, 72.0f}, b.color, [m, handler] {
-      if (m) (m.get()->*handler)();
+      if (m && handler) (m.get()->*handler)();
     });
   }
   BuildPromotions(p, coinBar);
@@ -364,6 +352,10 @@ void BuildMenuScene() {
   menu::BuildSettingsPanel(refs);
   GameObject& daily = menu::BuildDailyRewardPanel(refs);
   GameObject& privacy = menu::BuildPrivacyPanel(refs);
+  menu::BuildAchievements(refs, *refs.mainPanel->transform()
+                                     .Find("AchievementsButton")
+                                     ->gameObject()
+                                     .GetComponent<engine::Button>());
 
   IAPPanel& store = CreateStorePanel(*refs.canvas);
   refs.storePanel = store.gameObject();

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "menus/AchievementsManager.h"
 #include "menus/DailyRewards.h"
 #include "menus/MainMenu.h"
 #include "menus/Settings.h"
@@ -185,6 +186,71 @@ GameObject& BuildDailyRewardPanel(MenuRefs& refs) {
                });
   panel.SetActive(false);
   return panel;
+}
+
+void BuildAchievements(MenuRefs& refs, engine::Button& opener) {
+  engine::Image& box = Popup(*refs.canvas, "AchievementsPanel", {900.0f, 640.0f});
+  GameObject& panel = box.transform().parent()->gameObject();
+  Transform& b = box.transform();
+  Label(b, "AchievementsTitle", "ACHIEVEMENTS", 40, {0.5f, 1.0f}, {0.0f, -14.0f}, {800.0f, 56.0f},
+        palette::kText, true);
+  // On the main panel's button, so the badge is counted whenever the main panel shows.
+  auto& manager = opener.gameObject().AddComponent<AchievementsManager>();
+  const Handle<AchievementsManager> h(manager);
+  engine::Image& badge =
+      UiFactory::CreateImage(opener.transform(), "AchievementsBadge", {}, palette::kNegative);
+  badge.SetCornerRadius(14.0f);
+  badge.SetRaycastTarget(false);
+  Place(badge.gameObject(), {1.0f, 1.0f}, {10.0f, 10.0f}, {28.0f, 28.0f});
+  Label(badge.transform(), "AchievementsBadgeText", "!", 22, {0.5f, 0.5f}, {0, 0}, {28, 28},
+        palette::kText, true);
+  manager.notification = badge.gameObject();
+  const struct {
+    const char* text;
+    int reward;
+  } entries[] = {{"Finish a level in 100 s", 1000}, {"Play for 10 minutes", 1000},
+                 {"Get vehicle 2", 1500},           {"Play for 20 minutes", 2000},
+                 {"Open career level 5", 2000},     {"Earn 50000 coins", 5000},
+                 {"Open career level 15", 5000}};
+  float y = -80.0f;
+  for (int i = 0; i < 7; ++i) {
+    const std::string n = std::to_string(i);
+    engine::Image& row = Panel(b, "AchievementRow" + n, {840.0f, 66.0f}, {0.5f, 1.0f}, {0.0f, y},
+                               palette::kPanelLight);
+    Label(row.transform(), "AchievementText" + n, entries[i].text, 26, {0.0f, 0.5f}, {20.0f, 0.0f},
+          {440.0f, 60.0f}, palette::kText, true)
+        .SetAlignment(engine::TextAnchor::MiddleLeft);
+    Label(row.transform(), "AchievementReward" + n, std::to_string(entries[i].reward), 28,
+          {0.0f, 0.5f}, {470.0f, 0.0f}, {120.0f, 60.0f}, palette::kAccent, true);
+    Achievements a;
+    a.reward = entries[i].reward;
+    a.claimButton = ActionButton(row.transform(), "ClaimAchievement" + n, "CLAIM", {1.0f, 0.5f},
+                                 {-10.0f, 0.0f}, {200.0f, 54.0f}, palette::kPositive,
+                                 [h, i] {
+                                   if (h) h->ClaimAchievement(i);
+                                 })
+                        .gameObject();
+    a.claimedImage = Label(row.transform(), "AchievementClaimed" + n, "CLAIMED", 24, {1.0f, 0.5f},
+                           {-60.0f, 0.0f}, {150.0f, 54.0f}, palette::kPositive, true)
+                         .gameObject();
+    engine::Image& tick =
+        UiFactory::CreateImage(row.transform(), "AchievementTick" + n, {}, palette::kPositive);
+    tick.SetCornerRadius(16.0f);
+    tick.SetRaycastTarget(false);
+    Place(tick.gameObject(), {1.0f, 0.5f}, {-10.0f, 0.0f}, {36.0f, 36.0f});
+    a.tick = tick.gameObject();
+    manager.achievements.push_back(a);
+    y -= 74.0f;
+  }
+  const Handle<GameObject> self(panel);
+  ActionButton(b, "AchievementsClose", "Close", {0.5f, 0.0f}, {0.0f, 16.0f}, {200.0f, 60.0f},
+               palette::kPanelLight, [self] {
+                 if (self) self->SetActive(false);
+               });
+  opener.onClick.AddListener([self] {
+    if (self) self->SetActive(true);
+  });
+  panel.SetActive(false);
 }
 
 GameObject& BuildPrivacyPanel(MenuRefs& refs) {

@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -63,6 +64,9 @@ void BuildModePanel(MenuRefs& refs);
 void BuildSettingsPanel(MenuRefs& refs);
 engine::GameObject& BuildDailyRewardPanel(MenuRefs& refs);
 engine::GameObject& BuildPrivacyPanel(MenuRefs& refs);
+/// The achievements popup; `opener` (on the main panel) opens it and carries the list's
+/// `AchievementsManager` and its badge.
+void BuildAchievements(MenuRefs& refs, engine::Button& opener);
 
 }  // namespace menu
 }  // namespace game
