@@ -295,6 +295,14 @@ void GameManager::OnEnable() {
 
 void GameManager::Update() {
   if (DeveloperMode() && engine::Input::GetKeyDown(engine::KeyCode::P)) MissionComplete();
+  // Escape is the desktop's pause button, and takes the pause screen away again.
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    if (pausePanel && pausePanel->activeSelf()) {
+      Resume();
+    } else if (gameplayPanel && gameplayPanel->activeSelf()) {
+      Pause();
+    }
+  }
   if (coinsText) coinsText->SetText(std::to_string(PlayerPrefs::GetInt(PrefKeys::Coins)));
   // A failed level stays failed: a late finish must not hide the fail screen.
   if (win && !isMultiplayerMode && !failed_) {

@@ -264,7 +264,6 @@ class GameManager : public engine::Component {
   engine::Sequence AddCoins(int amount);
   engine::Sequence AddCoins1(int amount);
   engine::Sequence AddCoins2(int amount);
-  engine::Sequence LightsAnim();
 
   bool failed_ = false;
   std::vector<int> rewardIds_;

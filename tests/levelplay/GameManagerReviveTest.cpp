@@ -6,6 +6,7 @@
 #include "common/GlobalConstant.h"
 #include "common/PrefKeys.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "levelplay/TimerCountDown.h"
 #include "levelplay/moneyadd.h"
@@ -89,6 +90,23 @@ TEST_F(NavigationTest, PauseStopsTimeAndResumeRestartsIt) {
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_FALSE(gm().pausePanel->activeSelf());
   EXPECT_TRUE(gm().gameplayPanel->activeSelf());
+}
+
+TEST_F(NavigationTest, EscapePausesAndResumes) {
+  BuildLevel();
+  auto& keys = w().world().Get<engine::InputSystem>();
+  const auto tap = [&] {
+    keys.KeyDown(engine::KeyCode::Escape);
+    w().Frames(1);
+    keys.KeyUp(engine::KeyCode::Escape);
+    w().Frames(1);
+  };
+  tap();
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  EXPECT_TRUE(gm().pausePanel->activeSelf());
+  tap();
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_FALSE(gm().pausePanel->activeSelf());
 }
 
 TEST_F(NavigationTest, PauseDuringTheReviveOfferKeepsTimeRunning) {
