@@ -357,6 +357,7 @@ void BuildMenuScene() {
                                      ->gameObject()
                                      .GetComponent<engine::Button>());
 
+  refs.notEnoughCash->transform().SetAsLastSibling();
   IAPPanel& store = CreateStorePanel(*refs.canvas);
   refs.storePanel = store.gameObject();
   canvasObject.transform().Find("LoadingPanel")->SetAsLastSibling();

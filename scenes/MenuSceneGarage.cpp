@@ -219,8 +219,9 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
   garage.extra = {take, got, decline, garage.watchvideoadunlock};
   offer.gameObject().SetActive(false);
 
-  // Not enough coins.
-  engine::Image& cash = Popup(p, "NotEnoughCashPanel", {620.0f, 300.0f});
+  // Not enough coins: on the canvas, since the customization panels share it while this panel
+  // is scaled away.
+  engine::Image& cash = Popup(*refs.canvas, "NotEnoughCashPanel", {620.0f, 300.0f});
   GameObject& cashPanel = cash.transform().parent()->gameObject();
   Label(cash.transform(), "NotEnoughCashText", "NOT ENOUGH COINS", 40, {0.5f, 1.0f}, {0.0f, -40.0f},
         {600.0f, 60.0f}, palette::kNegative, true);
