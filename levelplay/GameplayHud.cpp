@@ -6,7 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/kits/WheeledVehicle.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "levelplay/CentreLine.h"
 #include "levelplay/GameManager.h"
@@ -25,7 +27,22 @@ std::string GameplayHud::FormatDistance(float metres) {
   return std::to_string(static_cast<int>(std::lround(std::max(metres, 0.0f)))) + " m";
 }
 
+float GameplayHud::TopBandShift(int screenHeight) {
+  constexpr float kBanner = 50.0f;
+  if (screenHeight <= 0) return 0.0f;
+  const float covered = kBanner * 720.0f / static_cast<float>(std::min(screenHeight, 720));
+  return covered - kBanner;
+}
+
+void GameplayHud::KeepTopBandClear() {
+  const int height = engine::Screen::height();
+  if (!topBand || height == screenHeight_) return;
+  screenHeight_ = height;
+  topBand->SetAnchoredPosition({0.0f, -TopBandShift(height)});
+}
+
 void GameplayHud::LateUpdate() {
+  KeepTopBandClear();
   const GameManager* gm = GameManager::instance;
   if (!gm) return;
   const engine::WheeledVehicle* physics = gm->vsi ? gm->vsi->target.get() : nullptr;

@@ -97,10 +97,10 @@ struct Hud {
   GameObject* savePoint = nullptr;
 };
 
-Hud BuildReadouts(Transform& panel, GameplayHud& hud) {
+Hud BuildReadouts(Transform& top, Transform& panel, GameplayHud& hud) {
   Hud out;
   Image& coins =
-      Card(panel, "CoinsPanel", {0.0f, 1.0f}, {24.0f, kTop}, {250.0f, 80.0f}, palette::kPanel);
+      Card(top, "CoinsPanel", {0.0f, 1.0f}, {24.0f, kTop}, {250.0f, 80.0f}, palette::kPanel);
   Image& coin = Card(coins.transform(), "CoinIcon", {0.0f, 0.5f}, {14.0f, 0.0f}, {52.0f, 52.0f},
                      palette::kAccent);
   coin.SetCornerRadius(26.0f);
@@ -111,18 +111,18 @@ Hud BuildReadouts(Transform& panel, GameplayHud& hud) {
   out.coins->SetAlignment(engine::TextAnchor::MiddleRight);
 
   Image& timer =
-      Card(panel, "TimerPanel", {0.5f, 1.0f}, {0.0f, kTop}, {240.0f, 96.0f}, palette::kPanel);
+      Card(top, "TimerPanel", {0.5f, 1.0f}, {0.0f, kTop}, {240.0f, 96.0f}, palette::kPanel);
   Label(timer.transform(), "TimerLabel", "TIME", 20, {0.5f, 1.0f}, {0.0f, -6.0f}, {200.0f, 24.0f},
         palette::kTextMuted);
   out.timer = &Label(timer.transform(), "TimerText", "00:00", 54, {0.5f, 0.0f}, {0.0f, 6.0f},
                      {230.0f, 64.0f}, palette::kText);
 
-  Image& distance = Card(panel, "DistancePanel", {0.5f, 1.0f}, {0.0f, kTop - 104.0f},
-                         {200.0f, 50.0f}, palette::kPanel);
+  Image& distance = Card(top, "DistancePanel", {0.5f, 1.0f}, {0.0f, kTop - 104.0f}, {200.0f, 50.0f},
+                         palette::kPanel);
   hud.distanceText = &Label(distance.transform(), "DistanceText", "0 m", 32, {0.5f, 0.5f},
                             {0.0f, 0.0f}, {190.0f, 46.0f}, palette::kText);
 
-  Image& badge = Card(panel, "SavePointBadge", {0.5f, 1.0f}, {0.0f, kTop - 164.0f}, {220.0f, 44.0f},
+  Image& badge = Card(top, "SavePointBadge", {0.5f, 1.0f}, {0.0f, kTop - 164.0f}, {220.0f, 44.0f},
                       palette::kPositive);
   Label(badge.transform(), "SavePointText", "SAVE POINT", 24, {0.5f, 0.5f}, {0.0f, 0.0f},
         {210.0f, 40.0f}, palette::kText);
@@ -166,7 +166,7 @@ Hud BuildReadouts(Transform& panel, GameplayHud& hud) {
   return out;
 }
 
-void BuildControls(Transform& panel, GameManager& gm, VehicleStandardInput* input) {
+void BuildControls(Transform& panel, Transform& top, GameManager& gm, VehicleStandardInput* input) {
   if (input) {
     const DrivingControls controls = BuildDrivingControls(panel, *input);
     for (std::size_t i = 0; i < controls.carcontrols.size(); ++i) {
@@ -187,11 +187,11 @@ void BuildControls(Transform& panel, GameManager& gm, VehicleStandardInput* inpu
   }
 
   const engine::Handle<GameManager> manager = &gm;
-  ActionButton(panel, "PauseButton", "II", {1.0f, 1.0f}, {-24.0f, kTop}, {84.0f, 84.0f},
+  ActionButton(top, "PauseButton", "II", {1.0f, 1.0f}, {-24.0f, kTop}, {84.0f, 84.0f},
                palette::kPanel, [manager] {
                  if (manager) manager->Pause();
                });
-  gm.cameractive = &ActionButton(panel, "CameraButton", "CAM", {1.0f, 1.0f}, {-120.0f, kTop},
+  gm.cameractive = &ActionButton(top, "CameraButton", "CAM", {1.0f, 1.0f}, {-120.0f, kTop},
                                  {84.0f, 84.0f}, palette::kPanel,
                                  [manager] {
                                    if (!manager) return;
@@ -200,7 +200,7 @@ void BuildControls(Transform& panel, GameManager& gm, VehicleStandardInput* inpu
                                    }
                                  })
                         .gameObject();
-  ActionButton(panel, "ResetButton", "FLIP", {1.0f, 1.0f}, {-216.0f, kTop}, {84.0f, 84.0f},
+  ActionButton(top, "ResetButton", "FLIP", {1.0f, 1.0f}, {-216.0f, kTop}, {84.0f, 84.0f},
                palette::kPanel, [manager] {
                  if (manager) manager->resetbtn();
                });
@@ -250,12 +250,16 @@ GameObject& BuildGameplayUi(const GameplayUiContext& context) {
   GameplayHud& hud = hudObject.AddComponent<GameplayHud>();
   hud.centreLine = context.centreLine;
   hud.endDistance = context.endDistance;
-  const Hud readouts = BuildReadouts(hudObject.transform(), hud);
+  // The top band moves down as far as the banner covers it on small screens.
+  engine::RectTransform& top = UiFactory::CreateRect(panel.transform(), "TopBand", Vector2::zero());
+  top.StretchToParent();
+  hud.topBand = &top;
+  const Hud readouts = BuildReadouts(top.transform(), hudObject.transform(), hud);
   gm.coinsText = readouts.coins;
   gm.Nosbar = readouts.nitro;
   // The bar starts full only in free mode; elsewhere a pickup fills it and shows the button.
   readouts.nitro->SetFillAmount(context.freeMode ? 1.0f : 0.0f);
-  BuildControls(panel.transform(), gm, context.input);
+  BuildControls(panel.transform(), top.transform(), gm, context.input);
 
   // The level countdown runs from the first frame, intro included; its text sits in the HUD.
   GameObject& timer = GameObject::Create("LevelTimer");
