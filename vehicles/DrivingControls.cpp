@@ -1,7 +1,10 @@
 #include "vehicles/DrivingControls.h"
 
+#include <memory>
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/ProceduralClips.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PressHoldButton.h"
@@ -147,6 +150,12 @@ DrivingControls BuildDrivingControls(engine::Transform& parent, VehicleStandardI
   glow.SetRaycastTarget(false);
   glow.transform().SetAsFirstSibling();
   glow.gameObject().SetActive(false);
+  // The attention pulse a pickup switches on and the first press switches off.
+  auto pulse = std::make_shared<engine::AnimatorController>("NitroAttention");
+  pulse->Add(std::make_shared<engine::PulseClip>(0.08f, 0.8f));
+  auto& animator = c.nitro->gameObject().AddComponent<engine::Animator>();
+  animator.SetController(std::move(pulse));
+  animator.SetEnabled(false);
   c.nitro->gameObject().SetActive(false);
 
   for (engine::GameObject* piece : {c.carcontrols[2], c.carcontrols[4]}) piece->SetActive(false);

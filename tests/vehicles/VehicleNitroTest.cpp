@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
@@ -28,6 +29,8 @@ class NitroTest : public VehicleTest {
     vehicle.nitro->RACE = race;
     nitroButton = &GameObject::Create("NitroButton").AddComponent<engine::Button>();
     GameObject::Create("Highlight").transform().SetParent(&nitroButton->transform(), false);
+    attention = &nitroButton->gameObject().AddComponent<engine::Animator>();
+    attention->SetEnabled(false);
     vehicle.nitro->Nos = nitroButton;
     gm->nosbtn = &nitroButton->gameObject();
     Settle();
@@ -53,6 +56,7 @@ class NitroTest : public VehicleTest {
   engine::Image* bar = nullptr;
   engine::Button* race = nullptr;
   engine::Button* nitroButton = nullptr;
+  engine::Animator* attention = nullptr;
 };
 
 TEST_F(NitroTest, AFullBarBoostsForAboutSixSecondsThenTheButtonGoes) {
@@ -118,6 +122,11 @@ TEST_F(NitroTest, APickupFillsTheBarShowsTheButtonAndComesBack) {
   EXPECT_TRUE(nitroButton->gameObject().activeSelf());
   EXPECT_TRUE(nitroButton->transform().GetChild(0)->gameObject().activeSelf());  // highlight
   EXPECT_TRUE(vehicle.nitro->nitroparticles->activeSelf());
+  EXPECT_TRUE(attention->enabled());  // the button calls for attention
+  input->IsNitrodown();
+  EXPECT_FALSE(attention->enabled());
+  input->IsNitroup();
+  EXPECT_FALSE(nitroButton->transform().GetChild(0)->gameObject().activeSelf());
   world.Seconds(1.6f);
   EXPECT_TRUE(pickup.activeSelf());
 }
