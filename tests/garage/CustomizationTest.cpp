@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "garage/BodyPaintPanel.h"
 #include "garage/CustomizationManager.h"
+#include "garage/GarageArt.h"
 #include "garage/LEDLightPanel.h"
 #include "garage/RimsPanel.h"
 #include "garage/TuningStancePanel.h"
@@ -237,6 +238,67 @@ TEST_F(CustomizationTest, LedAndStanceArePaidAndKept) {
   stance.ApplyChanges();
   EXPECT_FLOAT_EQ(info->LoadData()->bodyYPos, 0.15f);
   EXPECT_EQ(Coins(), 0);
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+class VinylPanelTest : public CustomizationTest {
+ protected:
+  VinylSelectionPanel& Open() {
+    GameObject& panel = GameObject::Create("VinylPanel");
+    panel.SetActive(false);
+    auto& v = panel.AddComponent<VinylSelectionPanel>();
+    v.upgradeCost = 500;
+    v.select = Object("Select", false);
+    v.buy = Object("Buy", false);
+    v.watchvideoad = Object("Watch", false);
+    v.confirmationPanel = Object("Confirm", true);
+    v.confirmationPanel1 = Object("Waiting", true);
+    v.colorPicker = Widget<engine::ColorPicker>("Picker");
+    for (int d = 0; d < kVinylDesigns; ++d) m->colorfulTextures.push_back(VinylTexture(2, d));
+    m->vinylSelectionPanel = panel;
+    m->OpenVinylsPanel();
+    return v;
+  }
+};
+
+TEST_F(VinylPanelTest, BackRestoresTheTextureAndColourOfTheOpening) {
+  VinylSelectionPanel& v = Open();
+  const auto startTexture = info->bodyMatstick->mainTexture();
+  const engine::Color startColor = info->bodyMatstick->color();
+  EXPECT_TRUE(v.select->activeSelf());
+  v.Next();
+  EXPECT_TRUE(v.buy->activeSelf());
+  v.Next();
+  EXPECT_TRUE(v.watchvideoad->activeSelf());
+  EXPECT_EQ(info->bodyMatstick->mainTexture(), VinylTexture(2, 2));
+  v.colorPicker->SetCurrentColor({0.0f, 1.0f, 0.0f, 1.0f});
+  EXPECT_FLOAT_EQ(info->bodyMatstick->color().g, 1.0f);
+  v.Back();
+  EXPECT_EQ(info->bodyMatstick->mainTexture(), startTexture);
+  EXPECT_FLOAT_EQ(info->bodyMatstick->color().r, startColor.r);
+  EXPECT_FLOAT_EQ(info->bodyMatstick->color().a, startColor.a);
+}
+
+TEST_F(VinylPanelTest, TheVideoDesignIsOwnedByThisVehicleAndRecordedAsColourful) {
+  VinylSelectionPanel& v = Open();
+  for (int i = 0; i < 5; ++i) v.Next();
+  v.WatchVideoadBtn();
+  Watched(RewardedAdCode::kVinyl);
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::VehicleVinyl("vehicle8Data", 5)), 1);
+  ASSERT_TRUE(info->LoadData());
+  EXPECT_EQ(info->LoadData()->vinylType, 2);
+  EXPECT_EQ(info->LoadData()->currentVinylTexture, 5);
+}
+
+TEST_F(VinylPanelTest, NextStopsAtTheLastDesign) {
+  VinylSelectionPanel& v = Open();
+  for (int i = 0; i < kVinylDesigns + 2; ++i) v.Next();
+  EXPECT_EQ(v.currentVinylTexture, kVinylDesigns - 1);
 }
 
 }  // namespace
