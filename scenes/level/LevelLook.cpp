@@ -33,14 +33,15 @@ Look LookFor(const std::string& name) {
             {0.35f, 0.25f, 0.22f, 1}};
   }
   if (name == "night") {
-    return {{0.02f, 0.03f, 0.10f, 1},
-            {0.14f, 0.18f, 0.34f, 1},
-            {0.05f, 0.06f, 0.12f, 1},
-            {0.62f, 0.70f, 1.0f, 1},
-            0.55f,
-            {42.0f, 20.0f, 0.0f},
-            {0.20f, 0.24f, 0.40f, 1},
-            {0.08f, 0.08f, 0.12f, 1}};
+    // A bright moon and a blue ambient: night, but the road and the world still read.
+    return {{0.03f, 0.05f, 0.16f, 1},
+            {0.22f, 0.28f, 0.48f, 1},
+            {0.08f, 0.09f, 0.16f, 1},
+            {0.75f, 0.82f, 1.0f, 1},
+            0.85f,
+            {48.0f, 20.0f, 0.0f},
+            {0.34f, 0.40f, 0.62f, 1},
+            {0.16f, 0.16f, 0.22f, 1}};
   }
   return {{0.28f, 0.52f, 0.92f, 1},
           {0.80f, 0.89f, 0.97f, 1},

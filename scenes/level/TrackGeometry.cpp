@@ -110,10 +110,11 @@ void AddWalls(PieceMeshes& m, const TrackFrame& a, const TrackFrame& b, const Ve
     };
     for (int s = 0; s < kWallSteps; ++s) {
       const Vector3 a0 = at(a, s), a1 = at(a, s + 1), b0 = at(b, s), b1 = at(b, s + 1);
-      const Vector3 inward = Vector3::Cross(b0 - a0, a1 - a0) * side;
+      // The face looks into the pipe: up at its foot, towards the road's centre at its top.
+      const float mid = 1.5707963f * (static_cast<float>(s) + 0.5f) / kWallSteps;
+      const Vector3 inward = a.up * std::cos(mid) - a.right * (side * std::sin(mid));
       const float va = a.distance / 8.0f, vb = b.distance / 8.0f;
-      m.wall.AddFace({a0, b0, b1, a1}, {{0, va}, {0, vb}, {1, vb}, {1, va}},
-                     inward.normalized() * -1.0f);
+      m.wall.AddFace({a0, b0, b1, a1}, {{0, va}, {0, vb}, {1, vb}, {1, va}}, inward);
       m.collider.Quad(a0, b0, b1, a1);
     }
   }
