@@ -240,8 +240,10 @@ GameObject& BuildGameplayUi(const GameplayUiContext& context) {
   GameManager& gm = *context.manager;
   GameObject& canvas = UiFactory::CreateCanvas("GameplayCanvas");
 
-  Image& panel = UiFactory::CreatePanel(canvas.transform(), "GameplayPanel", Color{0, 0, 0, 0});
-  panel.SetRaycastTarget(false);
+  // A bare rectangle: nothing to draw or to catch pointers between the controls.
+  engine::RectTransform& panel =
+      UiFactory::CreateRect(canvas.transform(), "GameplayPanel", Vector2::zero());
+  panel.StretchToParent();
   gm.gameplayPanel = &panel.gameObject();
 
   GameObject& hudObject = GameObject::Create("Hud");
