@@ -6,9 +6,10 @@ start_first() {
   "$skyramp" --headless --data-dir "$scratch/d" --frames 100000000 >/dev/null 2>&1 &
   first=$!
   trap 'kill -9 $first 2>/dev/null || true; rm -rf "$scratch"' EXIT
-  # Started once the lock is taken.
-  for _ in $(seq 200); do
-    [ -e "$scratch/d/skyramp.lock" ] && ! flock -n "$scratch/d/skyramp.lock" true && return 0
+  # Started once the lock is taken. Probing with flock would take the lock for a moment and make
+  # the first game itself refuse to start, so read the kernel's lock table instead.
+  for _ in $(seq 600); do
+    lslocks -n -o PATH -p "$first" 2>/dev/null | grep -q 'skyramp.lock$' && return 0
     sleep 0.05
   done
   fail "the first game did not lock its data directory"
