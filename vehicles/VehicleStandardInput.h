@@ -17,7 +17,7 @@ class VehicleNitro1;
 /// reversing.
 class VehicleStandardInput final : public engine::Component {
  public:
-  /// How the axis path reads throttle and brake.
+  /// How the keyboard axes map onto the pedals: one axis for both, or one each.
   enum class ThrottleAndBrakeInput { SingleAxis = 0, SeparateAxes = 1 };
 
   /// The vehicle being driven; found on this object when enabled, if unset.
