@@ -14,6 +14,7 @@
 #include "levelplay/camerhight.h"
 #include "levelplay/timeovertex.h"
 #include "levelplay/watchadtocontiou.h"
+#include "menus/InAppReview.h"
 #include "scenes/CarPicture.h"
 #include "scenes/GameplayUi.h"
 #include "services/SoundManager.h"
@@ -115,6 +116,10 @@ void BuildComplete(Transform& canvas, GameManager& gm, const Manager& m) {
   sound.SetLoop(true);
   sound.SetPlayOnAwake(false);
   gm.coinsSource = &sound;
+  // The review prompt starts when the controller enables it with the complete screen.
+  auto& review = modal.AddComponent<InAppReview>();
+  review.SetEnabled(false);
+  gm.inAppReview = &review;
   gm.missionCompletePanel = &modal;
 }
 
