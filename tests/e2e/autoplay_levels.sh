@@ -22,7 +22,7 @@ for run in "0 0 career_00" "0 1 career_01" "0 2 career_02" "0 3 career_03" "2 0 
   mkdir -p "$data"
   "$skyramp" --headless --scene 2 --data-dir "$data" --log-file "$data/log.txt" \
     --set Mode=$mode --set LevelNo=$level --set CurrentVehicle=0 \
-    --set "Mode${mode}LevelsUnlocked=$level" --autoplay --frames 5400 > /dev/null 2>&1 ||
+    --set "Mode${mode}LevelsUnlocked=$level" --autoplay --frames 4200 > /dev/null 2>&1 ||
     fail "$file: the run exited with $?"
   grep -q "level complete" "$data/log.txt" || fail "$file: not completed: $(grep -h 'GameManager' "$data/log.txt")"
   grep -q "Time Over" "$data/log.txt" && fail "$file: timed out"
@@ -32,5 +32,5 @@ for run in "0 0 career_00" "0 1 career_01" "0 2 career_02" "0 3 career_03" "2 0 
   [ "$(pref "$data" Coins)" = "$coins" ] || fail "$file: Coins $(pref "$data" Coins), expected $coins"
   grep -q '"name":"LevelComplete","params":{"LevelNo":'"$level"',"Coins":[0-9]*,"Vehicle Index":[0-9]*,"Current Mode":'"$mode"'}' \
     "$data/analytics.jsonl" || fail "$file: no LevelComplete event: $(cat "$data/analytics.jsonl" | tail -2)"
-  echo "$file: $(grep -h 'Autopilot: end' "$data/log.txt" || echo 'won by checkpoints'), coins $coins"
+  echo "$file: $(grep -h 'Autopilot: level won' "$data/log.txt"), coins $coins"
 done
