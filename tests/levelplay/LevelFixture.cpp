@@ -1,5 +1,8 @@
 #include "tests/levelplay/LevelFixture.h"
 
+#include "ads/AdMob_Korvel.h"
+#include "ads/AdsIds_Korvel.h"
+#include "ads/PardoAdsManager.h"
 #include "cameras/CamerFollow.h"
 #include "common/DatabaseManager.h"
 #include "common/GlobalConstant.h"
@@ -22,6 +25,10 @@ using engine::GameObject;
 namespace {
 
 void ResetStatics() {
+  // Scene 2 started in a test creates the persistent advertising objects as a direct start does.
+  PardoAdsManager::ResetForTests();
+  AdsIds_Korvel::ResetForTests();
+  AdMob_Korvel::ResetForTests();
   GlobalConstant::ResetForTests();
   Data_Korvel::ResetForTests();
   MainMenu::ResetForTests();

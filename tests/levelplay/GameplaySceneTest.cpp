@@ -1,0 +1,105 @@
+// Scene 2 as the game builds it from a level file: the controller's fields filled for the
+// chosen mode, and a level file that does not load giving the menu instead.
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/PrefKeys.h"
+#include "engine/core/SceneManager.h"
+#include "engine/kits/WheeledVehicle.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "menus/MainMenu.h"
+#include "scenes/GameplayScene.h"
+#include "scenes/level/LevelLoader.h"
+#include "tests/levelplay/LevelFixture.h"
+#include "vehicles/VehicleStandardInput.h"
+
+namespace game::test {
+namespace {
+
+class GameplaySceneTest : public LevelTest {
+ protected:
+  GameManager* Load(int mode, int level) {
+    SetPref(PrefKeys::Mode, mode);
+    SetPref(PrefKeys::LevelNo, level);
+    RegisterGameplayScene();
+    engine::SceneManager::Register({1, {"MainMenu"}, [] {}});
+    engine::SceneManager::LoadScene(2);
+    w().Frames(2);
+    return GameManager::instance;
+  }
+};
+
+TEST_F(GameplaySceneTest, ACareerLevelFillsTheControllersScreensAndPoses) {
+  GameManager* gm = Load(0, 2);
+  ASSERT_NE(gm, nullptr);
+  for (const auto* field : {&gm->pausePanel,        &gm->gameplayPanel,
+                            &gm->missionFailPanel,  &gm->missionCompletePanel,
+                            &gm->WatchVideoAdPanel, &gm->Newcarwatchvideoad,
+                            &gm->LoadingPanel,      &gm->adscaller,
+                            &gm->firstCamera,       &gm->vehicleObj,
+                            &gm->followcheckpoint,  &gm->camerroate,
+                            &gm->maincam,           &gm->Rateuspanel,
+                            &gm->timerobj,          &gm->freeMode,
+                            &gm->challengeMode,     &gm->startPointObj,
+                            &gm->endPointObj,       &gm->nosbtn,
+                            &gm->finalcar,          &gm->finalkidscar,
+                            &gm->cameractive}) {
+    EXPECT_TRUE(*field);
+  }
+  EXPECT_TRUE(gm->levels[2]);
+  EXPECT_TRUE(gm->levels[2]->activeSelf());
+  EXPECT_TRUE(gm->vc[0]);
+  EXPECT_TRUE(gm->vsi);
+  EXPECT_TRUE(gm->playerRig);
+  EXPECT_TRUE(gm->coinsText && gm->rewardtex && gm->totallevelsreward && gm->levelfailtotalcoin);
+  for (const auto& b : gm->button) EXPECT_TRUE(b);
+  for (const auto& c : gm->carcontrols) EXPECT_TRUE(c);
+  for (const auto& sprite : gm->carsprite) EXPECT_TRUE(sprite);
+  EXPECT_EQ(gm->vehiclePos.size(), static_cast<std::size_t>(kLevelSlotCount));
+  EXPECT_EQ(gm->startPointPositions->transform().childCount(), kLevelSlotCount);
+  EXPECT_EQ(gm->vehicleObj->transform().position(), gm->vehiclePos[2]->transform().position());
+  EXPECT_GT(gm->totalTime, 0.0f);
+  EXPECT_GT(gm->levelreward, 0);
+}
+
+TEST_F(GameplaySceneTest, KidsLevelsBuildEveryKidsVehicleAndDriveOne) {
+  MainMenu::kidsmode = true;
+  GameManager* gm = Load(2, 1);
+  ASSERT_NE(gm, nullptr);
+  for (int k = 0; k < kKidsVehicleCount; ++k)
+    EXPECT_TRUE(gm->vehiclesKidsmode[k] && gm->vcKidsmode[k]);
+  EXPECT_TRUE(gm->levelsKidsmode[1]);
+  EXPECT_EQ(gm->vehicleObj.get(), gm->vehiclesKidsmode[gm->currentVehicle].get());
+  EXPECT_TRUE(gm->vehicleObj->activeSelf());
+}
+
+TEST_F(GameplaySceneTest, FreeModeBuildsTheOfferedVehicles) {
+  GameManager* gm = Load(1, 0);
+  ASSERT_NE(gm, nullptr);
+  EXPECT_EQ(gm->currentLevel, kFreeModeLevelSlot);
+  int offered = 0;
+  for (int v : {3, 4, 7, 8, 10, 11, 13, 14, 19, 22, 26, 27}) offered += gm->vehicles[v] ? 1 : 0;
+  EXPECT_GE(offered, 3);
+  EXPECT_TRUE(gm->freeMode->activeSelf());
+}
+
+TEST_F(GameplaySceneTest, ALevelFileThatDoesNotLoadGivesOneLineAndTheMenu) {
+  const std::filesystem::path dir = w().dataDirectory() / "levels";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "career_05.json") << "{\"time\": 30, \"segments\": [";
+  SetLevelDirectory(dir);
+  SetPref(PrefKeys::Mode, 0);
+  SetPref(PrefKeys::LevelNo, 5);
+  EXPECT_NE(GameplayLevelError().find("career_05.json"), std::string::npos);
+  GameManager* gm = Load(0, 5);
+  SetLevelDirectory({});
+  EXPECT_EQ(gm, nullptr);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex, 1);
+  EXPECT_EQ(w().log().CountContaining("career_05.json"), 1);
+}
+
+}  // namespace
+}  // namespace game::test
