@@ -1,6 +1,7 @@
 #include "menus/LevelSelection.h"
 
 #include <algorithm>
+#include <string>
 
 #include "ads/RewardedAdCodes.h"
 #include "ads/RewardedAdsController.h"
@@ -8,6 +9,7 @@
 #include "common/GlobalConstant.h"
 #include "common/PrefKeys.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -117,12 +119,20 @@ void LevelSelection::Update() {
 }
 
 void LevelSelection::SelectLevel(int i) {
+  const int scene = PlayerPrefs::GetInt(PrefKeys::Mode) == 3 ? 3 : 2;
+  // A build without that scene would leave the player under the loading overlay for good.
+  if (!engine::SceneManager::IsRegistered(scene)) {
+    engine::Debug::LogError("LevelSelection: scene " + std::to_string(scene) +
+                            " is not in this build; the level cannot start");
+    SoundManager::Click();
+    return;
+  }
   SetActive(loadingPanel, true);
   PlayerPrefs::SetInt(PrefKeys::LevelNo, i);
   if (PlayerPrefs::GetInt(PrefKeys::Tutorial) == 0 && !Tutorial.empty()) {
     SetActive(Tutorial[0], false);
   }
-  engine::SceneManager::LoadSceneAsync(PlayerPrefs::GetInt(PrefKeys::Mode) == 3 ? 3 : 2);
+  engine::SceneManager::LoadSceneAsync(scene);
   SoundManager::Click();
 }
 

@@ -22,7 +22,7 @@ using engine::PlayerPrefs;
 
 class LevelSelectionTest : public MenuTest {
  protected:
-  LevelSelectionTest() {
+  static void RegisterLevelScenes() {
     for (int index : {2, 3}) {
       engine::SceneManager::Register({index, {"Scene" + std::to_string(index)}, [] {}});
     }
@@ -124,8 +124,10 @@ struct StartCase {
   int scene;
 };
 
-class StartLevelTest : public LevelSelectionTest,
-                       public ::testing::WithParamInterface<StartCase> {};
+class StartLevelTest : public LevelSelectionTest, public ::testing::WithParamInterface<StartCase> {
+ protected:
+  StartLevelTest() { RegisterLevelScenes(); }
+};
 
 TEST_P(StartLevelTest, StoresTheLevelAndLoadsTheModesScene) {
   PlayerPrefs::SetInt(PrefKeys::Mode, GetParam().mode);
@@ -141,6 +143,16 @@ INSTANTIATE_TEST_SUITE_P(Modes, StartLevelTest,
                          ::testing::Values(StartCase{0, 2}, StartCase{1, 2}, StartCase{2, 2},
                                            StartCase{3, 3}),
                          [](const auto& info) { return "mode" + std::to_string(info.param.mode); });
+
+TEST_F(LevelSelectionTest, AModeWhoseSceneIsMissingDoesNotStrandThePlayer) {
+  PlayerPrefs::SetInt(PrefKeys::Mode, 3);
+  PlayerPrefs::SetInt(PrefKeys::LevelNo, 7);
+  LevelSelection& l = Make("Multiplayer", 10);
+  l.SelectLevel(2);
+  EXPECT_FALSE(l.loadingPanel->activeSelf());
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::LevelNo), 7);
+  EXPECT_EQ(w.log().CountContaining("LevelSelection: scene 3"), 1);
+}
 
 TEST_F(LevelSelectionTest, BackReturnsToTheModesOwnPanel) {
   LevelSelection& career = Make("levelSelection", 20);
