@@ -302,6 +302,17 @@ void BuildMainPanel(MenuRefs& refs, MainMenu& mainMenu) {
       if (m && handler) (m.get()->*handler)();
     });
   }
+  // The sibling games' titles are settings of the build.
+  for (int slot : {1, 2}) {
+    const std::string n = std::to_string(slot);
+    const std::string title = engine::BuildSettings::GetString("menu.promoted" + n + ".title");
+    engine::Transform* button = p.Find("PromoButton" + n);
+    if (auto* text =
+            button ? button->gameObject().GetComponentInChildren<engine::Text>(true) : nullptr;
+        text && !title.empty()) {
+      text->SetText(title);
+    }
+  }
   BuildPromotions(p, coinBar);
   mainMenu.Tutorial.push_back(
       menu::Hint(p, "TutorialPlay", "Tap PLAY to start", {0.5f, 0.0f}, {0.0f, 178.0f}));

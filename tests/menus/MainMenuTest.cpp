@@ -8,6 +8,7 @@
 #include "common/DatabaseManager.h"
 #include "common/PrefKeys.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/BuildSettings.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/Time.h"
 #include "engine/render/QualitySettings.h"
@@ -232,6 +233,26 @@ TEST_F(MainMenuTest, TheFirstRunHintsFollowPlayAndTheCareer) {
   m.SelectMode(0);
   EXPECT_FALSE(m.Tutorial[1]->activeSelf());
   EXPECT_TRUE(m.Tutorial[2]->activeSelf());
+}
+
+TEST_F(MainMenuTest, LinksOpenTheStorePagesAndThePolicyFromTheSettings) {
+  engine::BuildSettings::Set("platform.storeWebAddress", "https://store.example/details?id=");
+  engine::BuildSettings::Set("application.identifier", "com.example.game");
+  engine::BuildSettings::Set("menu.moreGamesUrl", "https://store.example/dev");
+  engine::BuildSettings::Set("menu.privacyUrl", "https://example.com/privacy");
+  engine::BuildSettings::Set("menu.promoted2.id", "com.example.two");
+  engine::BuildSettings::Set("menu.promoted2.title", "Two");
+  MainMenu& m = MakeMenu();
+  w.Frames(1);
+  m.RateUs();
+  m.MoreGame();
+  m.AD2();
+  m.privacypolicybtn();
+  for (const char* opened :
+       {"https://store.example/details?id=com.example.game", "https://store.example/dev",
+        "https://store.example/details?id=com.example.two", "https://example.com/privacy"}) {
+    EXPECT_EQ(w.log().Count(std::string("Application.OpenURL: ") + opened), 1) << opened;
+  }
 }
 
 TEST_F(MainMenuTest, FirstStartTurnsTheSoundOnAndClearsThePendingOffers) {
