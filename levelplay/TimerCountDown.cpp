@@ -34,6 +34,8 @@ void TimerCountDown::Start() {
 }
 
 void TimerCountDown::Update() {
+  // The clock stops at the finish, so the complete screen shows the time the run took.
+  if (GameManager::instance && GameManager::instance->win) return;
   if (totalTime > 0.0f) {
     totalTime -= engine::Time::deltaTime();
     UpdateLevelTimer(totalTime);

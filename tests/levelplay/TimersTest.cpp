@@ -62,6 +62,18 @@ TEST_F(CountdownTest, CountZeroShowsGoAtOnce) {
   EXPECT_EQ(counter.countDown->text(), "GO");
 }
 
+TEST_F(CountdownTest, TheClockStopsAtTheFinish) {
+  BuildLevel();
+  w().Seconds(2.0f);
+  gm().win = true;
+  TimerCountDown* timer = gm().timerobj->GetComponent<TimerCountDown>();
+  const float left = timer->totalTime;
+  const int used = timer->endtime;
+  w().Seconds(3.0f);
+  EXPECT_FLOAT_EQ(timer->totalTime, left);
+  EXPECT_EQ(timer->endtime, used);
+}
+
 TEST_F(CountdownTest, AReviveInTheLastSecondsContinuesFromTheNewTime) {
   BuildLevel([](GameManager& g) {
     g.leveltime[0] = 2.0f;
