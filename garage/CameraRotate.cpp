@@ -67,10 +67,10 @@ engine::Sequence CameraRotate::MoveTo(float x, float y, float d) {
   const float stepY = std::abs(y - yDeg) / 20.0f;
   const float stepD = std::abs(d - desiredDistance) / 20.0f;
   for (int i = 0; i < 20; ++i) {
+    co_await engine::NextFrame{};
     xDeg = engine::Mathf::MoveTowards(xDeg, x, stepX);
     yDeg = engine::Mathf::MoveTowards(yDeg, y, stepY);
     desiredDistance = engine::Mathf::MoveTowards(desiredDistance, d, stepD);
-    co_await engine::NextFrame{};
   }
 }
 
