@@ -21,6 +21,11 @@ float Radians(float degrees) {
   return degrees * kPi / 180.0f;
 }
 
+bool Turns(const SegmentSpec& s) {
+  return s.kind == SegmentKind::Curve || s.kind == SegmentKind::Bank ||
+         s.kind == SegmentKind::Spiral;
+}
+
 float Smooth(float t) {
   return t * t * (3.0f - 2.0f * t);
 }
@@ -111,16 +116,11 @@ std::vector<TrackFrame> LayOutTrack(const LevelData& level) {
   for (std::size_t i = 0; i < level.segments.size(); ++i) {
     const float needed = GapSpeed(level, i);
     if (needed <= 0.0f) continue;
-    // The lip and the straight run-up before it (curves keep their limit).
-    for (std::size_t j = i + 1; j-- > 0;) {
-      const SegmentSpec& s = level.segments[j];
-      if (s.speed > 0.0f && j != i) break;
-      if (s.kind == SegmentKind::Curve || s.kind == SegmentKind::Bank ||
-          s.kind == SegmentKind::Spiral || s.kind == SegmentKind::Gap) {
-        break;
-      }
-      if (s.speed <= 0.0f || j == i) speeds[j] = std::max(speeds[j], needed);
-      if (j + 2 < i) break;
+    // The lip and up to two straight segments of run-up before it; curves keep their limit.
+    for (std::size_t back = 0; back < 3 && back <= i; ++back) {
+      const SegmentSpec& s = level.segments[i - back];
+      if (back > 0 && (s.speed > 0.0f || Turns(s) || s.kind == SegmentKind::Gap)) break;
+      speeds[i - back] = std::max(speeds[i - back], needed);
     }
     speeds[i + 1] = std::max(speeds[i + 1], needed);
   }
@@ -149,8 +149,7 @@ std::vector<TrackFrame> LayOutTrack(const LevelData& level) {
       f.wall = s.kind == SegmentKind::HalfPipe ? s.wall : 0.0f;
       const float widthBlend = std::min(1.0f, along / std::min(8.0f, s.length * 0.5f));
       f.width = startWidth + (targetWidth - startWidth) * widthBlend;
-      const bool turns = s.kind == SegmentKind::Curve || s.kind == SegmentKind::Bank ||
-                         s.kind == SegmentKind::Spiral;
+      const bool turns = Turns(s);
       float slope = 0.0f;
       float y = startY;
       if (s.kind == SegmentKind::Gap) {
@@ -202,10 +201,7 @@ std::vector<TrackFrame> LayOutTrack(const LevelData& level) {
     }
     distance += s.length;
     width = targetWidth;
-    heading = startHeading + (s.kind == SegmentKind::Curve || s.kind == SegmentKind::Bank ||
-                                      s.kind == SegmentKind::Spiral
-                                  ? s.turn
-                                  : 0.0f);
+    heading = startHeading + (Turns(s) ? s.turn : 0.0f);
     position = frames.back().position;
   }
   return frames;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -18,23 +16,15 @@
 namespace game {
 namespace {
 
-struct Slot {
-  int mode;
-  int index;
-};
+/// Drives a bare vehicle 0 (no level controller: no stunts, pickups or nitro) along the levels
+/// the game cannot do without: the road itself must carry it from the start to the end marker
+/// in time. The real vehicle in the real scene is the end-to-end autoplay run.
+class AutopilotDrive : public ::testing::TestWithParam<test::Slot> {};
 
-/// Drives a bare vehicle 0 (no level controller: no stunts, no pickups) along the level with
-/// the autopilot: the road itself must carry it from the start to the end marker in time.
-class AutopilotDrive : public ::testing::TestWithParam<Slot> {};
-
-TEST_P(AutopilotDrive, ReachesTheEndWellWithinTheTimeLimit) {
+TEST_P(AutopilotDrive, ReachesTheEndWithinTheTimeLimit) {
   SetLevelDirectory(test::SourceLevels());
   const LevelLoadResult loaded = LoadLevel(GetParam().mode, GetParam().index);
   SetLevelDirectory({});
-  if (!loaded.level && !std::filesystem::exists(test::SourceLevels() /
-                                                LevelFileName(GetParam().mode, GetParam().index))) {
-    GTEST_SKIP() << "no such level file";
-  }
   ASSERT_TRUE(loaded.level) << loaded.error;
   const LevelData& level = *loaded.level;
   engine::test::TestWorld world;
@@ -57,11 +47,6 @@ TEST_P(AutopilotDrive, ReachesTheEndWellWithinTheTimeLimit) {
   while (elapsed < limit && autopilot->state().progress < goal) {
     world.Frames(30);
     elapsed += 0.5f;
-    if (std::getenv("DRIVE_TRACE")) {
-      const auto p = car.transform().position();
-      std::printf("t=%.1f d=%.1f v=%.1f pos=(%.1f %.1f %.1f) up=%.2f\n", elapsed,
-                  autopilot->state().progress, car.speed(), p.x, p.y, p.z, car.transform().up().y);
-    }
     ASSERT_GT(car.transform().position().y, lowest - 8.0f)
         << level.file << ": fell off at " << autopilot->state().progress << " m after " << elapsed
         << " s";
@@ -73,15 +58,7 @@ TEST_P(AutopilotDrive, ReachesTheEndWellWithinTheTimeLimit) {
   EXPECT_LT(elapsed, limit) << level.file;
 }
 
-std::vector<Slot> EverySlot() {
-  std::vector<Slot> slots;
-  for (int i = 0; i < 20; ++i) slots.push_back({0, i});
-  slots.push_back({1, 20});
-  for (int i = 0; i < 10; ++i) slots.push_back({2, i});
-  return slots;
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, AutopilotDrive, ::testing::ValuesIn(EverySlot()),
+INSTANTIATE_TEST_SUITE_P(Levels, AutopilotDrive, ::testing::ValuesIn(test::RequiredSlots()),
                          [](const auto& info) {
                            const std::string file =
                                LevelFileName(info.param.mode, info.param.index);

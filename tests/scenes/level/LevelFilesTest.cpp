@@ -11,23 +11,9 @@
 namespace game {
 namespace {
 
-struct Slot {
-  int mode;
-  int index;
-};
-
-std::vector<Slot> AllSlots() {
-  std::vector<Slot> slots;
-  for (int i = 0; i < 20; ++i) slots.push_back({0, i});
-  slots.push_back({1, 20});
-  for (int i = 0; i < 10; ++i) slots.push_back({2, i});
-  return slots;
-}
-
 TEST(LevelFiles, TheLevelsTheGameNeedsExist) {
   SetLevelDirectory(test::SourceLevels());
-  for (const Slot slot :
-       {Slot{0, 0}, Slot{0, 1}, Slot{0, 2}, Slot{0, 3}, Slot{1, 20}, Slot{2, 0}, Slot{2, 1}}) {
+  for (const test::Slot slot : test::RequiredSlots()) {
     EXPECT_TRUE(LoadLevel(slot.mode, slot.index).level) << LoadLevel(slot.mode, slot.index).error;
   }
   SetLevelDirectory({});
@@ -36,7 +22,7 @@ TEST(LevelFiles, TheLevelsTheGameNeedsExist) {
 TEST(LevelFiles, EveryFileLoadsPassesItsChecksAndBuilds) {
   SetLevelDirectory(test::SourceLevels());
   int found = 0;
-  for (const Slot slot : AllSlots()) {
+  for (const test::Slot slot : test::AllSlots()) {
     if (!std::filesystem::exists(test::SourceLevels() / LevelFileName(slot.mode, slot.index))) {
       continue;
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "scenes/level/LevelLoader.h"
 
@@ -12,6 +13,26 @@ namespace game::test {
 inline std::filesystem::path SourceLevels() {
   const char* source = std::getenv("SKYRAMP_SOURCE_DIR");
   return std::filesystem::path(source ? source : ".") / "assets" / "levels";
+}
+
+/// A level slot: mode (0 career, 1 free, 2 kids) and index.
+struct Slot {
+  int mode;
+  int index;
+};
+
+/// Every slot a level file may fill: career 0–19, the free map 20, kids 0–9.
+inline std::vector<Slot> AllSlots() {
+  std::vector<Slot> slots;
+  for (int i = 0; i < 20; ++i) slots.push_back({0, i});
+  slots.push_back({1, 20});
+  for (int i = 0; i < 10; ++i) slots.push_back({2, i});
+  return slots;
+}
+
+/// The slots the game cannot do without: career 0–3, the free map, kids 0–1.
+inline std::vector<Slot> RequiredSlots() {
+  return {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 20}, {2, 0}, {2, 1}};
 }
 
 /// A small valid level for tests to bend: a straight start, a curve, a finish line.
