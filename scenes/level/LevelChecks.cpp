@@ -223,6 +223,9 @@ std::string CheckLevel(const LevelData& level) {
     return "\"origin\" height is outside 0–400 m";
   if (level.groundSize < 0.0f || level.groundSize > 1000.0f)
     return "\"ground\" is outside 0–1000 m";
+  if (std::abs(level.origin.x) > 5000.0f || std::abs(level.origin.z) > 5000.0f) {
+    return "\"origin\" is more than 5 km from the world's centre";
+  }
   if (level.segments.empty()) return "\"segments\" is empty";
   if (level.mode != 1 &&
       (level.segments[0].kind != SegmentKind::Straight || level.segments[0].length < 40.0f)) {
@@ -232,6 +235,7 @@ std::string CheckLevel(const LevelData& level) {
     if (std::string problem = CheckSegment(level, i); !problem.empty()) return problem;
   }
   const float length = TrackLength(level);
+  if (length > 5000.0f) return "the track is longer than 5 km (" + Num(length) + " m)";
   const float endAt = level.endAt < 0.0f ? length - 4.0f : level.endAt;
   const std::pair<const char*, float> poses[] = {{"\"vehicle\"", level.vehicleAt},
                                                  {"\"start\"", level.startAt},
