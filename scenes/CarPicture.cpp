@@ -1,7 +1,10 @@
 #include "scenes/CarPicture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -39,39 +42,65 @@ Silhouette ShapeOf(VehicleClass vehicleClass) {
   }
 }
 
-void Fill(engine::Texture& t, int x0, int y0, int x1, int y1, const engine::Color& c) {
-  for (int y = std::max(y0, 0); y < std::min(y1, kHeight); ++y) {
-    for (int x = std::max(x0, 0); x < std::min(x1, kWidth); ++x) t.SetPixel(x, y, c);
-  }
-}
+/// RGBA8 pixels, row 0 at the bottom, painted in a buffer and handed to the texture at once.
+class Canvas {
+ public:
+  using Rgba = std::array<std::uint8_t, 4>;
 
-void Disc(engine::Texture& t, int cx, int cy, int r, const engine::Color& c) {
-  for (int y = cy - r; y <= cy + r; ++y) {
-    for (int x = cx - r; x <= cx + r; ++x) {
-      if (x >= 0 && y >= 0 && x < kWidth && y < kHeight &&
-          (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) {
-        t.SetPixel(x, y, c);
+  Canvas() : pixels_(static_cast<std::size_t>(kWidth * kHeight * 4), 0) {}
+
+  void Fill(int x0, int y0, int x1, int y1, const engine::Color& c) {
+    const Rgba rgba = Bytes(c);
+    for (int y = std::max(y0, 0); y < std::min(y1, kHeight); ++y) {
+      for (int x = std::max(x0, 0); x < std::min(x1, kWidth); ++x) Set(x, y, rgba);
+    }
+  }
+
+  void Disc(int cx, int cy, int r, const engine::Color& c) {
+    const Rgba rgba = Bytes(c);
+    for (int y = std::max(cy - r, 0); y <= std::min(cy + r, kHeight - 1); ++y) {
+      for (int x = std::max(cx - r, 0); x <= std::min(cx + r, kWidth - 1); ++x) {
+        if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) Set(x, y, rgba);
       }
     }
   }
-}
+
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+
+ private:
+  static Rgba Bytes(const engine::Color& c) {
+    Rgba out{};
+    const float channels[4] = {c.r, c.g, c.b, c.a};
+    for (int i = 0; i < 4; ++i) {
+      out[i] = static_cast<std::uint8_t>(std::lround(std::clamp(channels[i], 0.0f, 1.0f) * 255.0f));
+    }
+    return out;
+  }
+
+  void Set(int x, int y, const Rgba& rgba) {
+    std::copy(rgba.begin(), rgba.end(), &pixels_[static_cast<std::size_t>((y * kWidth + x) * 4)]);
+  }
+
+  std::vector<std::uint8_t> pixels_;
+};
 
 }  // namespace
 
 std::shared_ptr<engine::Sprite> CarPicture(int index) {
   const VehicleSpec& spec = GarageVehicleSpec(index);
   const Silhouette s = ShapeOf(spec.vehicleClass);
-  auto texture = engine::Texture::CreateShared(kWidth, kHeight);
-  Fill(*texture, 0, 0, kWidth, kHeight, engine::Color{0, 0, 0, 0});
+  Canvas picture;
   const engine::Color body = spec.bodyColor;
   const engine::Color glass{0.55f, 0.75f, 0.9f, 1.0f};
-  Fill(*texture, 16, s.bodyBottom, kWidth - 16, s.bodyTop, body);
-  Fill(*texture, s.cabinLeft, s.bodyTop, s.cabinRight, s.cabinTop, body);
-  Fill(*texture, s.cabinLeft + 8, s.bodyTop + 4, s.cabinRight - 8, s.cabinTop - 8, glass);
+  picture.Fill(16, s.bodyBottom, kWidth - 16, s.bodyTop, body);
+  picture.Fill(s.cabinLeft, s.bodyTop, s.cabinRight, s.cabinTop, body);
+  picture.Fill(s.cabinLeft + 8, s.bodyTop + 4, s.cabinRight - 8, s.cabinTop - 8, glass);
   for (int cx : {60, kWidth - 60}) {
-    Disc(*texture, cx, s.bodyBottom, s.wheelRadius, engine::Color{0.1f, 0.1f, 0.12f, 1.0f});
-    Disc(*texture, cx, s.bodyBottom, s.wheelRadius / 2, engine::Color{0.75f, 0.78f, 0.82f, 1.0f});
+    picture.Disc(cx, s.bodyBottom, s.wheelRadius, engine::Color{0.1f, 0.1f, 0.12f, 1.0f});
+    picture.Disc(cx, s.bodyBottom, s.wheelRadius / 2, engine::Color{0.75f, 0.78f, 0.82f, 1.0f});
   }
+  auto texture = engine::Texture::CreateShared(kWidth, kHeight);
+  texture->SetPixels(picture.pixels());
   texture->Apply();
   return engine::Sprite::Create(texture, engine::Rect{0, 0, kWidth, kHeight}, {0.5f, 0.5f});
 }
