@@ -1,7 +1,7 @@
 # A free-mode car offer (the map needs three; the other two stand off the road): driving into
-# the parked "PlayerCar27" shows the offer, the granted
-# video swaps vehicle 26 in where the driven car stood (the distance left along the track is
-# unchanged) and the offer closes; the swap is reported with the new vehicle's number.
+# the parked "PlayerCar27" shows the offer, the granted video swaps vehicle 26 in where the
+# driven car stood (the distance left along the track is unchanged) and the offer closes; the
+# swap is reported with the new vehicle's number.
 source "$(dirname "$0")/level_common.sh"
 cat > "$scratch/assets/levels/free_20.json" <<'JSON'
 {"time": 360, "reward": 0, "origin": [0, 0.3, -220], "rails": false, "ground": 320,
