@@ -1,6 +1,7 @@
 # A level file that does not load: started from the command line, scene 2 exits 2 with one line
 # naming the file; reached in a running game (Next after kids level 0 loads kids level 1), the
-# line is logged and the menu comes instead of a half-built level.
+# line is logged and the menu comes instead of a half-built level. Stored indices outside their
+# arrays play level 0 with vehicle 0 and one log line each.
 source "$(dirname "$0")/level_common.sh"
 printf '{"time": 30, "segments": [' > "$scratch/assets/levels/kids_01.json"
 cat > "$scratch/assets/levels/kids_00.json" <<'JSON'
@@ -31,4 +32,12 @@ SKYRAMP_ASSETS="$scratch/assets" "$skyramp" --headless --scene 2 --data-dir "$sc
 [ "$(grep -c "kids_01.json" "$scratch/game.log")" = 1 ] ||
   fail "not one log line for the broken file: $(grep "kids_01" "$scratch/game.log")"
 grep -q "Level kids_01.json" "$scratch/game.log" && fail "the broken level was built"
-echo "a broken level file: exit 2 from the command line, the menu in a running game"
+"$skyramp" --headless --scene 2 --set Mode=0 --set LevelNo=50 --set CurrentVehicle=99 \
+  --data-dir "$scratch/range" --log-file "$scratch/range.log" --frames 30 >/dev/null 2>&1 ||
+  fail "indices out of range: exit $?"
+for key in LevelNo CurrentVehicle; do
+  [ "$(grep -c "\"$key\" = " "$scratch/range.log")" = 1 ] ||
+    fail "not one line for $key: $(grep "$key" "$scratch/range.log")"
+done
+grep -q "Level career_00.json" "$scratch/range.log" || fail "level 0 was not built"
+echo "a broken level file: exit 2 from the command line, the menu in a running game; bad indices: level 0"
