@@ -98,6 +98,27 @@ TEST_F(BuiltLevel, ColliderPiecesStayWithinAHundredMetres) {
   }
 }
 
+TEST_F(BuiltLevel, HalfPipeWallsAndRailsAreSolid) {
+  nlohmann::json json = test::MinimalLevel();
+  json["segments"][0] = nlohmann::json::parse(R"({"type": "halfpipe", "length": 50, "wall": 5})");
+  json["segments"].insert(json["segments"].begin(),
+                          nlohmann::json::parse(R"({"type": "straight", "length": 45})"));
+  json["items"][2]["at"] = 180;
+  const LevelData level = Parse(json);
+  BuildTrack(level);
+  float pipeTop = 0.0f, railTop = 0.0f;
+  for (auto* collider : engine::GameObject::FindObjectsOfType<engine::MeshCollider>()) {
+    const Vector3 origin = collider->transform().position();
+    for (const Vector3& v : collider->vertices()) {
+      const float height = origin.y + v.y - level.origin.y;
+      if (origin.z + v.z > 50.0f && origin.z + v.z < 90.0f) pipeTop = std::max(pipeTop, height);
+      if (origin.z + v.z < 40.0f) railTop = std::max(railTop, height);
+    }
+  }
+  EXPECT_NEAR(pipeTop, 5.0f, 0.05f);  // the walls collide up to their full height
+  EXPECT_GT(railTop, 0.9f);           // the rails stop a car, not just show
+}
+
 TEST_F(BuiltLevel, CatchersLieUnderTheWholeTrackAndBelowEveryRoad) {
   const LevelData level = Parse(test::MinimalLevel());
   const BuiltTrack built = BuildTrack(level);
