@@ -181,7 +181,8 @@ CameraRotate& BuildCamera() {
   camera.transform().LookAt(Vector3{-0.3f, 0.5f, 0.0f});
   camera.AddComponent<engine::Camera>().SetFieldOfView(45.0f);
   GameObject& target = GameObject::Create("Cam Target");
-  target.transform().SetPosition({0.0f, 0.8f, 0.0f});
+  // Below the vehicle's centre, so the vehicle sits above the customization controls.
+  target.transform().SetPosition({0.0f, 0.35f, 0.0f});
   auto& orbit = camera.AddComponent<CameraRotate>();
   orbit.targetObject = &target.transform();
   orbit.averageDistance = 5.0f;

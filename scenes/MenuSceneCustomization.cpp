@@ -278,7 +278,7 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
   for (const auto& t : tiles) {
     const auto open = t.open;
     const auto view = t.view;
-    ActionButton(hub.transform(), t.name, t.label, {0.5f, 0.0f}, {x, 130.0f}, {190.0f, 110.0f},
+    ActionButton(hub.transform(), t.name, t.label, {0.5f, 0.0f}, {x, 24.0f}, {190.0f, 96.0f},
                  t.color, [h, open, preset, view] {
                    if (h) (h.get()->*open)();
                    preset(view);
@@ -289,8 +289,8 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
   // back.
   const engine::Vector3 homePosition = camera.transform().position();
   const engine::Quaternion homeRotation = camera.transform().rotation();
-  ActionButton(hub.transform(), "CustomBack", "Back", {0.0f, 0.0f}, {24.0f, 20.0f}, {200.0f, 76.0f},
-               palette::kPanelLight, [h, cam, homePosition, homeRotation] {
+  ActionButton(hub.transform(), "CustomBack", "Back", {1.0f, 1.0f}, {-24.0f, -64.0f},
+               {200.0f, 76.0f}, palette::kPanelLight, [h, cam, homePosition, homeRotation] {
                  if (h) h->CloseMainCustomizationPanel();
                  if (!cam) return;
                  cam->SetEnabled(false);
