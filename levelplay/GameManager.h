@@ -74,7 +74,7 @@ class GameManager : public engine::Component {
   GameManager();
   ~GameManager() override;
 
-  // Fields, in the order of the scene data.
+  // Fields, in the order of the scene data (the private ones sit where that order puts them).
   engine::Handle<FirstCameraManager> firstCameraManager;  ///< the intro camera behaviour
   std::vector<StartPointManager> satrtPointManager;       ///< start record per slot 0–20
   engine::Handle<VehicleStandardInput> vsi;               ///< the driving input
