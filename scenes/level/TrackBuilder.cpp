@@ -79,6 +79,12 @@ void BuildCatchers(const WorldArea& area, float y, engine::Transform& root) {
   }
 }
 
+// An item extra that must be a number; anything else keeps the fallback.
+float NumberParam(const ItemSpec& item, const char* key, float fallback) {
+  const auto it = item.params.find(key);
+  return it != item.params.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
 TrackPose ItemPose(const LevelData& level, const std::vector<TrackFrame>& frames,
                    const ItemSpec& item) {
   const TrackFrame f = FrameAt(frames, item.at);
@@ -107,8 +113,8 @@ void BuildItems(const LevelData& level, const std::vector<TrackFrame>& frames, B
       TrackPose respawn = PoseOn(FrameAt(frames, item.at), kVehicleLift, item.offset);
       object = &TriggerBox("Respawn Point", "positions", respawn, {width, 5.0f, 3.0f}, root);
     } else if (item.tag == "Set") {
-      const Vector3 size{item.params.value("width", width * 3.0f), 4.0f,
-                         item.params.value("length", 20.0f)};
+      const Vector3 size{NumberParam(item, "width", width * 3.0f), 4.0f,
+                         NumberParam(item, "length", 20.0f)};
       object = &TriggerBox("Fall Catcher", "Set", pose, size, items.transform());
     } else {
       nlohmann::json params = item.params;

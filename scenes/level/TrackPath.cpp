@@ -220,9 +220,14 @@ CentreLine MakeCentreLine(const std::vector<TrackFrame>& frames,
       if (away >= kSwing) continue;
       // The bar spans 60 % of the road unless the file sizes it; pass through the wider gap.
       const nlohmann::json* size = item.params.contains("size") ? &item.params["size"] : nullptr;
-      const float span = size && size->is_array() && !size->empty() && (*size)[0].is_number()
-                             ? (*size)[0].get<float>()
-                             : f.width * 0.6f;
+      const float bar = size && size->is_array() && !size->empty() && (*size)[0].is_number()
+                            ? (*size)[0].get<float>()
+                            : f.width * 0.6f;
+      // A sweeping bar covers everything it slides over.
+      const auto sweep = item.params.find("sweep");
+      const float span = bar + (sweep != item.params.end() && sweep->is_number()
+                                    ? std::max(0.0f, sweep->get<float>())
+                                    : 0.0f);
       const float half = f.width * 0.5f;
       const float leftGap = (item.offset - span * 0.5f) + half;
       const float rightGap = half - (item.offset + span * 0.5f);

@@ -71,6 +71,34 @@ TEST(TrackPath, BanksTiltIntoTheTurn) {
   EXPECT_NEAR(Vector3::Dot(mid.up, mid.forward), 0.0f, 1e-3f);
 }
 
+TEST(TrackPath, TheLinePassesHurdlesThroughTheWiderGapClearOfWhatTheySweep) {
+  nlohmann::json base = test::MinimalLevel();
+  base["width"] = 12;
+  const auto lateralAt = [&](const nlohmann::json& hurdle) {
+    nlohmann::json level = base;
+    level["items"].push_back(hurdle);
+    const LevelData parsed = Parse(level);
+    const std::vector<TrackFrame> frames = LayOutTrack(parsed);
+    const CentreLine line = MakeCentreLine(frames, parsed.items);
+    const TrackFrame road = FrameAt(frames, 30.0f);
+    return Vector3::Dot(line.Sample(30.0f).position - road.position, road.right);
+  };
+  // A 4 m bar on the centre of a 12 m road: pass in the middle of either 4 m gap, 4 m aside.
+  EXPECT_NEAR(std::abs(lateralAt(
+                  nlohmann::json::parse(R"({"tag": "Hardle", "at": 30, "size": [4, 2, 1]})"))),
+              4.0f, 0.05f);
+  // Swept 4 m to and fro, it covers 8 m: the gap left is 2 m, its middle 5 m aside.
+  EXPECT_NEAR(std::abs(lateralAt(nlohmann::json::parse(
+                  R"({"tag": "Hardle", "at": 30, "size": [4, 2, 1], "sweep": 4})"))),
+              5.0f, 0.05f);
+  // Off to the right, the bar leaves the left side: the line goes left of it.
+  EXPECT_LT(lateralAt(nlohmann::json::parse(R"({"tag": "Hardle", "at": 30, "offset": 3})")), -2.0f);
+  // Extras that are not numbers are ignored, not trusted.
+  EXPECT_NEAR(std::abs(lateralAt(nlohmann::json::parse(
+                  R"({"tag": "Hardle", "at": 30, "size": [4, 2, 1], "sweep": "fast"})"))),
+              4.0f, 0.05f);
+}
+
 class BuiltLevel : public ::testing::Test {
  protected:
   engine::test::TestWorld world;
