@@ -17,6 +17,11 @@ void LEDLightPanel::OnEnable() {
     pickerListener_ = colorPicker->onValueChanged.AddListener([](engine::Color) {});
   }
   if (applyChangesButton) applyChangesButton->SetActive(true);
+  // The player sees the glow before paying; Back puts the owned state back.
+  if (vehicleInfo && vehicleInfo->ledLight) {
+    startState = vehicleInfo->playerData.isLEDLightOn;
+    vehicleInfo->ledLight->SetActive(true);
+  }
 }
 
 void LEDLightPanel::ApplyChanges() {
@@ -37,6 +42,7 @@ void LEDLightPanel::ApplyChanges() {
 }
 
 void LEDLightPanel::Back() {
+  if (vehicleInfo && vehicleInfo->ledLight) vehicleInfo->ledLight->SetActive(startState);
   if (CustomizationManager::instance) CustomizationManager::instance->CloseLEDPanel();
 }
 

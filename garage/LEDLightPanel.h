@@ -15,7 +15,7 @@ namespace game {
 
 class VehicleInfo;
 
-/// Buys the LED underglow of the garage's current vehicle for coins.
+/// Buys the LED underglow of the garage's current vehicle for coins, showing it meanwhile.
 class LEDLightPanel : public engine::Component {
  public:
   engine::Handle<engine::ColorPicker> colorPicker;
@@ -23,6 +23,7 @@ class LEDLightPanel : public engine::Component {
   int currentVehicle = 0;
   engine::Handle<VehicleInfo> vehicleInfo;
   engine::Color startColor;
+  /// Whether the LED was owned when the panel opened (the glow is previewed meanwhile).
   bool startState = false;
   /// Coin price of the LED light.
   int upgradeCost = 0;

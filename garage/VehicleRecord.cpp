@@ -7,6 +7,7 @@
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/kits/WheeledVehicle.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
@@ -95,6 +96,15 @@ VehicleInfo& AttachVehicleInfo(int index, GameObject& model) {
   info.bodyMatstick->SetMainTexture(NoVinylTexture());
   for (Transform* w : parts.wheelAnchors) info.wheelTransforms.emplace_back(&w->gameObject());
   info.ledLight = parts.led ? parts.led : &MakeUnderglow(info.body->transform());
+  // The underglow lights the ground around the vehicle, so it shows from the side too.
+  GameObject& glow = GameObject::Create("LEDGlow");
+  glow.transform().SetParent(&info.ledLight->transform(), false);
+  glow.transform().SetLocalPosition({0.0f, -0.2f, 0.0f});
+  engine::Light& light = glow.AddComponent<engine::Light>();
+  light.type = engine::LightType::Point;
+  light.color = {0.2f, 0.9f, 1.0f, 1.0f};
+  light.intensity = 6.0f;
+  light.range = 5.0f;
 
   // The scene's values: what the model looks like before anything was bought.
   const engine::Color c = info.bodyMat->color();

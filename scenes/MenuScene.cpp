@@ -236,24 +236,6 @@ void BuildPromotions(Transform& panel, GameObject& coinBar) {
   iconHandler.PlayBtn = iconPlay;
 }
 
-GameObject& BuildCoinBar(Transform& parent, const std::string& name, MainMenu* menuToShow) {
-  engine::Image& bar =
-      menu::Panel(parent, name, {300.0f, 76.0f}, {0.0f, 1.0f}, {24.0f, -64.0f}, palette::kPanel);
-  engine::Image& coin =
-      UiFactory::CreateImage(bar.transform(), name + "Icon", {}, palette::kAccent);
-  coin.SetCornerRadius(24.0f);
-  coin.SetRaycastTarget(false);
-  menu::Place(coin.gameObject(), {0.0f, 0.5f}, {14.0f, 0.0f}, {48.0f, 48.0f});
-  Label(coin.transform(), name + "IconMark", "C", 28, {0.5f, 0.5f}, {0, 0}, {48, 48},
-        palette::kTextDark, true);
-  engine::Text& text =
-      Label(bar.transform(), name == "CoinsBar" ? "CoinsText" : name + "Text", "0", 40,
-            {0.0f, 0.5f}, {76.0f, 0.0f}, {210.0f, 64.0f}, palette::kAccent, true);
-  text.SetAlignment(engine::TextAnchor::MiddleLeft);
-  if (menuToShow) menuToShow->coinsText = text;
-  return bar.gameObject();
-}
-
 void BuildMainPanel(MenuRefs& refs, MainMenu& mainMenu) {
   GameObject& panelObject = GameObject::Create("MainPanel");
   panelObject.transform().SetParent(refs.canvas, false);
@@ -262,7 +244,8 @@ void BuildMainPanel(MenuRefs& refs, MainMenu& mainMenu) {
   Transform& p = panelObject.transform();
   const Handle<MainMenu> m(mainMenu);
 
-  GameObject& coinBar = BuildCoinBar(p, "CoinsBar", &mainMenu);
+  mainMenu.coinsText = menu::CoinBar(p, "CoinsBar", "CoinsText");
+  GameObject& coinBar = p.Find("CoinsBar")->gameObject();
   Label(p, "TitleText", "SKYRAMP", 64, {0.5f, 1.0f}, {0.0f, -60.0f}, {520.0f, 80.0f},
         palette::kText, true);
   Label(p, "SubtitleText", "STUNT DRIVING", 24, {0.5f, 1.0f}, {0.0f, -136.0f}, {520.0f, 32.0f},

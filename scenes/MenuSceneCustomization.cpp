@@ -244,10 +244,7 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
   refs.customization = hub;
   Label(hub.transform(), "CustomTitle", "CUSTOMIZE", 52, {0.5f, 1.0f}, {0.0f, -70.0f},
         {700.0f, 70.0f}, palette::kText, true);
-  engine::Image& coins =
-      Panel(hub.transform(), "CustomCoinsBar", {300.0f, 76.0f}, {0.0f, 1.0f}, {24.0f, -64.0f});
-  m.coinsText = Label(coins.transform(), "CustomCoinsText", "0", 40, {0.5f, 0.5f}, {0.0f, 0.0f},
-                      {260.0f, 64.0f}, palette::kAccent, true);
+  m.coinsText = CoinBar(hub.transform(), "CustomCoinsBar", "CustomCoinsText");
   const struct {
     const char* name;
     const char* label;

@@ -137,15 +137,8 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
   };
 
   // The coin bar, the vehicle's name and its bars.
-  engine::Image& coinBar =
-      Panel(p, "GarageCoinsBar", {300.0f, 76.0f}, {0.0f, 1.0f}, {24.0f, -64.0f});
-  garage.coinsText = Label(coinBar.transform(), "GarageCoinsText", "0", 40, {0.5f, 0.5f},
-                           {20.0f, 0.0f}, {240.0f, 64.0f}, palette::kAccent, true);
-  engine::Image& coin =
-      UiFactory::CreateImage(coinBar.transform(), "GarageCoinIcon", {}, palette::kAccent);
-  coin.SetCornerRadius(24.0f);
-  Place(coin.gameObject(), {0.0f, 0.5f}, {14.0f, 0.0f}, {48.0f, 48.0f});
-  garage.coinsbar = coinBar.gameObject();
+  garage.coinsText = CoinBar(p, "GarageCoinsBar", "GarageCoinsText");
+  garage.coinsbar = p.Find("GarageCoinsBar")->gameObject();
   garage.nameText = Label(p, "VehicleNameText", "", 40, {0.5f, 1.0f}, {0.0f, -150.0f},
                           {700.0f, 60.0f}, palette::kText, true);
 

@@ -43,6 +43,11 @@ engine::Button& ActionButton(engine::Transform& parent, const std::string& name,
 engine::Image& Bar(engine::Transform& parent, const std::string& name, const std::string& caption,
                    engine::Vector2 position, float width, const engine::Color& color);
 
+/// The coin display: a rounded bar `name` at the top-left below the banner, a gold coin and the
+/// total in large bold digits (the Text `textName`, returned).
+engine::Text& CoinBar(engine::Transform& parent, const std::string& name,
+                      const std::string& textName);
+
 /// A pointing hint: a gold arrow and a short text, not taking clicks.
 engine::GameObject& Hint(engine::Transform& parent, const std::string& name,
                          const std::string& text, engine::Vector2 anchor, engine::Vector2 position);

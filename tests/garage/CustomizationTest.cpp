@@ -220,6 +220,15 @@ TEST_F(CustomizationTest, LedAndStanceArePaidAndKept) {
   stance.posSlider = Widget<engine::Slider>("StanceSlider");
   stance.posSlider->SetMinValue(-0.5f);
 
+  ledObject.SetActive(false);
+  ledObject.SetActive(true);
+  EXPECT_TRUE(info->ledLight->activeSelf());  // previewed
+  led.Back();
+  EXPECT_FALSE(info->ledLight->activeSelf());
+  ledObject.SetActive(true);
+  SetCoins(1499);
+  led.ApplyChanges();
+  EXPECT_FALSE(info->LoadData() && info->LoadData()->isLEDLightOn);
   SetCoins(1900);
   led.ApplyChanges();
   ASSERT_TRUE(info->LoadData());
