@@ -371,6 +371,19 @@ void BuildMenuScene() {
   if (auto* garage = refs.garagePanel->GetComponent<VehicleSelection>()) {
     garage->storePanel = refs.storePanel;
     garage->inapppanel = refs.storePanel;
+    // Buying without enough coins hides the garage's coin bar while the store is open; closing
+    // the store brings it back with the balance the store's offers left.
+    const Handle<VehicleSelection> g(garage);
+    if (engine::Transform* back = store.transform().Find("IAPBack")) {
+      if (auto* button = back->gameObject().GetComponent<engine::Button>()) {
+        button->onClick.AddListener([g] {
+          if (!g) return;
+          if (g->coinsbar) g->coinsbar->SetActive(true);
+          g->coins = engine::PlayerPrefs::GetInt(PrefKeys::Coins);
+          if (g->coinsText) g->coinsText->SetText(std::to_string(g->coins));
+        });
+      }
+    }
   }
 
   auto& showcase = menuObject.AddComponent<MenuShowcase>();
