@@ -1,0 +1,80 @@
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "common/PrefKeys.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "garage/CustomizationManager.h"
+#include "garage/VehicleInfo.h"
+#include "garage/VehicleSelection.h"
+#include "menus/DailyRewards.h"
+#include "menus/MainMenu.h"
+#include "scenes/MenuScene.h"
+#include "tests/menus/MenuFixture.h"
+
+namespace game::test {
+namespace {
+
+using engine::GameObject;
+
+class MenuSceneTest : public MenuTest {
+ protected:
+  MenuSceneTest() {
+    engine::PlayerPrefs::SetInt(PrefKeys::PrivacyPolicy, 1);
+    RegisterMenuScene();
+    engine::SceneManager::LoadScene(1);
+    w.Frames(2);
+  }
+  ~MenuSceneTest() override { CustomizationManager::instance = nullptr; }
+};
+
+// Scripts and players reach every button by its name.
+TEST_F(MenuSceneTest, EveryButtonHasItsOwnName) {
+  std::map<std::string, int> names;
+  for (auto* button : GameObject::FindObjectsOfType<engine::Button>(true)) {
+    ++names[button->gameObject().name()];
+  }
+  EXPECT_GT(names.size(), 100u);
+  for (const auto& [name, count] : names) EXPECT_EQ(count, 1) << name;
+}
+
+TEST_F(MenuSceneTest, TheGarageHoldsTwentyNineModelsTwentyUnitsApart) {
+  auto* garage = GameObject::FindObjectOfType<VehicleSelection>(true);
+  ASSERT_NE(garage, nullptr);
+  ASSERT_EQ(garage->vehicles.size(), static_cast<std::size_t>(kGarageVehicleCount));
+  ASSERT_EQ(garage->prices.size(), static_cast<std::size_t>(kGarageVehicleCount));
+  for (int i = 0; i < kGarageVehicleCount; ++i) {
+    const engine::GameObject& model = *garage->vehicles[i];
+    EXPECT_EQ(model.transform().parent()->parent(), &garage->objpar->transform());
+    EXPECT_FLOAT_EQ(model.transform().parent()->localPosition().x, 20.0f * i);
+    const auto* info = model.GetComponent<VehicleInfo>();
+    ASSERT_NE(info, nullptr) << i;
+    EXPECT_EQ(info->fileName, "vehicle" + std::to_string(i + 1) + "Data");
+    EXPECT_FALSE(info->wheelTransforms.empty()) << i;
+    EXPECT_TRUE(garage->character[i]) << i;
+  }
+  ASSERT_NE(CustomizationManager::instance, nullptr);
+  EXPECT_EQ(CustomizationManager::instance->vehiclesInfo.size(),
+            static_cast<std::size_t>(kGarageVehicleCount));
+}
+
+TEST_F(MenuSceneTest, TheMenuOpensOnItsMainPanelAndItsPanelsAreWired) {
+  auto* menu = GameObject::FindObjectOfType<MainMenu>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->mainPanel->activeSelf());
+  EXPECT_FALSE(menu->privacypolicy->activeSelf());
+  for (const auto& panel :
+       {menu->modePanel, menu->vehicleSelectionPanel, menu->Levelselection,
+        menu->kidsLevelSelection, menu->storePanel, menu->settingsPanel, menu->dailyrewardp}) {
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->activeSelf()) << panel->name();
+  }
+  EXPECT_EQ(menu->Tutorial.size(), 3u);
+  EXPECT_TRUE(menu->dailyRewards);
+}
+
+}  // namespace
+}  // namespace game::test
