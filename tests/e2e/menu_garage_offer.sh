@@ -1,0 +1,77 @@
+# The vehicle offer at the garage's fifth opening, by clicking: four plain openings count up
+# "watchadcount", the fifth offers the first locked vehicle of the ladder (2, 4, 6, 9, 12, ...)
+# and "No thanks" goes back to browsing from vehicle 1; with the first four ladder vehicles open
+# the offer moves on to vehicle 12; with the whole ladder open the fifth opening is a plain one.
+source "$(dirname "$0")/common.sh"
+here="$(cd "$(dirname "$0")" && pwd)"
+settings_src="${SKYRAMP_SOURCE_DIR:-$here/../..}/assets/settings.json"
+python3 - "$settings_src" "$scratch/settings.json" <<'PY'
+import json, sys
+s = json.load(open(sys.argv[1]))
+ads = s.setdefault("sdk", {}).setdefault("ads", {})
+for kind in ("interstitial", "appOpen"):
+    ads.setdefault(kind, {})["fill"] = "never"
+s["sdk"].setdefault("network", {})["reachability"] = "lan"
+json.dump(s, open(sys.argv[2], "w"))
+PY
+
+run() {
+  local name=$1; shift
+  "$skyramp" --headless --data-dir "$scratch/$name" --settings "$scratch/settings.json" \
+    --set PRIVACYPOLICEY=1 --set Tutorial=1 --script "$scratch/$name.txt" \
+    --log-file "$scratch/$name.log" "$@" 2>"$scratch/$name.err" ||
+    fail "run $name failed: $(grep '^script' "$scratch/$name.err" || tail -n 3 "$scratch/$name.err")"
+}
+
+{
+  echo "waitfor scene 1 30"
+  for visit in 1 2 3 4; do
+    cat <<TXT
+click PlayButton
+click ModeCareer
+expect active VehicleOfferPanel false
+expect pref watchadcount $visit
+expect text VehicleNameText "#1  STREET CAR"
+click GarageBack
+expect active MainPanel true
+TXT
+  done
+  cat <<'TXT'
+click PlayButton
+click ModeCareer
+expect active VehicleOfferPanel true
+expect pref watchadcount 0
+expect text VehicleNameText "#3  MONSTER TRUCK"
+expect active ContinueButton false
+click OfferDecline
+frames 30
+expect active VehicleOfferPanel false
+expect text VehicleNameText "#1  STREET CAR"
+expect active ContinueButton true
+TXT
+} >"$scratch/visits.txt"
+run visits
+[ -z "$(pref "$scratch/visits" Vehicle2)" ] || fail "declining the offer opened vehicle 3"
+
+cat >"$scratch/later.txt" <<'TXT'
+waitfor scene 1 30
+click PlayButton
+click ModeCareer
+expect active VehicleOfferPanel true
+expect text VehicleNameText "#13  TRUCK"
+TXT
+run later --set watchadcount=4 --set Vehicle2=1 --set Vehicle4=1 --set Vehicle6=1 --set Vehicle9=1
+
+cat >"$scratch/all.txt" <<'TXT'
+waitfor scene 1 30
+click PlayButton
+click ModeCareer
+expect active VehicleOfferPanel false
+expect pref watchadcount 0
+expect text VehicleNameText "#1  STREET CAR"
+expect active ContinueButton true
+TXT
+ladder=()
+for v in 2 4 6 9 12 15 18 21; do ladder+=(--set "Vehicle$v=1"); done
+run all --set watchadcount=4 "${ladder[@]}"
+exit 0
