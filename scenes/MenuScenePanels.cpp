@@ -25,13 +25,6 @@ using engine::UiFactory;
 using engine::Vector2;
 namespace palette = engine::UiPalette;
 
-GameObject& FullScreen(Transform& canvas, const std::string& name) {
-  GameObject& panel = GameObject::Create(name);
-  panel.transform().SetParent(&canvas, false);
-  engine::RectTransform::Require(panel).StretchToParent();
-  return panel;
-}
-
 }  // namespace
 
 void BuildModePanel(MenuRefs& refs) {

@@ -13,6 +13,8 @@ class Transform;
 namespace game {
 
 class CameraRotate;
+class CustomizationManager;
+struct GarageData;
 class MainMenu;
 class VehicleSelection;
 
@@ -55,6 +57,13 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row,
 /// panels and their `CustomizationManager`; the garage's CUSTOMIZE opens it and starts the orbit
 /// camera.
 void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& camera);
+
+/// The upgrades panel "UpgradesPanel": six categories with level, bar and price button, and the
+/// three readouts; the manager's fields and base prices are filled.
+void BuildUpgradesPanel(CustomizationManager& m, engine::Transform& canvas, const GarageData& data);
+
+/// The showroom the menu stands in: floor, turntable, wall, light strips, sun and fill lights.
+void BuildShowroom();
 
 /// The three level lists ("levelSelection", "KidsLevelSelection", "Multiplayer"), inactive.
 void BuildLevelLists(MenuRefs& refs);

@@ -19,6 +19,14 @@ void Place(engine::GameObject& object, Vector2 anchor, Vector2 position, Vector2
   UiFactory::Place(engine::RectTransform::Require(object), anchor, position, size);
 }
 
+engine::GameObject& FullScreen(engine::Transform& parent, const std::string& name, bool active) {
+  engine::GameObject& panel = engine::GameObject::Create(name);
+  panel.transform().SetParent(&parent, false);
+  engine::RectTransform::Require(panel).StretchToParent();
+  panel.SetActive(active);
+  return panel;
+}
+
 engine::Image& Panel(engine::Transform& parent, const std::string& name, Vector2 size,
                      Vector2 anchor, Vector2 position, const engine::Color& color) {
   engine::Image& panel = UiFactory::CreateImage(parent, name, size, color);

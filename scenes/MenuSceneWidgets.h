@@ -21,6 +21,10 @@ namespace game::menu {
 void Place(engine::GameObject& object, engine::Vector2 anchor, engine::Vector2 position,
            engine::Vector2 size);
 
+/// An empty full-screen panel `name` under `parent` (a screen of the menu).
+engine::GameObject& FullScreen(engine::Transform& parent, const std::string& name,
+                               bool active = true);
+
 /// A rounded panel of the palette, placed; `overlay` first adds a full-screen dimmer that
 /// swallows clicks behind it (the returned panel's parent is then the dimmer).
 engine::Image& Panel(engine::Transform& parent, const std::string& name, engine::Vector2 size,
