@@ -105,6 +105,24 @@ std::string CheckSegment(const LevelData& level, std::size_t i) {
     case SegmentKind::Straight:
       if (std::abs(s.climb) > s.length * 0.2f) return where + " climbs steeper than 20 %";
       break;
+    case SegmentKind::Fork: {
+      const float lane = s.width > 0.0f ? s.width : level.width;
+      if (s.apart < lane + 2.0f || s.apart > 60.0f) {
+        return where + " fork lanes must lie 2–60 m apart beside each other (apart " +
+               Num(s.apart) + ")";
+      }
+      if (std::abs(s.climb) > s.length * 0.2f) return where + " climbs steeper than 20 %";
+      // The road into and out of the fork spans both lanes, so a car can line up with either.
+      for (const std::size_t n : {i - 1, i + 1}) {
+        if (i == 0 || n >= level.segments.size()) continue;
+        const SegmentSpec& next = level.segments[n];
+        const float width = next.width > 0.0f ? next.width : level.width;
+        if (width + 0.01f < s.apart + lane) {
+          return where + " fork needs the road beside it " + Num(s.apart + lane) + " m wide";
+        }
+      }
+      break;
+    }
   }
   return "";
 }
@@ -122,7 +140,8 @@ std::string CheckItems(const LevelData& level, float length) {
     const int segment = SegmentAt(level, item.at);
     const SegmentSpec& s = level.segments[static_cast<std::size_t>(segment)];
     const float width = s.width > 0.0f ? s.width : level.width;
-    const float reach = level.groundSize > 0.0f ? level.groundSize : width * 0.5f + 1.0f;
+    const float road = (width + (s.kind == SegmentKind::Fork ? s.apart : 0.0f)) * 0.5f;
+    const float reach = level.groundSize > 0.0f ? level.groundSize : road + 1.0f;
     if (std::abs(item.offset) > reach) {
       return where + " offset " + Num(item.offset) + " is off the road";
     }
@@ -173,7 +192,7 @@ std::string CheckCrossings(const LevelData& level) {
       const TrackFrame& b = *road[j];
       if (b.distance - a.distance < 60.0f || a.gap || b.gap) continue;
       const float dx = a.position.x - b.position.x, dz = a.position.z - b.position.z;
-      const float reach = (a.width + b.width) * 0.5f + 2.0f;
+      const float reach = (a.width + a.apart + b.width + b.apart) * 0.5f + 2.0f;
       if (dx * dx + dz * dz < reach * reach && std::abs(a.position.y - b.position.y) < kHeadroom) {
         return "the track at " + Num(b.distance) + " m runs into itself at " + Num(a.distance) +
                " m";

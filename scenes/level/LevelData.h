@@ -17,8 +17,8 @@
 //   "startRecord": {"type": 0|1, "delay": s, "target": "vehicle"|"start"|"end",
 //                   "offset": [x, y, z], "move": 0–3},
 //   "segments": [{"type": "straight"|"ramp"|"gap"|"curve"|"bank"|"narrow"|"halfpipe"|"spiral"|
-//                 "kicker"|"stairs", "length", "turn", "climb", "bank", "width", "wall", "steps",
-//                 "rails", "speed", "nitro"}, ...],
+//                 "kicker"|"stairs"|"fork", "length", "turn", "climb", "bank", "width", "wall",
+//                 "steps", "apart", "take": "left"|"right", "rails", "speed", "nitro"}, ...],
 //   "items": [{"tag", "at", "offset", "height", "name", ...extras for the item}, ...]
 //
 // Unknown keys are errors (except an item's extras), so a typo never goes unnoticed.
@@ -38,6 +38,7 @@ enum class SegmentKind {
   Spiral,    ///< a curve that climbs by `climb` while turning `turn` degrees (may exceed 360)
   Kicker,    ///< short steep lip at the end of a straight that throws the car up
   Stairs,    ///< `steps` short down-ramps with small gaps between them, dropping `climb` in total
+  Fork,      ///< two parallel lanes of `width`, `apart` metres between their centres (split path)
 };
 
 /// One piece of the track chain, as written in the level file.
@@ -50,6 +51,8 @@ struct SegmentSpec {
   float width = 0.0f;    ///< road width in metres; 0 keeps the level's width
   float wall = 4.0f;     ///< wall height of a half-pipe
   int steps = 3;         ///< steps of a staircase
+  float apart = 0.0f;    ///< metres between the lanes' centres of a fork
+  int take = 1;          ///< the lane of a fork the autopilot drives: −1 left, +1 right
   int rails = -1;        ///< 1 edge rails, 0 none, -1 the level's default
   float speed = 0.0f;    ///< autopilot target in km/h; 0 lets the builder choose from the shape
   bool nitro = false;    ///< the autopilot fires nitro along this segment

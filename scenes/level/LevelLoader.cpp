@@ -108,7 +108,8 @@ SegmentKind ParseKind(const std::string& name, const std::string& where) {
       {"gap", SegmentKind::Gap},           {"curve", SegmentKind::Curve},
       {"bank", SegmentKind::Bank},         {"narrow", SegmentKind::Narrow},
       {"halfpipe", SegmentKind::HalfPipe}, {"spiral", SegmentKind::Spiral},
-      {"kicker", SegmentKind::Kicker},     {"stairs", SegmentKind::Stairs}};
+      {"kicker", SegmentKind::Kicker},     {"stairs", SegmentKind::Stairs},
+      {"fork", SegmentKind::Fork}};
   for (const auto& [text, kind] : kKinds) {
     if (name == text) return kind;
   }
@@ -127,6 +128,10 @@ SegmentSpec ParseSegment(const json& entry, std::size_t index) {
   s.width = f.Number("width", 0.0f);
   s.wall = f.Number("wall", s.wall);
   s.steps = f.Integer("steps", s.steps);
+  s.apart = f.Number("apart", s.apart);
+  const std::string take = f.String("take", "right");
+  if (take != "left" && take != "right") throw LevelError(where + " \"take\" is not left or right");
+  s.take = take == "left" ? -1 : 1;
   const json* rails = f.Object("rails");
   if (rails) {
     if (!rails->is_boolean()) throw LevelError(where + " \"rails\" is not true or false");

@@ -1,6 +1,7 @@
 #include "scenes/level/TrackGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -120,6 +121,19 @@ void AddWalls(PieceMeshes& m, const TrackFrame& a, const TrackFrame& b, const Ve
   }
 }
 
+// `f` with the lane width of a fork's frame.
+TrackFrame LaneOf(const TrackFrame& f, const TrackFrame& fork) {
+  TrackFrame lane = f;
+  lane.width = fork.width;
+  return lane;
+}
+
+TrackFrame Shifted(const TrackFrame& f, float offset) {
+  TrackFrame shifted = f;
+  shifted.position = f.position + f.right * offset;
+  return shifted;
+}
+
 // A pillar under `at` would pierce a lower stretch of road (a spiral turn, a road below a bridge).
 bool PillarHitsRoad(const std::vector<TrackFrame>& frames, const TrackFrame& at) {
   for (const TrackFrame& f : frames) {
@@ -219,11 +233,21 @@ int BuildTrackGeometry(const LevelData& level, const std::vector<TrackFrame>& fr
           spec.kind == SegmentKind::Stairs) {
         continue;  // the drop between two steps
       }
-      AddSlab(m, a, b, origin);
-      if (a.wall > 0.0f) {
-        AddWalls(m, a, b, origin);
-      } else if (a.rails) {
-        AddRails(m, a, b, origin);
+      // A fork is two lanes side by side; everything else one road on the centre line.
+      // The step into or out of a fork already has its lanes, so no rail crosses a lane.
+      const bool fork = a.apart > 0.0f || b.apart > 0.0f;
+      const TrackFrame& lanesFrom = a.apart > 0.0f ? a : b;
+      const std::array<float, 2> lanes = {-0.5f, 0.5f};
+      for (std::size_t l = fork ? 0 : 1; l < lanes.size(); ++l) {
+        const float lane = fork ? lanes[l] * lanesFrom.apart : 0.0f;
+        const TrackFrame la = Shifted(fork ? LaneOf(a, lanesFrom) : a, lane);
+        const TrackFrame lb = Shifted(fork ? LaneOf(b, lanesFrom) : b, lane);
+        AddSlab(m, la, lb, origin);
+        if (a.wall > 0.0f) {
+          AddWalls(m, la, lb, origin);
+        } else if (a.rails) {
+          AddRails(m, la, lb, origin);
+        }
       }
       // Pillars stand under plain road, never through road below them.
       if (a.distance >= nextPillar && spec.kind != SegmentKind::Spiral &&

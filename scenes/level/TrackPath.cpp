@@ -147,7 +147,12 @@ std::vector<TrackFrame> LayOutTrack(const LevelData& level) {
       f.nitro = s.nitro;
       f.rails = rails && s.kind != SegmentKind::Gap;
       f.wall = s.kind == SegmentKind::HalfPipe ? s.wall : 0.0f;
-      const float widthBlend = std::min(1.0f, along / std::min(8.0f, s.length * 0.5f));
+      f.apart = s.kind == SegmentKind::Fork ? s.apart : 0.0f;
+      f.lane = static_cast<float>(s.take) * f.apart * 0.5f;
+      // Widths blend over the first metres; a fork's lanes start at their own width at once.
+      const float widthBlend = s.kind == SegmentKind::Fork
+                                   ? 1.0f
+                                   : std::min(1.0f, along / std::min(8.0f, s.length * 0.5f));
       f.width = startWidth + (targetWidth - startWidth) * widthBlend;
       const bool turns = Turns(s);
       float slope = 0.0f;
@@ -200,7 +205,8 @@ std::vector<TrackFrame> LayOutTrack(const LevelData& level) {
       frames.push_back(f);
     }
     distance += s.length;
-    width = targetWidth;
+    // After a fork the road goes on as wide as both lanes together.
+    width = s.kind == SegmentKind::Fork ? s.apart + targetWidth : targetWidth;
     heading = startHeading + (Turns(s) ? s.turn : 0.0f);
     position = frames.back().position;
   }
@@ -210,6 +216,17 @@ std::vector<TrackFrame> LayOutTrack(const LevelData& level) {
 CentreLine MakeCentreLine(const std::vector<TrackFrame>& frames,
                           const std::vector<ItemSpec>& items) {
   constexpr float kSwing = 22.0f;  // metres before and after a hurdle the line moves aside
+  struct Fork {
+    float from, to, lane;
+  };
+  std::vector<Fork> forks;
+  for (const TrackFrame& f : frames) {
+    if (f.apart <= 0.0f) continue;
+    if (forks.empty() || f.distance - forks.back().to > 2.5f) {
+      forks.push_back({f.distance, f.distance, f.lane});
+    }
+    forks.back().to = f.distance;
+  }
   std::vector<CentrePoint> points;
   points.reserve(frames.size());
   for (const TrackFrame& f : frames) {
@@ -236,7 +253,12 @@ CentreLine MakeCentreLine(const std::vector<TrackFrame>& frames,
       weighted += pass * weight;
       weights += weight;
     }
-    const float shift = weights > 0.0f ? weighted / std::max(1.0f, weights) : 0.0f;
+    float shift = weights > 0.0f ? weighted / std::max(1.0f, weights) : 0.0f;
+    // Into a fork's lane well before the split, and back after the lanes join.
+    for (const Fork& fork : forks) {
+      const float away = std::max({0.0f, fork.from - f.distance, f.distance - fork.to});
+      if (away < kSwing) shift = fork.lane * Smooth(1.0f - away / kSwing);
+    }
     points.push_back({f.position + f.right * shift, f.forward, f.up, f.distance, f.width, f.speed,
                       f.nitro, f.gap});
   }

@@ -20,6 +20,8 @@ struct TrackFrame {
   bool gap = false;  ///< no road here
   bool rails = true;
   float wall = 0.0f;    ///< half-pipe wall height, 0 elsewhere
+  float apart = 0.0f;   ///< a fork: metres between its two lanes' centres (each lane `width`)
+  float lane = 0.0f;    ///< a fork: the offset of the lane the autopilot takes
   float speed = 60.0f;  ///< autopilot target, km/h
   bool nitro = false;
 };
@@ -28,7 +30,8 @@ struct TrackFrame {
 /// each segment boundary), with the target speeds the shapes allow.
 std::vector<TrackFrame> LayOutTrack(const LevelData& level);
 
-/// The autopilot's view of the frames: the road's centre, swung aside round each hurdle.
+/// The autopilot's view of the frames: the road's centre, swung aside round each hurdle and
+/// into its lane of each fork.
 CentreLine MakeCentreLine(const std::vector<TrackFrame>& frames,
                           const std::vector<ItemSpec>& items = {});
 

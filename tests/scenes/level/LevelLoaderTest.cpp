@@ -102,6 +102,18 @@ const BadLevel kBadLevels[] = {
                       {"type": "straight", "length": 400},
                       {"type": "straight", "length": 400}]})",
      "longer than 5 km"},
+    {"ForkLanesOverlap",
+     R"({"segments": [{"type": "straight", "length": 50}, {"type": "fork", "length": 40,
+                      "width": 6, "apart": 7}]})",
+     "fork lanes must lie"},
+    {"ForkWiderThanItsRoad",
+     R"({"segments": [{"type": "straight", "length": 50}, {"type": "fork", "length": 40,
+                      "width": 6, "apart": 14}, {"type": "straight", "length": 50}]})",
+     "fork needs the road beside it 20 m wide"},
+    {"ForkTakesNoSide",
+     R"({"segments": [{"type": "straight", "length": 50}, {"type": "fork", "length": 40,
+                      "apart": 14, "take": "middle"}]})",
+     "\"take\" is not left or right"},
     {"BadIntroOffset", R"({"intro": {"offset": [1, 2]}})", "is not three numbers"},
 };
 

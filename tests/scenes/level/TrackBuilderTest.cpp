@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/kits/VehicleBuilder.h"
+#include "engine/kits/WheeledVehicle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "levelplay/Autopilot.h"
@@ -13,6 +15,7 @@
 #include "scenes/level/TrackPath.h"
 #include "tests/scenes/level/LevelTestSupport.h"
 #include "tests/support/TestWorld.h"
+#include "vehicles/VehiclePrefabs.h"
 
 namespace game {
 namespace {
@@ -99,6 +102,35 @@ TEST(TrackPath, TheLinePassesHurdlesThroughTheWiderGapClearOfWhatTheySweep) {
               4.0f, 0.05f);
 }
 
+nlohmann::json ForkLevel(const char* take) {
+  nlohmann::json json = test::MinimalLevel();
+  json["segments"] = nlohmann::json::parse(R"([
+    {"type": "straight", "length": 60},
+    {"type": "fork", "length": 80, "width": 6, "apart": 14},
+    {"type": "straight", "length": 60}])");
+  json["segments"][1]["take"] = take;
+  json["items"] = nlohmann::json::parse(R"([{"tag": "FinishLine", "at": 190}])");
+  json["width"] = 20;
+  return json;
+}
+
+TEST(TrackPath, TheLineTakesItsLaneOfAFork) {
+  for (const auto& [take, side] : {std::pair{"left", -1.0f}, std::pair{"right", 1.0f}}) {
+    const LevelData level = Parse(ForkLevel(take));
+    const std::vector<TrackFrame> frames = LayOutTrack(level);
+    const CentreLine line = MakeCentreLine(frames, level.items);
+    const TrackFrame mid = FrameAt(frames, 100.0f);
+    EXPECT_NEAR(Vector3::Dot(line.Sample(100.0f).position - mid.position, mid.right), side * 7.0f,
+                0.01f)
+        << take;
+    // Back on the centre well before and after.
+    EXPECT_NEAR(Vector3::Distance(line.Sample(30.0f).position, FrameAt(frames, 30.0f).position),
+                0.0f, 0.01f);
+    EXPECT_NEAR(Vector3::Distance(line.Sample(175.0f).position, FrameAt(frames, 175.0f).position),
+                0.0f, 0.01f);
+  }
+}
+
 class BuiltLevel : public ::testing::Test {
  protected:
   engine::test::TestWorld world;
@@ -145,6 +177,48 @@ TEST_F(BuiltLevel, HalfPipeWallsAndRailsAreSolid) {
   }
   EXPECT_NEAR(pipeTop, 5.0f, 0.05f);  // the walls collide up to their full height
   EXPECT_GT(railTop, 0.9f);           // the rails stop a car, not just show
+}
+
+TEST_F(BuiltLevel, AForkIsTwoLanesWithAirBetweenThemAndTheAutopilotDrivesOne) {
+  Autopilot::requested = true;
+  const LevelData level = Parse(ForkLevel("left"));
+  const BuiltTrack track = BuildTrack(level);
+  Autopilot::ResetStatics();
+  // Between the lanes (|x| < 4) there is nothing to stand on; on each lane there is road.
+  const auto roadBelow = [](float x, float z) {
+    for (auto* collider : engine::GameObject::FindObjectsOfType<engine::MeshCollider>()) {
+      const std::vector<Vector3>& v = collider->vertices();
+      const std::vector<int>& idx = collider->indices();
+      const Vector3 o = collider->transform().position();
+      for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
+        const Vector3 a = v[idx[t]] + o, b = v[idx[t + 1]] + o, c = v[idx[t + 2]] + o;
+        const float d = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
+        if (std::abs(d) < 1e-6f) continue;
+        const float u = ((x - a.x) * (c.z - a.z) - (c.x - a.x) * (z - a.z)) / d;
+        const float w = ((b.x - a.x) * (z - a.z) - (x - a.x) * (b.z - a.z)) / d;
+        if (u >= 0 && w >= 0 && u + w <= 1) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_FALSE(roadBelow(0.0f, 100.0f));
+  EXPECT_TRUE(roadBelow(-7.0f, 100.0f));
+  EXPECT_TRUE(roadBelow(7.0f, 100.0f));
+  EXPECT_TRUE(roadBelow(0.0f, 30.0f));
+
+  engine::WheeledVehicle& car = engine::CreateWheeledVehicle(
+      "Player", GarageVehicleSpec(0).def, track.vehicleStart.position, track.vehicleStart.rotation);
+  car.gameObject().SetTag("Player");
+  float leftmost = 0.0f;
+  for (int i = 0; i < 40 && car.transform().position().z < 190.0f; ++i) {
+    world.Frames(30);
+    if (car.transform().position().z > 70.0f && car.transform().position().z < 130.0f) {
+      leftmost = std::min(leftmost, car.transform().position().x);
+    }
+  }
+  EXPECT_GT(car.transform().position().z, 185.0f);
+  EXPECT_GT(car.transform().position().y, level.origin.y - 1.0f);  // it never fell
+  EXPECT_LT(leftmost, -5.0f);                                      // it took the left lane
 }
 
 TEST_F(BuiltLevel, CatchersLieUnderTheWholeTrackAndBelowEveryRoad) {
