@@ -4,13 +4,15 @@
 source "$(dirname "$0")/common.sh"
 levels="${SKYRAMP_SOURCE_DIR:-$(dirname "$0")/../..}/assets/levels"
 
-# Reward plus 100 per ring of a level file.
+# Reward plus 100 per ring of a level file, and the 5000 of a coin bonus (one per 10 s window;
+# levels keep theirs apart). Balls pay only when hit, and levels keep them off the driven line.
 expected_coins() {
   python3 - "$1" <<'PY'
 import json, sys
 level = json.load(open(sys.argv[1]))
 rings = sum(1 for item in level.get("items", []) if item["tag"] in ("Ring", "Ring1"))
-print(level["reward"] + 100 * rings)
+bonus = sum(1 for item in level.get("items", []) if item["tag"] == "100Coins")
+print(level["reward"] + 100 * rings + 5000 * bonus)
 PY
 }
 
