@@ -80,8 +80,13 @@ void Autopilot::Start() {
     line_ = carrier->line;
 }
 
-engine::GameObject* Autopilot::FindVehicle() const {
-  if (auto* input = engine::GameObject::FindObjectOfType<VehicleStandardInput>()) {
+VehicleStandardInput* Autopilot::Input() {
+  if (!input_) input_ = engine::GameObject::FindObjectOfType<VehicleStandardInput>();
+  return input_.get();
+}
+
+engine::GameObject* Autopilot::FindVehicle() {
+  if (VehicleStandardInput* input = Input()) {
     if (engine::WheeledVehicle* target = input->target.get()) return &target->gameObject();
     return nullptr;
   }
@@ -165,7 +170,7 @@ void Autopilot::ReportProgress(float speedKmh) {
 }
 
 void Autopilot::Apply(const DriveCommand& command, engine::WheeledVehicle& vehicle) {
-  if (auto* input = engine::GameObject::FindObjectOfType<VehicleStandardInput>()) {
+  if (VehicleStandardInput* input = Input()) {
     input->SteerInput(command.steer);
     if (input->race() != command.race) input->RaceInput(command.race);
     if (input->brake() != command.brake) input->BrakeInput(command.brake);

@@ -14,6 +14,8 @@ class WheeledVehicle;
 
 namespace game {
 
+class VehicleStandardInput;
+
 /// What the autopilot asks of the controls in one step, in the on-screen controls' terms.
 struct DriveCommand {
   float steer = 0.0f;  ///< −1 … +1, as the steering entry point takes it
@@ -60,7 +62,9 @@ class Autopilot final : public engine::Component {
   const AutopilotState& state() const { return state_; }
 
  private:
-  engine::GameObject* FindVehicle() const;
+  /// The scene's driving input, looked up once it exists.
+  VehicleStandardInput* Input();
+  engine::GameObject* FindVehicle();
   void Apply(const DriveCommand& command, engine::WheeledVehicle& vehicle);
   /// Logs once how long the drive took from the first metre to the win or the track's end.
   void ReportProgress(float speedKmh);
@@ -70,6 +74,7 @@ class Autopilot final : public engine::Component {
   void ReportJump(const engine::Vector3& position);
 
   std::shared_ptr<const CentreLine> line_;
+  engine::Handle<VehicleStandardInput> input_;
   AutopilotState state_;
   bool nitroHeld_ = false;
   float stalledFor_ = 0.0f;  ///< seconds held on the pedal without getting going
