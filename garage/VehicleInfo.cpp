@@ -16,9 +16,6 @@ namespace {
 using engine::Color;
 using engine::Vector3;
 
-constexpr float kTruckFrontDrop = -0.765f;
-constexpr float kTruckRearDrop = -0.82f;
-
 /// The model's own hub and spoke inside its tyre give way to a mounted rim.
 void HideBuiltInHub(engine::GameObject& anchor) {
   for (const char* part : {"Tyre/Rim", "Tyre/Spoke"}) {
@@ -121,9 +118,9 @@ void VehicleInfo::MountRim(int rim) {
       const float k = std::max(tyre.x, tyre.z) * 0.7f / RimRadius(set);
       mounted.transform().SetLocalScale({tyre.y / (RimWidth(set) * 0.5f), k, k});
     }
-    float drop = 0.0f;
-    if (IsTruck(fileName)) drop = front ? kTruckFrontDrop : kTruckRearDrop;
-    mounted.transform().SetLocalPosition({0.0f, drop, 0.0f});
+    // Our wheel anchors sit on the axle, so every set mounts at the anchor itself (the truck's
+    // sets need no drop below it).
+    mounted.transform().SetLocalPosition(Vector3::zero());
     mounted.transform().SetLocalRotation(i % 2 == 0 ? engine::Quaternion::Euler(0.0f, 180.0f, 0.0f)
                                                     : engine::Quaternion::identity());
   }

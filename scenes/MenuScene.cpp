@@ -98,7 +98,7 @@ class MenuShowcase : public engine::Component {
 CameraRotate& BuildCamera() {
   GameObject& camera = GameObject::Create("Main Camera");
   camera.SetTag("MainCamera");
-  camera.transform().SetPosition({-1.6f, 2.3f, -8.4f});
+  camera.transform().SetPosition({-1.8f, 2.6f, -9.6f});
   camera.transform().LookAt(Vector3{-0.3f, 0.5f, 0.0f});
   camera.AddComponent<engine::Camera>().SetFieldOfView(45.0f);
   GameObject& target = GameObject::Create("Cam Target");

@@ -139,8 +139,12 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
   // The coin bar, the vehicle's name and its bars.
   garage.coinsText = CoinBar(p, "GarageCoinsBar", "GarageCoinsText");
   garage.coinsbar = p.Find("GarageCoinsBar")->gameObject();
-  garage.nameText = Label(p, "VehicleNameText", "", 40, {0.5f, 1.0f}, {0.0f, -150.0f},
-                          {700.0f, 60.0f}, palette::kText, true);
+  // On a plate above the bars, clear of the vehicle.
+  engine::Image& plate =
+      Panel(p, "VehicleNamePlate", {520.0f, 64.0f}, {0.0f, 0.0f}, {24.0f, 310.0f});
+  plate.SetRaycastTarget(false);
+  garage.nameText = Label(plate.transform(), "VehicleNameText", "", 34, {0.5f, 0.5f}, {0.0f, 0.0f},
+                          {540.0f, 60.0f}, palette::kText, true);
 
   engine::Image& specs = Panel(p, "SpecsPanel", {520.0f, 170.0f}, {0.0f, 0.0f}, {24.0f, 130.0f});
   garage.raceFillBar =
@@ -151,10 +155,10 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
                                330.0f, palette::kPrimary);
 
   garage.perivous =
-      ActionButton(p, "PreviousButton", "<", {0.0f, 0.5f}, {24.0f, 40.0f}, {110.0f, 130.0f},
+      ActionButton(p, "PreviousButton", "<", {0.0f, 0.5f}, {24.0f, 130.0f}, {110.0f, 130.0f},
                    palette::kPanelLight, call(&VehicleSelection::Previous))
           .gameObject();
-  garage.next = ActionButton(p, "NextButton", ">", {1.0f, 0.5f}, {-24.0f, 40.0f}, {110.0f, 130.0f},
+  garage.next = ActionButton(p, "NextButton", ">", {1.0f, 0.5f}, {-24.0f, 130.0f}, {110.0f, 130.0f},
                              palette::kPanelLight, call(&VehicleSelection::Next))
                     .gameObject();
 
