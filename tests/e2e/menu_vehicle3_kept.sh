@@ -1,7 +1,7 @@
 # Vehicle 3 of the garage row (the first monster truck, record "vehicle3Data") bought and
-# customized by clicking, then the game started again on the same data: the store, the record
-# and the garage still hold the purchase, the two engine levels, the paint and monster rim 1, and
-# scene 2 builds and drives the vehicle from its record.
+# customized by clicking, then the game started again on the same data: the award it earned is
+# claimed, and the store, the record and the garage still hold the purchase, the two engine
+# levels, the paint and monster rim 1; scene 2 builds and drives the vehicle from its record.
 source "$(dirname "$0")/common.sh"
 here="$(cd "$(dirname "$0")" && pwd)"
 settings_src="${SKYRAMP_SOURCE_DIR:-$here/../..}/assets/settings.json"
