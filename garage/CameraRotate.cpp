@@ -63,6 +63,7 @@ void CameraRotate::LateUpdate() {
 }
 
 engine::Sequence CameraRotate::MoveTo(float x, float y, float d) {
+  d *= distanceScale;
   const float stepX = std::abs(x - xDeg) / 20.0f;
   const float stepY = std::abs(y - yDeg) / 20.0f;
   const float stepD = std::abs(d - desiredDistance) / 20.0f;

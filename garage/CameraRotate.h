@@ -31,6 +31,8 @@ class CameraRotate : public engine::Component {
   float xDeg = 0.0f;
   float yDeg = 0.0f;
   float desiredDistance = 0.0f;
+  /// Multiplies the viewpoints' distances, so a big vehicle is framed like a small one.
+  float distanceScale = 1.0f;
 
   void Start() override;
   void OnEnable() override;

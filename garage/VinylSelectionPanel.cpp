@@ -70,6 +70,8 @@ void VinylSelectionPanel::OnEnable() {
   }
   maxTextures = static_cast<int>(manager->colorfulTextures.size());
   if (colorPicker) {
+    colorPicker->SetCurrentColorWithoutNotify(
+        {bodyStartColor.r, bodyStartColor.g, bodyStartColor.b, 1.0f});
     const engine::Handle<VinylSelectionPanel> self(this);
     pickerListener_ = colorPicker->onValueChanged.AddListener([self](engine::Color) {
       if (self) self->OnColorChange();

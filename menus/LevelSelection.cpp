@@ -108,11 +108,12 @@ engine::Sequence LevelSelection::ButtonsAnim() {
 
 void LevelSelection::Update() {
   if (stoprect || PlayerPrefs::GetInt(PrefKeys::Tutorial) != 1 || !rect) return;
-  engine::Transform& strip = rect->transform();
-  engine::Vector3 p = strip.localPosition();
+  // The strip's offset from where the list lays it out (its anchored position), whatever the
+  // viewport's pivot makes of its local position.
+  engine::Vector2 p = rect->anchoredPosition();
   if (p.x >= value) {
     p.x += value * std::clamp(engine::Time::deltaTime(), 0.0f, 1.0f);
-    strip.SetLocalPosition(p);
+    rect->SetAnchoredPosition(p);
   } else {
     stoprect = true;
   }

@@ -38,7 +38,7 @@ class LevelSelection : public engine::Component {
   /// The scrolling strip holding the buttons.
   engine::Handle<engine::RectTransform> rect;
   bool stoprect = false;
-  /// Target local x of the strip for the automatic slide.
+  /// Target x of the strip (its anchored position) for the automatic slide.
   float value = 0.0f;
   /// Tutorial hints; element 0 is used.
   std::vector<engine::Handle<engine::GameObject>> Tutorial;

@@ -73,11 +73,6 @@ void BuildShowroom() {
     MeshObject(r, "LightStrip", engine::MeshFactory::Box({2.6f, 0.12f, 0.1f}), strip,
                {static_cast<float>(i) * 4.0f, 6.2f, 8.75f});
   }
-  auto accent = engine::Material::Create(engine::ShaderKind::Emissive, palette::kAccent, "Accent");
-  accent->SetColor("_EmissionColor", palette::kAccent);
-  MeshObject(r, "WallStripe", engine::MeshFactory::Box({60.0f, 0.08f, 0.1f}), accent,
-             {0.0f, 1.2f, 8.75f});
-
   GameObject& sun = GameObject::Create("Sun");
   sun.transform().SetParent(r, false);
   sun.transform().SetEulerAngles({48.0f, -30.0f, 0.0f});

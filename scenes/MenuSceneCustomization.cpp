@@ -1,5 +1,6 @@
 #include <string>
 
+#include "common/DatabaseManager.h"
 #include "common/PrefKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -24,6 +25,7 @@
 #include "garage/VinylSelectionPanel.h"
 #include "scenes/MenuSceneParts.h"
 #include "scenes/MenuSceneWidgets.h"
+#include "vehicles/VehiclePrefabs.h"
 
 namespace game::menu {
 namespace {
@@ -104,7 +106,7 @@ struct TakeButtons {
 };
 template <typename PanelT>
 TakeButtons Takes(Transform& dock, const std::string& name, const Handle<PanelT>& panel,
-                  const Handle<GameObject>& confirm) {
+                  const Handle<GameObject>& confirm, int price) {
   TakeButtons t;
   t.select = &ActionButton(dock, name + "Select", "TAKE", {0.5f, 0.0f}, {0.0f, 100.0f},
                            {300.0f, 76.0f}, palette::kPositive,
@@ -112,8 +114,8 @@ TakeButtons Takes(Transform& dock, const std::string& name, const Handle<PanelT>
                              if (panel) panel->selectbtn();
                            })
                   .gameObject();
-  t.buy = &ActionButton(dock, name + "Buy", "BUY", {0.5f, 0.0f}, {0.0f, 100.0f}, {300.0f, 76.0f},
-                        palette::kAccent,
+  t.buy = &ActionButton(dock, name + "Buy", "BUY " + std::to_string(price), {0.5f, 0.0f},
+                        {0.0f, 100.0f}, {300.0f, 76.0f}, palette::kAccent,
                         [confirm] {
                           if (confirm) confirm->SetActive(true);
                         })
@@ -219,6 +221,7 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
   // Body paint.
   {
     GameObject& panel = FullScreen(canvas, "BodyPaintPanel", false);
+    CoinBar(panel.transform(), "PaintCoinsBar", "PaintCoinsText");
     m.bodyPaintPanel = panel;
     auto& paint = panel.AddComponent<BodyPaintPanel>();
     const Handle<BodyPaintPanel> p(paint);
@@ -240,6 +243,7 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
   // Rims.
   {
     GameObject& panel = FullScreen(canvas, "RimsPanel", false);
+    CoinBar(panel.transform(), "RimsCoinsBar", "RimsCoinsText");
     m.rimsPanel = panel;
     auto& rims = panel.AddComponent<RimsPanel>();
     const Handle<RimsPanel> r(rims);
@@ -262,7 +266,7 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
         [r] {
           if (r) r->CloseConfirmationPanel();
         });
-    const TakeButtons t = Takes(dock.transform(), "Rim", r, rims.confirmationPanel);
+    const TakeButtons t = Takes(dock.transform(), "Rim", r, rims.confirmationPanel, data.rimPrice);
     rims.select = t.select;
     rims.buy = t.buy;
     rims.watchvideoad = t.watch;
@@ -277,11 +281,12 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
   // Vinyls.
   {
     GameObject& panel = FullScreen(canvas, "VinylPanel", false);
+    CoinBar(panel.transform(), "VinylCoinsBar", "VinylCoinsText");
     m.vinylSelectionPanel = panel;
     auto& vinyls = panel.AddComponent<VinylSelectionPanel>();
     const Handle<VinylSelectionPanel> v(vinyls);
     vinyls.upgradeCost = data.vinylPrice;
-    engine::Image& dock = Dock(panel.transform(), "Vinyl", "VINYLS", {440.0f, 640.0f});
+    engine::Image& dock = Dock(panel.transform(), "Vinyl", "VINYLS", {440.0f, 550.0f});
     vinyls.content =
         TileList(dock.transform(), "VinylList", "DESIGN", kVinylDesigns, {0.0f, -80.0f});
     ActionButton(dock.transform(), "VinylPrevious", "<", {0.0f, 1.0f}, {20.0f, -80.0f},
@@ -293,7 +298,7 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
                    if (v) v->Next();
                  });
     vinyls.colorPicker = UiFactory::CreateColorPicker(dock.transform(), "VinylPicker");
-    Place(vinyls.colorPicker->gameObject(), {0.5f, 1.0f}, {0.0f, -190.0f}, {380.0f, 220.0f});
+    Place(vinyls.colorPicker->gameObject(), {0.5f, 1.0f}, {0.0f, -190.0f}, {380.0f, 180.0f});
     vinyls.confirmationPanel = Confirm(
         panel.transform(), "VinylConfirm", data.vinylPrice,
         [v] {
@@ -302,7 +307,8 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
         [v] {
           if (v) v->CloseConfirmationPanel();
         });
-    const TakeButtons t = Takes(dock.transform(), "Vinyl", v, vinyls.confirmationPanel);
+    const TakeButtons t =
+        Takes(dock.transform(), "Vinyl", v, vinyls.confirmationPanel, data.vinylPrice);
     vinyls.select = t.select;
     vinyls.buy = t.buy;
     vinyls.watchvideoad = t.watch;
@@ -317,6 +323,7 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
   // LED lights.
   {
     GameObject& panel = FullScreen(canvas, "LEDPanel", false);
+    CoinBar(panel.transform(), "LEDCoinsBar", "LEDCoinsText");
     m.ledLightsPanel = panel;
     auto& led = panel.AddComponent<LEDLightPanel>();
     const Handle<LEDLightPanel> l(led);
@@ -348,6 +355,7 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
   // Stance.
   {
     GameObject& panel = FullScreen(canvas, "StancePanel", false);
+    CoinBar(panel.transform(), "StanceCoinsBar", "StanceCoinsText");
     m.tuningStancePanel = panel;
     auto& stance = panel.AddComponent<TuningStancePanel>();
     const Handle<TuningStancePanel> s(stance);
@@ -394,6 +402,19 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
       customize->onClick.AddListener([cam, h] {
         if (h) h->coinsText->SetText(std::to_string(CustomizationManager::Coins()));
         if (!cam) return;
+        // Trucks and monster trucks are framed from further away.
+        const int shown = DatabaseManager::instance ? DatabaseManager::instance->currentVehicle : 0;
+        switch (GarageVehicleSpec(shown).vehicleClass) {
+          case VehicleClass::Truck:
+            cam->distanceScale = 1.9f;
+            break;
+          case VehicleClass::MonsterTruck:
+            cam->distanceScale = 1.6f;
+            break;
+          default:
+            cam->distanceScale = 1.0f;
+            break;
+        }
         cam->SetEnabled(true);
         cam->SetMianPos();
         // The viewpoints are close to the vehicle; a wider lens keeps all of it in view.

@@ -154,19 +154,20 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
   garage.handlingFillBar = Bar(specs.transform(), "HandlingFillBar", "HANDLING", {20.0f, -120.0f},
                                330.0f, palette::kPrimary);
 
-  garage.perivous =
-      ActionButton(p, "PreviousButton", "<", {0.0f, 0.5f}, {24.0f, 130.0f}, {110.0f, 130.0f},
-                   palette::kPanelLight, call(&VehicleSelection::Previous))
-          .gameObject();
-  garage.next = ActionButton(p, "NextButton", ">", {1.0f, 0.5f}, {-24.0f, 130.0f}, {110.0f, 130.0f},
-                             palette::kPanelLight, call(&VehicleSelection::Next))
-                    .gameObject();
-
   GameObject& browse = GameObject::Create("Selectionpanel");
   browse.transform().SetParent(&p, false);
   engine::RectTransform::Require(browse).StretchToParent();
   garage.Selectionpanel = browse;
   Transform& b = browse.transform();
+  // The arrows browse, so the vehicle offer hides them with the other browsing controls.
+  garage.perivous =
+      ActionButton(b, "PreviousButton", "<", {0.0f, 0.5f}, {24.0f, 130.0f}, {110.0f, 130.0f},
+                   palette::kPanelLight, call(&VehicleSelection::Previous))
+          .gameObject();
+  garage.next = ActionButton(b, "NextButton", ">", {1.0f, 0.5f}, {-24.0f, 130.0f}, {110.0f, 130.0f},
+                             palette::kPanelLight, call(&VehicleSelection::Next))
+                    .gameObject();
+
   garage.selectButton =
       ActionButton(b, "ContinueButton", "CONTINUE", {1.0f, 0.0f}, {-24.0f, 30.0f}, {300.0f, 96.0f},
                    palette::kPositive, call(&VehicleSelection::Continue))
@@ -191,7 +192,7 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
 
   // The vehicle offer of every fifth visit.
   engine::Image& offer =
-      Panel(p, "VehicleOfferPanel", {560.0f, 200.0f}, {0.5f, 0.0f}, {0.0f, 30.0f});
+      Panel(p, "VehicleOfferPanel", {560.0f, 200.0f}, {1.0f, 0.0f}, {-24.0f, 30.0f});
   garage.watchvideopanelpanel = offer.gameObject();
   Label(offer.transform(), "OfferTitle", "FREE VEHICLE!", 36, {0.5f, 1.0f}, {0.0f, -14.0f},
         {520.0f, 50.0f}, palette::kAccent, true);

@@ -20,8 +20,10 @@ using engine::Handle;
 using engine::UiFactory;
 namespace palette = engine::UiPalette;
 
-constexpr float kSpacing = 430.0f;
-constexpr float kCardWidth = 380.0f;
+// The slide targets step about 1700 units every four levels: 425 per card.
+constexpr float kSpacing = 425.0f;
+constexpr float kCardWidth = 360.0f;
+constexpr float kFirstCard = 30.0f;
 
 struct ListKind {
   const char* objectName;  // the name the panel's component reads
@@ -41,7 +43,7 @@ GameObject& BuildList(MenuRefs& refs, const ListKind& kind) {
 
   Label(p, std::string(kind.prefix) + "Title", kind.title, 52, {0.5f, 1.0f}, {0.0f, -70.0f},
         {900.0f, 70.0f}, palette::kText, true);
-  const float contentWidth = kSpacing * static_cast<float>(kind.levels) + 80.0f;
+  const float contentWidth = kSpacing * static_cast<float>(kind.levels) + 2.0f * kFirstCard;
   engine::ScrollRect& scroll = UiFactory::CreateScrollView(
       p, std::string(kind.prefix) + "Scroll", {1280.0f, 400.0f}, {contentWidth, 400.0f});
   scroll.SetVertical(false);
@@ -53,7 +55,7 @@ GameObject& BuildList(MenuRefs& refs, const ListKind& kind) {
   for (int i = 0; i < kind.levels; ++i) {
     const std::string name = std::string(kind.prefix) + "Level" + std::to_string(i + 1);
     engine::Button& card = ActionButton(content->transform(), name, "", {0.0f, 0.5f},
-                                        {60.0f + kSpacing * static_cast<float>(i), 0.0f},
+                                        {kFirstCard + kSpacing * static_cast<float>(i), 0.0f},
                                         {kCardWidth, 340.0f}, kind.color, [self, i] {
                                           if (self) self->SelectLevel(i);
                                         });
@@ -64,7 +66,7 @@ GameObject& BuildList(MenuRefs& refs, const ListKind& kind) {
     Place(glow.gameObject(), {0.5f, 0.0f}, {0.0f, 16.0f}, {kCardWidth - 60.0f, 14.0f});
     glow.transform().SetSiblingIndex(0);
     engine::Image& lock =
-        UiFactory::CreateImage(card.transform(), name + "Lock", {}, {0.05f, 0.06f, 0.09f, 0.7f});
+        UiFactory::CreateImage(card.transform(), name + "Lock", {}, {0.12f, 0.14f, 0.20f, 0.97f});
     lock.SetRaycastTarget(false);
     lock.transform().SetSiblingIndex(1);
     engine::RectTransform::Require(lock.gameObject()).StretchToParent();
@@ -104,7 +106,7 @@ void BuildLevelLists(MenuRefs& refs) {
   auto* career = refs.careerLevels->GetComponent<LevelSelection>();
   // On the panel, over the first card: the strip does not slide while the tutorial runs.
   refs.levelHint = Hint(refs.careerLevels->transform(), "TutorialLevel", "Tap to drive!",
-                        {0.5f, 0.5f}, {-390.0f, 215.0f});
+                        {0.5f, 0.5f}, {-430.0f, 215.0f});
   career->Tutorial.push_back(refs.levelHint);
 }
 

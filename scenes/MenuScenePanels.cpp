@@ -149,8 +149,8 @@ GameObject& BuildDailyRewardPanel(MenuRefs& refs) {
   auto& rewards = box.gameObject().AddComponent<DailyRewards>();
   const Handle<DailyRewards> r(rewards);
   const Handle<MainMenu> m = refs.mainMenu;
-  const char* prizes[] = {"5000",  "Vehicle 4",  "10000",          "20000",
-                          "40000", "Vehicle 16", "100000 + 2 cars"};
+  const char* prizes[] = {"5000",  "Vehicle #4",  "10000",           "20000",
+                          "40000", "Vehicle #16", "100000 + #18 #19"};
   for (int d = 0; d < DailyRewards::kDays; ++d) {
     engine::Image& tile =
         Panel(b, "DayTile" + std::to_string(d + 1), {140.0f, 190.0f}, {0.0f, 1.0f},
@@ -182,7 +182,8 @@ GameObject& BuildDailyRewardPanel(MenuRefs& refs) {
 }
 
 void BuildAchievements(MenuRefs& refs, engine::Button& opener) {
-  engine::Image& box = Popup(*refs.canvas, "AchievementsPanel", {900.0f, 640.0f});
+  engine::Image& box = Popup(*refs.canvas, "AchievementsPanel", {900.0f, 600.0f});
+  Place(box.gameObject(), {0.5f, 0.5f}, {0.0f, -24.0f}, {900.0f, 600.0f});
   GameObject& panel = box.transform().parent()->gameObject();
   Transform& b = box.transform();
   Label(b, "AchievementsTitle", "ACHIEVEMENTS", 40, {0.5f, 1.0f}, {0.0f, -14.0f}, {800.0f, 56.0f},
@@ -202,13 +203,13 @@ void BuildAchievements(MenuRefs& refs, engine::Button& opener) {
     const char* text;
     int reward;
   } entries[] = {{"Finish a level in 100 s", 1000}, {"Play for 10 minutes", 1000},
-                 {"Get vehicle 2", 1500},           {"Play for 20 minutes", 2000},
+                 {"Get vehicle #3", 1500},          {"Play for 20 minutes", 2000},
                  {"Open career level 5", 2000},     {"Earn 50000 coins", 5000},
                  {"Open career level 15", 5000}};
   float y = -80.0f;
   for (int i = 0; i < 7; ++i) {
     const std::string n = std::to_string(i);
-    engine::Image& row = Panel(b, "AchievementRow" + n, {840.0f, 66.0f}, {0.5f, 1.0f}, {0.0f, y},
+    engine::Image& row = Panel(b, "AchievementRow" + n, {840.0f, 56.0f}, {0.5f, 1.0f}, {0.0f, y},
                                palette::kPanelLight);
     Label(row.transform(), "AchievementText" + n, entries[i].text, 26, {0.0f, 0.5f}, {20.0f, 0.0f},
           {440.0f, 60.0f}, palette::kText, true)
@@ -233,7 +234,7 @@ void BuildAchievements(MenuRefs& refs, engine::Button& opener) {
     Place(tick.gameObject(), {1.0f, 0.5f}, {-10.0f, 0.0f}, {36.0f, 36.0f});
     a.tick = tick.gameObject();
     manager.achievements.push_back(a);
-    y -= 74.0f;
+    y -= 64.0f;
   }
   const Handle<GameObject> self(panel);
   ActionButton(b, "AchievementsClose", "Close", {0.5f, 0.0f}, {0.0f, 16.0f}, {200.0f, 60.0f},

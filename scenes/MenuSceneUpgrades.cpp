@@ -19,6 +19,7 @@ namespace palette = engine::UiPalette;
 
 void BuildUpgradesPanel(CustomizationManager& m, Transform& canvas, const GarageData& data) {
   GameObject& panel = FullScreen(canvas, "UpgradesPanel", false);
+  CoinBar(panel.transform(), "UpgradesCoinsBar", "UpgradesCoinsText");
   m.upgradesPanel = panel;
   const Handle<CustomizationManager> h(m);
   engine::Image& box =
@@ -66,7 +67,7 @@ void BuildUpgradesPanel(CustomizationManager& m, Transform& canvas, const Garage
     y -= 76.0f;
   }
   engine::Image& specs =
-      Panel(panel.transform(), "ReadoutsBox", {420.0f, 260.0f}, {1.0f, 0.5f}, {-24.0f, 60.0f});
+      Panel(panel.transform(), "ReadoutsBox", {460.0f, 260.0f}, {1.0f, 0.5f}, {-24.0f, 60.0f});
   const struct {
     const char* name;
     const char* caption;
@@ -79,7 +80,7 @@ void BuildUpgradesPanel(CustomizationManager& m, Transform& canvas, const Garage
   for (const auto& r : readouts) {
     m.*r.bar = Bar(specs.transform(), r.name, r.caption, {20.0f, y}, 150.0f, palette::kPrimary);
     m.*r.text = Label(specs.transform(), std::string(r.name) + "Text", "0 %", 34, {0.0f, 1.0f},
-                      {320.0f, y + 14.0f}, {100.0f, 50.0f}, palette::kText, true);
+                      {330.0f, y + 14.0f}, {120.0f, 50.0f}, palette::kText, true);
     y -= 76.0f;
   }
   ActionButton(panel.transform(), "UpgradesBack", "Back", {1.0f, 0.0f}, {-24.0f, 30.0f},

@@ -1,8 +1,11 @@
 #include "scenes/MenuSceneWidgets.h"
 
+#include <string>
 #include <utility>
 
+#include "common/PrefKeys.h"
 #include "engine/core/GameObject.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -10,6 +13,24 @@
 #include "engine/ui/UiFactory.h"
 
 namespace game::menu {
+namespace {
+
+/// Keeps a coin display on the stored total, whichever screen changed it.
+class CoinsFollower : public engine::Component {
+ public:
+  engine::Handle<engine::Text> text;
+  void Update() override {
+    const int coins = engine::PlayerPrefs::GetInt(PrefKeys::Coins);
+    if (coins == shown_ || !text) return;
+    shown_ = coins;
+    text->SetText(std::to_string(coins));
+  }
+
+ private:
+  int shown_ = -1;
+};
+
+}  // namespace
 
 using engine::UiFactory;
 using engine::Vector2;
@@ -95,6 +116,7 @@ engine::Text& CoinBar(engine::Transform& parent, const std::string& name,
   engine::Text& text = Label(bar.transform(), textName, "0", 40, {0.0f, 0.5f}, {76.0f, 0.0f},
                              {210.0f, 64.0f}, palette::kAccent, true);
   text.SetAlignment(engine::TextAnchor::MiddleLeft);
+  bar.gameObject().AddComponent<CoinsFollower>().text = text;
   return text;
 }
 

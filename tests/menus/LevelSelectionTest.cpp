@@ -102,15 +102,15 @@ TEST_F(LevelSelectionTest, TheStripSlidesOnlyAfterTheTutorial) {
   PlayerPrefs::SetInt(PrefKeys::ModeLevelsUnlocked(0), 5);
   LevelSelection& l = Make("levelSelection", 20);
   w.Frames(60);
-  EXPECT_FLOAT_EQ(l.rect->transform().localPosition().x, 0.0f);  // "Tutorial" is 0
+  EXPECT_FLOAT_EQ(l.rect->anchoredPosition().x, 0.0f);  // "Tutorial" is 0
 
   PlayerPrefs::SetInt(PrefKeys::Tutorial, 1);
   w.Seconds(1.2f);
-  EXPECT_LT(l.rect->transform().localPosition().x, -1730.0f);
+  EXPECT_LT(l.rect->anchoredPosition().x, -1730.0f);
   EXPECT_TRUE(l.stoprect);
-  const float stopped = l.rect->transform().localPosition().x;
+  const float stopped = l.rect->anchoredPosition().x;
   w.Frames(30);
-  EXPECT_FLOAT_EQ(l.rect->transform().localPosition().x, stopped);
+  EXPECT_FLOAT_EQ(l.rect->anchoredPosition().x, stopped);
 }
 
 TEST_F(LevelSelectionTest, TheButtonsScaleInAndSettleBelowFullSize) {
