@@ -134,7 +134,7 @@ void Renderer::CollectRenderers(const Camera& camera, RenderView& view) {
     const Vector3 scale = t.lossyScale();
     DrawItem item;
     item.mesh = mesh;
-    item.model = Matrix4x4::TRS(t.position(), t.rotation(), scale);
+    item.model = t.localToWorldMatrix();
     const Bounds& local = mesh->bounds();
     const Vector3 center = item.model.MultiplyPoint3x4(local.center);
     const float radius = local.extents.magnitude() * MaxAbs(scale);
