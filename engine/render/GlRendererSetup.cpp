@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ bool GlRenderer::Init(std::string& error) {
 
   mesh_.id = gl::BuildProgram(gl::kMeshVertex, gl::kMeshFragment, "mesh", error);
   if (!mesh_.id) return false;
+  depth_.id = gl::BuildProgram(gl::kDepthVertex, gl::kDepthFragment, "depth", error);
+  if (!depth_.id) return false;
   sky_.id = gl::BuildProgram(gl::kSkyVertex, gl::kSkyFragment, "sky", error);
   if (!sky_.id) return false;
   quad_.id = gl::BuildProgram(gl::kQuadVertex, gl::kQuadFragment, "quad", error);
@@ -68,8 +71,8 @@ bool GlRenderer::Init(std::string& error) {
 
   auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
   MeshProgram& m = mesh_;
-  m.model = at(m.id, "uModel"), m.viewProj = at(m.id, "uViewProj"), m.mode = at(m.id, "uMode");
-  m.normalMatrix = at(m.id, "uNormalMatrix"), m.hasMainTex = at(m.id, "uHasMainTex");
+  m.viewProj = at(m.id, "uViewProj"), m.mode = at(m.id, "uMode");
+  m.hasMainTex = at(m.id, "uHasMainTex");
   m.color = at(m.id, "uColor"), m.emission = at(m.id, "uEmission");
   m.mainTex = at(m.id, "uMainTex"), m.mainST = at(m.id, "uMainST");
   m.decalTex = at(m.id, "uDecalTex"), m.decalST = at(m.id, "uDecalST");
@@ -79,11 +82,18 @@ bool GlRenderer::Init(std::string& error) {
   m.pointPos = at(m.id, "uPointPos"), m.pointColor = at(m.id, "uPointColor");
   m.pointRange = at(m.id, "uPointRange"), m.cameraPos = at(m.id, "uCameraPos");
   m.fogOn = at(m.id, "uFogOn"), m.fogColor = at(m.id, "uFogColor");
-  m.fogRange = at(m.id, "uFogRange");
+  m.fogRange = at(m.id, "uFogRange"), m.cameraForward = at(m.id, "uCameraForward");
+  m.shadowCount = at(m.id, "uShadowCount"), m.shadowVP = at(m.id, "uShadowVP");
+  m.shadowTexel = at(m.id, "uShadowTexel"), m.shadowMap = at(m.id, "uShadowMap");
+  m.shadowSplit = at(m.id, "uShadowSplit"), m.shadowTexelUv = at(m.id, "uShadowTexelUv");
+  m.shadowSoft = at(m.id, "uShadowSoft");
+  depth_.lightViewProj = at(depth_.id, "uLightViewProj");
   SkyProgram& s = sky_;
   s.viewProj = at(s.id, "uViewProj"), s.cameraPos = at(s.id, "uCameraPos");
   s.top = at(s.id, "uTop"), s.horizon = at(s.id, "uHorizon"), s.bottom = at(s.id, "uBottom");
   s.sunDir = at(s.id, "uSunDir"), s.sunColor = at(s.id, "uSunColor");
+  s.cloudCover = at(s.id, "uCloudCover"), s.cloudColor = at(s.id, "uCloudColor");
+  s.stars = at(s.id, "uStars"), s.noise = at(s.id, "uNoise");
   QuadProgram& q = quad_;
   q.viewProj = at(q.id, "uViewProj"), q.tex = at(q.id, "uTex");
   q.cameraPos = at(q.id, "uCameraPos"), q.fogOn = at(q.id, "uFogOn");
@@ -93,6 +103,9 @@ bool GlRenderer::Init(std::string& error) {
   glUseProgram(mesh_.id);
   glUniform1i(mesh_.mainTex, 0);
   glUniform1i(mesh_.decalTex, 1);
+  glUniform1i(mesh_.shadowMap, 2);
+  glUseProgram(sky_.id);
+  glUniform1i(sky_.noise, 0);
   glUseProgram(quad_.id);
   glUniform1i(quad_.tex, 0);
   glUseProgram(overlay_.id);
@@ -100,6 +113,7 @@ bool GlRenderer::Init(std::string& error) {
   glUseProgram(0);
 
   BuildSkyDome();
+  BuildCloudNoise();
   glGenVertexArrays(1, &quadVao_);
   glGenBuffers(1, &quadVbo_);
   SetupInterleaved(quadVao_, quadVbo_, {{3, 0}, {2, 3}, {4, 5}},
@@ -108,6 +122,8 @@ bool GlRenderer::Init(std::string& error) {
   glGenBuffers(1, &overlayVbo_);
   SetupInterleaved(overlayVao_, overlayVbo_, {{2, 0}, {2, 2}, {4, 4}},
                    static_cast<GLsizei>(sizeof(Vertex2D)));
+  glGenBuffers(1, &instanceVbo_);
+  glGenQueries(1, &shadowQuery_);
   cache_ = std::make_unique<gl::ResourceCache>();
   if (glGetError() != GL_NO_ERROR) {
     error = "GL reported an error while setting up";
@@ -120,11 +136,15 @@ GlRenderer::~GlRenderer() {
   cache_.reset();
   ReleaseTarget(frame_);
   ReleaseTarget(msaa_);
+  ReleaseShadowTarget();
+  if (cloudNoise_) glDeleteTextures(1, &cloudNoise_);
+  if (shadowQuery_) glDeleteQueries(1, &shadowQuery_);
+  if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
   const GLuint vaos[3] = {skyVao_, quadVao_, overlayVao_};
   glDeleteVertexArrays(3, vaos);
   const GLuint buffers[4] = {skyVbo_, skyIbo_, quadVbo_, overlayVbo_};
   glDeleteBuffers(4, buffers);
-  for (GLuint program : {mesh_.id, sky_.id, quad_.id, overlay_.id}) {
+  for (GLuint program : {mesh_.id, depth_.id, sky_.id, quad_.id, overlay_.id}) {
     if (program) glDeleteProgram(program);
   }
 }
@@ -163,6 +183,43 @@ void GlRenderer::BuildSkyDome() {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
   glBindVertexArray(0);
+}
+
+void GlRenderer::BuildCloudNoise() {
+  // Smoothed random values on a coarse lattice that wraps, so the texture tiles; the sky reads
+  // two octaves of it instead of hashing per pixel.
+  constexpr int kSize = 128, kCell = 8, kLattice = kSize / kCell;
+  std::vector<float> lattice(kLattice * kLattice);
+  std::uint32_t state = 0x9e3779b9u;
+  for (float& v : lattice) {
+    state = state * 1664525u + 1013904223u;
+    v = static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+  }
+  const auto value = [&](int x, int y) {
+    return lattice[static_cast<std::size_t>((y % kLattice) * kLattice + (x % kLattice))];
+  };
+  std::vector<std::uint8_t> texels(kSize * kSize);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const int cx = x / kCell, cy = y / kCell;
+      float fx = static_cast<float>(x % kCell) / kCell, fy = static_cast<float>(y % kCell) / kCell;
+      fx = fx * fx * (3.0f - 2.0f * fx);
+      fy = fy * fy * (3.0f - 2.0f * fy);
+      const float top = value(cx, cy) + (value(cx + 1, cy) - value(cx, cy)) * fx;
+      const float bottom = value(cx, cy + 1) + (value(cx + 1, cy + 1) - value(cx, cy + 1)) * fx;
+      texels[static_cast<std::size_t>(y * kSize + x)] =
+          static_cast<std::uint8_t>(std::lround((top + (bottom - top) * fy) * 255.0f));
+    }
+  }
+  glGenTextures(1, &cloudNoise_);
+  glBindTexture(GL_TEXTURE_2D, cloudNoise_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, texels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void GlRenderer::ReleaseTarget(Target& t) {

@@ -7,31 +7,53 @@ namespace engine::gl {
 // Modes of the mesh program, matching GlRenderer's ShaderKind mapping.
 //   0 lit, 1 unlit, 2 vertex colour, 3 emissive, 4 additive, 5 lit transparent
 // Faces shade flat: the sun and sky light is worked out per vertex from the face normal and
-// not interpolated, which keeps llvmpipe's per-pixel work to a texture fetch or two.
+// not interpolated, which keeps llvmpipe's per-pixel work to a texture fetch or two. Only the
+// sun's shadow is looked up per pixel, and only on faces the sun reaches.
+// Each instance brings its own model matrix (locations 4 to 7), so identical objects share one
+// draw call.
 const char* const kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProj;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
+uniform int uShadowCount;
+uniform mat4 uShadowVP[2];
+uniform float uShadowTexel[2];
 out vec3 vWorld;
 flat out vec3 vNormal;
-flat out vec3 vLight;
+flat out vec3 vAmbient;
+flat out vec3 vSun;
+out vec3 vShadow0;
+out vec3 vShadow1;
 out vec2 vUv;
 out vec4 vColor;
+
+// Shadow-map coordinates of a point pushed off its surface by a texel and a half along the
+// normal: enough against acne, too little to lift shadows off their casters.
+vec3 ShadowCoord(int i, vec3 world, vec3 n) {
+  vec4 p = uShadowVP[i] * vec4(world + n * (uShadowTexel[i] * 1.5), 1.0);
+  vec3 c = p.xyz * 0.5 + 0.5;
+  c.x = (c.x + float(i)) / float(uShadowCount);  // the cascades sit side by side
+  return c;
+}
+
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vec3 n = uNormalMatrix * aNormal;
+  vec3 n = transpose(inverse(mat3(aModel))) * aNormal;
   n = dot(n, n) > 1e-12 ? normalize(n) : vec3(0.0, 1.0, 0.0);
   vNormal = n;
-  vLight = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, -uSunDir), 0.0);
+  // Hemisphere ambient: sky colour on faces turned up, ground bounce on faces turned down.
+  vAmbient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  vSun = uSunColor * max(dot(n, -uSunDir), 0.0);
+  vShadow0 = uShadowCount > 0 ? ShadowCoord(0, world.xyz, n) : vec3(0.0);
+  vShadow1 = uShadowCount > 1 ? ShadowCoord(1, world.xyz, n) : vec3(0.0);
   vUv = aUv;
   vColor = aColor;
   gl_Position = uViewProj * world;
@@ -41,7 +63,10 @@ void main() {
 const char* const kMeshFragment = R"(#version 330 core
 in vec3 vWorld;
 flat in vec3 vNormal;
-flat in vec3 vLight;
+flat in vec3 vAmbient;
+flat in vec3 vSun;
+in vec3 vShadow0;
+in vec3 vShadow1;
 in vec2 vUv;
 in vec4 vColor;
 uniform int uMode;
@@ -58,10 +83,38 @@ uniform vec3 uPointPos[4];
 uniform vec3 uPointColor[4];
 uniform float uPointRange[4];
 uniform vec3 uCameraPos;
+uniform vec3 uCameraForward;
 uniform int uFogOn;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+uniform int uShadowCount;
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowSplit;    // view depth where each cascade ends
+uniform vec2 uShadowTexelUv;  // one texel in atlas coordinates
+uniform int uShadowSoft;
 out vec4 fragColor;
+
+// One bilinear compare is already a 2 x 2 filter; the soft setting takes four of them most of
+// a texel apart, for an edge about three texels wide.
+float Pcf(vec3 c) {
+  if (uShadowSoft == 0) return texture(uShadowMap, c);
+  vec2 d = uShadowTexelUv * 0.75;
+  float s = texture(uShadowMap, vec3(c.xy + vec2(-d.x, -d.y), c.z));
+  s += texture(uShadowMap, vec3(c.xy + vec2(d.x, -d.y), c.z));
+  s += texture(uShadowMap, vec3(c.xy + vec2(-d.x, d.y), c.z));
+  s += texture(uShadowMap, vec3(c.xy + vec2(d.x, d.y), c.z));
+  return s * 0.25;
+}
+
+float SunVisibility() {
+  if (uShadowCount == 0) return 1.0;
+  float depth = dot(vWorld - uCameraPos, uCameraForward);
+  float end = uShadowCount > 1 ? uShadowSplit.y : uShadowSplit.x;
+  if (depth >= end) return 1.0;
+  float lit = depth < uShadowSplit.x ? Pcf(vShadow0) : Pcf(vShadow1);
+  // Shadows fade out over the last tenth of their reach instead of stopping at a line.
+  return mix(lit, 1.0, smoothstep(end * 0.9, end, depth));
+}
 
 void main() {
   vec4 base = uColor;
@@ -73,7 +126,8 @@ void main() {
   vec3 color = base.rgb;
   float alpha = base.a;
   if (uMode == 0 || uMode == 5) {
-    vec3 light = vLight;
+    vec3 light = vAmbient;
+    if (dot(vSun, vSun) > 0.0) light += vSun * SunVisibility();
     for (int i = 0; i < uPointCount; ++i) {
       vec3 d = uPointPos[i] - vWorld;
       float dist = length(d);
@@ -98,36 +152,16 @@ void main() {
 }
 )";
 
-// A low-poly dome around the eye, drawn after the opaque pass at the far plane so only
-// uncovered pixels are shaded. The gradient is worked out per vertex; its rings crowd near the
-// horizon, where the colour changes fastest.
-const char* const kSkyVertex = R"(#version 330 core
-layout(location = 0) in vec3 aDirection;
-uniform mat4 uViewProj;
-uniform vec3 uCameraPos;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uBottom;
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-out vec3 vColor;
-void main() {
-  vec3 dir = normalize(aDirection);
-  // Below the horizon the sky keeps the horizon (fog) colour for a while, so fogged ground
-  // cut by the far clip meets it without a seam.
-  vec3 c = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.55))
-                        : mix(uHorizon, uBottom, smoothstep(0.08, 0.6, -dir.y));
-  float s = max(dot(dir, -uSunDir), 0.0);
-  vColor = c + uSunColor * pow(s, 8.0) * 0.22;
-  vec4 p = uViewProj * vec4(uCameraPos + dir, 1.0);
-  gl_Position = p.xyww;
-}
+// Depth only, from the sun: the shadow casters of one cascade.
+const char* const kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * (aModel * vec4(aPosition, 1.0)); }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
-in vec3 vColor;
-out vec4 fragColor;
-void main() { fragColor = vec4(vColor, 1.0); }
+const char* const kDepthFragment = R"(#version 330 core
+void main() {}
 )";
 
 const char* const kQuadVertex = R"(#version 330 core

@@ -9,6 +9,8 @@ namespace engine::gl {
 /// GLSL 330 core sources of the renderer's programs.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kQuadVertex;

@@ -30,6 +30,8 @@ class MeshRenderer : public Component {
 
   /// A soft dark disc under the object (quality permitting).
   bool blobShadow = false;
+  /// Whether it casts a sun shadow (quality permitting); every lit surface receives them.
+  bool castShadows = true;
 
   /// World-space box around the drawn mesh (empty at the object's position without one).
   Bounds bounds() const;

@@ -92,6 +92,7 @@ class Renderer : public Subsystem {
   float screenDpi() const { return dpi_; }
   void SetScreenDpi(float dpi) { dpi_ = dpi; }
   RenderSettingsState& settings() { return settings_; }
+  const RenderSettingsState& settingsView() const { return settings_; }
   int qualityLevel() const { return quality_; }
   void SetQualityLevel(int level) { quality_ = level; }
 

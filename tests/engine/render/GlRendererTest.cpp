@@ -193,6 +193,78 @@ TEST_F(GlRendererTest, ResourcesOutliveOrDieBeforeTheirRenderer) {
   EXPECT_FALSE(frame.empty());
 }
 
+// Many rings and posts of a few meshes and materials, lit and shadowed: instanced, they take
+// a handful of calls and give exactly the picture they give one by one.
+TEST_F(GlRendererTest, InstancedDrawingMatchesDrawingOneByOne) {
+  QualitySettings::SetQualityLevel(2);  // two shadow cascades, both drawn instanced too
+  Camera& camera = test::MakeCamera({3, 6, -10});
+  camera.transform().LookAt({0, 0, 20});
+  auto gold = Material::Create(ShaderKind::Lit, Color{1.0f, 0.78f, 0.15f, 1});
+  auto post = Material::Create(ShaderKind::Lit, Color{0.9f, 0.9f, 0.95f, 1});
+  auto ring = MeshFactory::Torus(1.0f, 0.2f);
+  auto box = MeshFactory::Box({0.3f, 2.0f, 0.3f});
+  for (int i = 0; i < 40; ++i) {
+    const float z = 2.0f * static_cast<float>(i);
+    GameObject& r = GameObject::Create("Ring");
+    r.transform().SetPosition({static_cast<float>(i % 3) * 3.0f - 3.0f, 1.5f, z});
+    r.transform().SetRotation(Quaternion::Euler(0, static_cast<float>(i) * 9.0f, 0));
+    r.AddComponent<MeshFilter>().SetSharedMesh(ring);
+    r.AddComponent<MeshRenderer>().SetSharedMaterial(gold);
+    MeshRenderer& p = test::MakeBox({-6.0f, 1.0f, z}, post, "Post");
+    p.GetComponent<MeshFilter>()->SetSharedMesh(box);
+  }
+  MeshRenderer& ground = test::MakeBox({0, -0.5f, 40}, post, "Ground");
+  ground.transform().SetLocalScale({40, 1, 100});
+
+  auto* gl = dynamic_cast<GlRenderer*>(&Renderer::Current().backend());
+  ASSERT_NE(gl, nullptr);
+  gl->SetInstancing(true);
+  const FrameCapture batched = Frame();
+  const int batchedCalls = gl->lastDrawCalls();
+  gl->SetInstancing(false);
+  const FrameCapture single = Frame();
+  const int singleCalls = gl->lastDrawCalls();
+  EXPECT_LT(batchedCalls * 5, singleCalls);
+  ASSERT_EQ(batched.rgba.size(), single.rgba.size());
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < batched.rgba.size(); ++i)
+    differing += batched.rgba[i] != single.rgba[i];
+  EXPECT_EQ(differing, 0u);
+}
+
+// Shadowed faces keep the sky's light; a box in the sun throws a darker patch on the ground.
+TEST_F(GlRendererTest, SunShadowsDarkenTheGroundButNeverToBlack) {
+  Camera& camera = test::MakeCamera({0, 10, 10});  // looking back at the shadow side
+  camera.transform().LookAt({0, 0, 2});
+  GameObject& sun = GameObject::Create("Sun");
+  auto& light = sun.AddComponent<Light>();
+  light.type = LightType::Directional;
+  sun.transform().SetRotation(Quaternion::LookRotation({0, -1, 0.6f}));
+  RenderSettings::SetSun(&light);
+  RenderSettings::SetFog(false);
+  auto white = Material::Create(ShaderKind::Lit, Color::white());
+  MeshRenderer& ground = test::MakeBox({0, -0.5f, 0}, white, "Ground");
+  ground.transform().SetLocalScale({40, 1, 40});
+  MeshRenderer& block = test::MakeBox({0, 1.5f, 0}, white, "Block");
+  block.transform().SetLocalScale({2, 3, 2});
+  // The sun goes down +z at 60° from overhead: the block's shadow lies just beyond it.
+  const Vector3 inShadow{0, 0, 1.8f}, inSun{6, 0, 1.8f};
+  const auto at = [&](const FrameCapture& f, const Vector3& p) {
+    const Vector3 s = camera.WorldToScreenPoint(p);
+    return At(f, static_cast<int>(s.x), static_cast<int>(s.y));
+  };
+  QualitySettings::SetQualityLevel(0);
+  const FrameCapture flat = Frame();
+  EXPECT_NEAR(at(flat, inShadow).r, at(flat, inSun).r, 3) << "no shadow map at quality 0";
+  for (int level : {1, 2}) {
+    QualitySettings::SetQualityLevel(level);
+    const FrameCapture shaded = Frame();
+    const Color32 dark = at(shaded, inShadow), lit = at(shaded, inSun);
+    EXPECT_LT(dark.r + 40, lit.r) << "quality " << level;
+    EXPECT_GT(dark.r, 60) << "ambient light still reaches quality " << level;
+  }
+}
+
 // With SKYRAMP_RENDER_SHOT=file.png, writes a picture of a small track scene to judge the look.
 TEST_F(GlRendererTest, LookSample) {
   const char* path = std::getenv("SKYRAMP_RENDER_SHOT");
