@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/BuildSettings.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -14,12 +15,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SkyLook.h"
 #include "engine/render/TextureFactory.h"
 #include "scenes/PlaygroundCamera.h"
 #include "scenes/WheelVisual.h"
@@ -144,16 +145,10 @@ void AddVisual(GameObject& object, Part part, const Vector3& size, Looks& looks)
   }
 }
 
-/// Sun, sky gradient and fog: the yard's edge melts into the horizon before it is cut.
+/// Sun, sky and fog of the look the settings name ("playground.look", day by default): the
+/// yard's edge melts into the horizon before it is cut.
 void BuildSky() {
-  GameObject& sun = GameObject::Create("Sun");
-  sun.transform().SetEulerAngles({50.0f, -35.0f, 0.0f});
-  auto& light = sun.AddComponent<engine::Light>();
-  light.type = engine::LightType::Directional;
-  light.color = Color{1.0f, 0.96f, 0.88f, 1.0f};
-  engine::RenderSettings::SetSun(&light);
-  engine::RenderSettings::SetSkybox(engine::Material::CreateSkybox(
-      {0.30f, 0.55f, 0.92f, 1.0f}, {0.80f, 0.89f, 0.97f, 1.0f}, {0.62f, 0.70f, 0.62f, 1.0f}));
+  engine::ApplyLook(engine::BuildSettings::GetString("playground.look", "day"));
   engine::RenderSettings::SetFog(true);
   engine::RenderSettings::SetFogDistances(60.0f, 240.0f);
 }
