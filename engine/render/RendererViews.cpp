@@ -187,6 +187,17 @@ void Renderer::CollectRenderers(const Camera& camera, RenderView& view) {
       if (seen) (material->isTransparent() ? view.transparent : view.opaque).push_back(item);
     }
 
+    if (seen && r->glow > 0.0f && !materials.empty() && materials.front()) {
+      // Faces the camera: the halo reads the same from every side.
+      const Quaternion facing = camera.transform().rotation();
+      const float half = world.extents.magnitude() * r->glow;
+      const Vector3 right = facing * Vector3::right() * half, up = facing * Vector3::up() * half;
+      const Vector3& c = world.center;
+      const Vector3 corners[4] = {c - right - up, c - right + up, c + right + up, c + right - up};
+      Color tint = materials.front()->color();
+      tint.a = 0.35f;
+      AddQuad(view, softDot().get(), QuadBlend::Additive, corners, tint);
+    }
     if (seen && blobs && r->blobShadow) {
       const float y = world.min().y + 0.03f;
       const float hx = world.extents.x * 1.3f, hz = world.extents.z * 1.3f;

@@ -11,6 +11,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/StaticBatching.h"
 #include "engine/render/TextureFactory.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/TestWorld.h"
@@ -230,6 +231,53 @@ TEST_F(GlRendererTest, InstancedDrawingMatchesDrawingOneByOne) {
   for (std::size_t i = 0; i < batched.rgba.size(); ++i)
     differing += batched.rgba[i] != single.rgba[i];
   EXPECT_EQ(differing, 0u);
+}
+
+// Track pieces of different shapes merged per material look as they did, in far fewer calls.
+TEST_F(GlRendererTest, MergedStaticPiecesDrawTheSamePicture) {
+  QualitySettings::SetQualityLevel(1);
+  Camera& camera = test::MakeCamera({2, 7, -12});
+  camera.transform().LookAt({0, 0, 15});
+  auto track = Material::Create(ShaderKind::Lit, Color{0.9f, 0.3f, 0.25f, 1});
+  auto rail = Material::Create(ShaderKind::Lit, Color{0.8f, 0.82f, 0.9f, 1});
+  GameObject& level = GameObject::Create("Track");
+  level.transform().SetPosition({1, 0, 2});
+  level.transform().SetRotation(Quaternion::Euler(0, 10, 0));
+  for (int i = 0; i < 12; ++i) {
+    GameObject& piece = GameObject::Create("Piece");
+    piece.transform().SetParent(&level.transform(), false);
+    piece.transform().SetLocalPosition({0, 0.2f * static_cast<float>(i), 6.0f * i});
+    piece.transform().SetLocalRotation(Quaternion::Euler(-4, 3.0f * i, 0));
+    piece.AddComponent<MeshFilter>().SetSharedMesh(i % 3 == 2 ? MeshFactory::Wedge({6, 1, 6})
+                                                              : MeshFactory::Box({6, 0.5f, 6}));
+    piece.AddComponent<MeshRenderer>().SetSharedMaterial(track);
+    for (float side : {-1.0f, 1.0f}) {
+      GameObject& post = GameObject::Create("Rail");
+      post.transform().SetParent(&piece.transform(), false);
+      post.transform().SetLocalPosition({side * 3.2f, 0.6f, 0});
+      post.transform().SetLocalScale({side * 0.3f, 1.2f, 5.5f});  // one side mirrored
+      post.AddComponent<MeshFilter>().SetSharedMesh(MeshFactory::Box());
+      post.AddComponent<MeshRenderer>().SetSharedMaterial(rail);
+    }
+  }
+  auto* gl = dynamic_cast<GlRenderer*>(&Renderer::Current().backend());
+  ASSERT_NE(gl, nullptr);
+  gl->SetInstancing(false);  // one call per piece before, one per merged mesh after
+  const FrameCapture pieces = Frame();
+  const int pieceCalls = gl->lastDrawCalls();
+  EXPECT_EQ(StaticBatching::Combine(level, 500.0f), 2);  // one square holds the whole track
+  const FrameCapture merged = Frame();
+  EXPECT_LT(gl->lastDrawCalls() * 8, pieceCalls);
+  ASSERT_EQ(pieces.rgba.size(), merged.rgba.size());
+  // The same triangles, placed on the CPU instead of the GPU: at most a few edge pixels differ.
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < pieces.rgba.size(); i += 4) {
+    int most = 0;
+    for (int c = 0; c < 3; ++c)
+      most = std::max(most, std::abs(pieces.rgba[i + c] - merged.rgba[i + c]));
+    differing += most > 8;
+  }
+  EXPECT_LT(differing, pieces.rgba.size() / 4 / 200);
 }
 
 // Shadowed faces keep the sky's light; a box in the sun throws a darker patch on the ground.

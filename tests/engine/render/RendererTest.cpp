@@ -200,6 +200,23 @@ TEST(RendererTest, ScreenSizeFollowsTheViewport) {
   EXPECT_EQ(test::Null().lastFrameInfo().width, 1);
 }
 
+TEST(RendererTest, AGlowingObjectGetsOneAdditiveHaloInItsColour) {
+  test::RecordingWorld w;
+  test::MakeCamera({0, 0, -10});
+  MeshRenderer& ring = test::MakeBox({}, Material::Create(ShaderKind::Emissive, Color::yellow()));
+  w.Frames(1);
+  EXPECT_EQ(test::Null().lastFrame().quads, 0);
+  ring.glow = 1.0f;
+  w.Frames(1);
+  const RenderView& view = test::Null().lastViews().at(0);
+  ASSERT_EQ(view.quads.size(), 1u);
+  EXPECT_EQ(view.quads[0].blend, QuadBlend::Additive);
+  EXPECT_EQ(view.quadVertices[0].color.g, Color::yellow().g);
+  ring.transform().SetPosition({0, 0, -30});  // behind the camera: no halo either
+  w.Frames(1);
+  EXPECT_EQ(test::Null().lastFrame().quads, 0);
+}
+
 TEST(RendererTest, BlobShadowsFollowTheQualityLevel) {
   test::RecordingWorld w;
   test::MakeCamera({0, 3, -10});
