@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
@@ -147,10 +148,30 @@ void AddVisual(GameObject& object, Part part, const Vector3& size, Looks& looks)
 
 /// Sun, sky and fog of the look the settings name ("playground.look", day by default): the
 /// yard's edge melts into the horizon before it is cut.
-void BuildSky() {
-  engine::ApplyLook(engine::BuildSettings::GetString("playground.look", "day"));
+bool BuildSky() {
+  const engine::SkyLook& look =
+      engine::ApplyLook(engine::BuildSettings::GetString("playground.look", "day"));
   engine::RenderSettings::SetFog(true);
   engine::RenderSettings::SetFogDistances(60.0f, 240.0f);
+  return look.lightsOn;
+}
+
+/// Lamp posts along the run-up to the ramp, lit when the look asks for lights.
+void BuildLamps() {
+  auto pole = Lit({0.30f, 0.31f, 0.34f, 1.0f}, "Lamp Pole");
+  auto bulb =
+      engine::Material::Create(engine::ShaderKind::Emissive, {1.0f, 0.86f, 0.55f, 1.0f}, "Bulb");
+  for (int i = 0; i < 6; ++i) {
+    const float side = i % 2 == 0 ? -6.0f : 6.0f;
+    GameObject& lamp = GameObject::Create("Lamp");
+    lamp.transform().SetPosition({side, 2.0f, 6.0f + 12.0f * static_cast<float>(i / 2)});
+    AddMesh(lamp, engine::MeshFactory::Box({0.2f, 4.0f, 0.2f}), pole);
+    AddPiece(lamp, "Bulb", engine::MeshFactory::Box({0.5f, 0.3f, 0.5f}), bulb, {0, 2.1f, 0});
+    auto& light = lamp.AddComponent<engine::Light>();
+    light.color = Color{1.0f, 0.82f, 0.55f, 1.0f};
+    light.intensity = 1.6f;
+    light.range = 14.0f;
+  }
 }
 
 void BuildCamera(GameObject& car) {
@@ -193,7 +214,7 @@ GameObject& StaticBox(const std::string& name, const Vector3& centre, const Vect
 
 void BuildPlayground() {
   Looks looks;
-  BuildSky();
+  if (BuildSky()) BuildLamps();
   // The yard in 100 m tiles: wheel rays lose precision on a single huge box. Surface at y = 0.
   for (int x = -2; x < 2; ++x) {
     for (int z = -2; z < 2; ++z) {
