@@ -150,9 +150,13 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::BuildSkyDome() {
-  constexpr float kElevations[] = {-90, -40, -15, -6, -2, 0, 2, 5, 10, 18, 30, 48, 68, 90};
+  // Fine enough for the clouds worked out at its vertices: a few degrees a step above the
+  // horizon, coarse below it where only the gradient shows.
+  constexpr float kElevations[] = {-90, -40, -15, -6, -2, 0,  1,  2,  3,  4,  5,  6,
+                                   7,   8,   9,   10, 12, 14, 16, 18, 21, 24, 27, 30,
+                                   34,  38,  42,  47, 52, 58, 64, 70, 76, 83, 90};
   constexpr int kRings = static_cast<int>(sizeof(kElevations) / sizeof(kElevations[0]));
-  constexpr int kSegments = 24;
+  constexpr int kSegments = 96;
   std::vector<float> vertices;
   for (float elevation : kElevations) {
     const float e = elevation * 3.14159265f / 180.0f;

@@ -22,26 +22,12 @@ uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-uniform int uShadowCount;
-uniform mat4 uShadowVP[2];
-uniform float uShadowTexel[2];
 out vec3 vWorld;
 flat out vec3 vNormal;
 flat out vec3 vAmbient;
 flat out vec3 vSun;
-out vec3 vShadow0;
-out vec3 vShadow1;
 out vec2 vUv;
 out vec4 vColor;
-
-// Shadow-map coordinates of a point pushed off its surface by a texel and a half along the
-// normal: enough against acne, too little to lift shadows off their casters.
-vec3 ShadowCoord(int i, vec3 world, vec3 n) {
-  vec4 p = uShadowVP[i] * vec4(world + n * (uShadowTexel[i] * 1.5), 1.0);
-  vec3 c = p.xyz * 0.5 + 0.5;
-  c.x = (c.x + float(i)) / float(uShadowCount);  // the cascades sit side by side
-  return c;
-}
 
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
@@ -52,8 +38,6 @@ void main() {
   // Hemisphere ambient: sky colour on faces turned up, ground bounce on faces turned down.
   vAmbient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   vSun = uSunColor * max(dot(n, -uSunDir), 0.0);
-  vShadow0 = uShadowCount > 0 ? ShadowCoord(0, world.xyz, n) : vec3(0.0);
-  vShadow1 = uShadowCount > 1 ? ShadowCoord(1, world.xyz, n) : vec3(0.0);
   vUv = aUv;
   vColor = aColor;
   gl_Position = uViewProj * world;
@@ -65,8 +49,6 @@ in vec3 vWorld;
 flat in vec3 vNormal;
 flat in vec3 vAmbient;
 flat in vec3 vSun;
-in vec3 vShadow0;
-in vec3 vShadow1;
 in vec2 vUv;
 in vec4 vColor;
 uniform int uMode;
@@ -88,6 +70,8 @@ uniform int uFogOn;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform int uShadowCount;
+uniform mat4 uShadowVP[2];
+uniform float uShadowTexel[2];
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowSplit;    // view depth where each cascade ends
 uniform vec2 uShadowTexelUv;  // one texel in atlas coordinates
@@ -106,12 +90,22 @@ float Pcf(vec3 c) {
   return s * 0.25;
 }
 
+// Worked out per pixel only where a shadow can fall, rather than interpolated everywhere. The
+// point is pushed off its surface by a texel and a half along the normal: enough against acne,
+// too little to lift shadows off their casters.
+vec3 ShadowCoord(int i) {
+  vec4 p = uShadowVP[i] * vec4(vWorld + vNormal * (uShadowTexel[i] * 1.5), 1.0);
+  vec3 c = p.xyz * 0.5 + 0.5;
+  c.x = (c.x + float(i)) / float(uShadowCount);  // the cascades sit side by side
+  return c;
+}
+
 float SunVisibility() {
   if (uShadowCount == 0) return 1.0;
   float depth = dot(vWorld - uCameraPos, uCameraForward);
   float end = uShadowCount > 1 ? uShadowSplit.y : uShadowSplit.x;
   if (depth >= end) return 1.0;
-  float lit = depth < uShadowSplit.x ? Pcf(vShadow0) : Pcf(vShadow1);
+  float lit = Pcf(ShadowCoord(depth < uShadowSplit.x ? 0 : 1));
   // Shadows fade out over the last tenth of their reach instead of stopping at a line.
   return mix(lit, 1.0, smoothstep(end * 0.9, end, depth));
 }
