@@ -80,6 +80,7 @@ void GlRenderer::DrawView(const RenderView& view) {
   const int w = static_cast<int>(view.pixelRect.width), h = static_cast<int>(view.pixelRect.height);
   if (w <= 0 || h <= 0) return;
   DrawShadows(view);
+  mesh_ = meshVariants_[shadowTexture_ && view.shadows.count > 0 ? (view.shadows.soft ? 2 : 1) : 0];
   glBindFramebuffer(GL_FRAMEBUFFER, msaa_.fbo ? msaa_.fbo : frame_.fbo);
   glViewport(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
@@ -184,7 +185,6 @@ void GlRenderer::SetViewUniforms(const RenderView& view) {
     glUniformMatrix4fv(m.shadowVP, 2, GL_FALSE, matrices);
     glUniform1fv(m.shadowTexel, 2, texels);
     glUniform2f(m.shadowSplit, splits[0], splits[1]);
-    glUniform1i(m.shadowSoft, shadows.soft ? 1 : 0);
     glUniform2f(m.shadowTexelUv, 1.0f / static_cast<float>(shadowWidth_),
                 1.0f / static_cast<float>(shadowHeight_));
   }

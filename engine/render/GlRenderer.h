@@ -91,8 +91,12 @@ class GlRenderer : public RenderBackend {
     GLint viewProj, mode, color, emission, hasMainTex, mainTex, mainST, decalTex, decalST, hasDecal;
     GLint sunDir, sunColor, ambientSky, ambientGround, pointCount, pointPos, pointColor, pointRange,
         cameraPos, cameraForward, fogOn, fogColor, fogRange;
-    GLint shadowCount, shadowVP, shadowTexel, shadowMap, shadowSplit, shadowTexelUv, shadowSoft;
-  } mesh_{};
+    GLint shadowCount, shadowVP, shadowTexel, shadowMap, shadowSplit, shadowTexelUv;
+  };
+  /// The mesh program without shadows, with hard-filtered and with soft-filtered ones; mesh_
+  /// is the one the current view uses.
+  MeshProgram meshVariants_[3]{};
+  MeshProgram mesh_{};
   struct DepthProgram {
     GLuint id = 0;
     GLint lightViewProj;

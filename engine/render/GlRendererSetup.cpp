@@ -58,8 +58,12 @@ bool GlRenderer::Init(std::string& error) {
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &windowFbo_);
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
 
-  mesh_.id = gl::BuildProgram(gl::kMeshVertex, gl::kMeshFragment, "mesh", error);
-  if (!mesh_.id) return false;
+  for (int shadows = 0; shadows < 3; ++shadows) {
+    MeshProgram& m = meshVariants_[shadows];
+    m.id = gl::BuildProgram(gl::kMeshVertex, gl::kMeshFragment, "mesh", error,
+                            "#define SHADOWS " + std::to_string(shadows) + "\n");
+    if (!m.id) return false;
+  }
   depth_.id = gl::BuildProgram(gl::kDepthVertex, gl::kDepthFragment, "depth", error);
   if (!depth_.id) return false;
   sky_.id = gl::BuildProgram(gl::kSkyVertex, gl::kSkyFragment, "sky", error);
@@ -70,23 +74,27 @@ bool GlRenderer::Init(std::string& error) {
   if (!overlay_.id) return false;
 
   auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
-  MeshProgram& m = mesh_;
-  m.viewProj = at(m.id, "uViewProj"), m.mode = at(m.id, "uMode");
-  m.hasMainTex = at(m.id, "uHasMainTex");
-  m.color = at(m.id, "uColor"), m.emission = at(m.id, "uEmission");
-  m.mainTex = at(m.id, "uMainTex"), m.mainST = at(m.id, "uMainST");
-  m.decalTex = at(m.id, "uDecalTex"), m.decalST = at(m.id, "uDecalST");
-  m.hasDecal = at(m.id, "uHasDecal"), m.sunDir = at(m.id, "uSunDir");
-  m.sunColor = at(m.id, "uSunColor"), m.ambientSky = at(m.id, "uAmbientSky");
-  m.ambientGround = at(m.id, "uAmbientGround"), m.pointCount = at(m.id, "uPointCount");
-  m.pointPos = at(m.id, "uPointPos"), m.pointColor = at(m.id, "uPointColor");
-  m.pointRange = at(m.id, "uPointRange"), m.cameraPos = at(m.id, "uCameraPos");
-  m.fogOn = at(m.id, "uFogOn"), m.fogColor = at(m.id, "uFogColor");
-  m.fogRange = at(m.id, "uFogRange"), m.cameraForward = at(m.id, "uCameraForward");
-  m.shadowCount = at(m.id, "uShadowCount"), m.shadowVP = at(m.id, "uShadowVP");
-  m.shadowTexel = at(m.id, "uShadowTexel"), m.shadowMap = at(m.id, "uShadowMap");
-  m.shadowSplit = at(m.id, "uShadowSplit"), m.shadowTexelUv = at(m.id, "uShadowTexelUv");
-  m.shadowSoft = at(m.id, "uShadowSoft");
+  for (MeshProgram& m : meshVariants_) {
+    m.viewProj = at(m.id, "uViewProj"), m.mode = at(m.id, "uMode");
+    m.hasMainTex = at(m.id, "uHasMainTex");
+    m.color = at(m.id, "uColor"), m.emission = at(m.id, "uEmission");
+    m.mainTex = at(m.id, "uMainTex"), m.mainST = at(m.id, "uMainST");
+    m.decalTex = at(m.id, "uDecalTex"), m.decalST = at(m.id, "uDecalST");
+    m.hasDecal = at(m.id, "uHasDecal"), m.sunDir = at(m.id, "uSunDir");
+    m.sunColor = at(m.id, "uSunColor"), m.ambientSky = at(m.id, "uAmbientSky");
+    m.ambientGround = at(m.id, "uAmbientGround"), m.pointCount = at(m.id, "uPointCount");
+    m.pointPos = at(m.id, "uPointPos"), m.pointColor = at(m.id, "uPointColor");
+    m.pointRange = at(m.id, "uPointRange"), m.cameraPos = at(m.id, "uCameraPos");
+    m.fogOn = at(m.id, "uFogOn"), m.fogColor = at(m.id, "uFogColor");
+    m.fogRange = at(m.id, "uFogRange"), m.cameraForward = at(m.id, "uCameraForward");
+    m.shadowCount = at(m.id, "uShadowCount"), m.shadowVP = at(m.id, "uShadowVP");
+    m.shadowTexel = at(m.id, "uShadowTexel"), m.shadowMap = at(m.id, "uShadowMap");
+    m.shadowSplit = at(m.id, "uShadowSplit"), m.shadowTexelUv = at(m.id, "uShadowTexelUv");
+    glUseProgram(m.id);
+    glUniform1i(m.mainTex, 0);
+    glUniform1i(m.decalTex, 1);
+    glUniform1i(m.shadowMap, 2);
+  }
   depth_.lightViewProj = at(depth_.id, "uLightViewProj");
   SkyProgram& s = sky_;
   s.viewProj = at(s.id, "uViewProj"), s.cameraPos = at(s.id, "uCameraPos");
@@ -100,10 +108,6 @@ bool GlRenderer::Init(std::string& error) {
   q.fogRange = at(q.id, "uFogRange");
   overlay_.screen = at(overlay_.id, "uScreen"), overlay_.tex = at(overlay_.id, "uTex");
 
-  glUseProgram(mesh_.id);
-  glUniform1i(mesh_.mainTex, 0);
-  glUniform1i(mesh_.decalTex, 1);
-  glUniform1i(mesh_.shadowMap, 2);
   glUseProgram(sky_.id);
   glUniform1i(sky_.noise, 0);
   glUseProgram(quad_.id);
@@ -144,7 +148,8 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(3, vaos);
   const GLuint buffers[4] = {skyVbo_, skyIbo_, quadVbo_, overlayVbo_};
   glDeleteBuffers(4, buffers);
-  for (GLuint program : {mesh_.id, depth_.id, sky_.id, quad_.id, overlay_.id}) {
+  for (GLuint program : {meshVariants_[0].id, meshVariants_[1].id, meshVariants_[2].id, depth_.id,
+                         sky_.id, quad_.id, overlay_.id}) {
     if (program) glDeleteProgram(program);
   }
 }

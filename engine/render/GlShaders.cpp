@@ -32,7 +32,11 @@ out vec4 vColor;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vec3 n = transpose(inverse(mat3(aModel))) * aNormal;
+  // The inverse transpose up to a scale (normalised away): the cofactors, three cross products,
+  // so stretched objects keep square faces lit; a mirrored model flips them back outwards.
+  vec3 c0 = aModel[0].xyz, c1 = aModel[1].xyz, c2 = aModel[2].xyz;
+  vec3 n = mat3(cross(c1, c2), cross(c2, c0), cross(c0, c1)) * aNormal;
+  if (dot(c0, cross(c1, c2)) < 0.0) n = -n;
   n = dot(n, n) > 1e-12 ? normalize(n) : vec3(0.0, 1.0, 0.0);
   vNormal = n;
   // Hemisphere ambient: sky colour on faces turned up, ground bounce on faces turned down.
@@ -69,25 +73,31 @@ uniform vec3 uCameraForward;
 uniform int uFogOn;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+out vec4 fragColor;
+
+// SHADOWS is 0 (none), 1 (one filtered compare) or 2 (four); each is its own program, so the
+// cheaper ones carry none of the others' work.
+#if SHADOWS > 0
 uniform int uShadowCount;
 uniform mat4 uShadowVP[2];
 uniform float uShadowTexel[2];
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowSplit;    // view depth where each cascade ends
 uniform vec2 uShadowTexelUv;  // one texel in atlas coordinates
-uniform int uShadowSoft;
-out vec4 fragColor;
 
-// One bilinear compare is already a 2 x 2 filter; the soft setting takes four of them most of
+// One bilinear compare is already a 2 x 2 filter; the soft variant takes four of them most of
 // a texel apart, for an edge about three texels wide.
 float Pcf(vec3 c) {
-  if (uShadowSoft == 0) return texture(uShadowMap, c);
+#if SHADOWS == 1
+  return texture(uShadowMap, c);
+#else
   vec2 d = uShadowTexelUv * 0.75;
   float s = texture(uShadowMap, vec3(c.xy + vec2(-d.x, -d.y), c.z));
   s += texture(uShadowMap, vec3(c.xy + vec2(d.x, -d.y), c.z));
   s += texture(uShadowMap, vec3(c.xy + vec2(-d.x, d.y), c.z));
   s += texture(uShadowMap, vec3(c.xy + vec2(d.x, d.y), c.z));
   return s * 0.25;
+#endif
 }
 
 // Worked out per pixel only where a shadow can fall, rather than interpolated everywhere. The
@@ -101,7 +111,6 @@ vec3 ShadowCoord(int i) {
 }
 
 float SunVisibility() {
-  if (uShadowCount == 0) return 1.0;
   float depth = dot(vWorld - uCameraPos, uCameraForward);
   float end = uShadowCount > 1 ? uShadowSplit.y : uShadowSplit.x;
   if (depth >= end) return 1.0;
@@ -109,6 +118,7 @@ float SunVisibility() {
   // Shadows fade out over the last tenth of their reach instead of stopping at a line.
   return mix(lit, 1.0, smoothstep(end * 0.9, end, depth));
 }
+#endif
 
 void main() {
   vec4 base = uColor;
@@ -121,7 +131,11 @@ void main() {
   float alpha = base.a;
   if (uMode == 0 || uMode == 5) {
     vec3 light = vAmbient;
+#if SHADOWS > 0
     if (dot(vSun, vSun) > 0.0) light += vSun * SunVisibility();
+#else
+    light += vSun;
+#endif
     for (int i = 0; i < uPointCount; ++i) {
       vec3 d = uPointPos[i] - vWorld;
       float dist = length(d);
@@ -227,9 +241,13 @@ std::string InfoLog(GLuint object, GetParameter getParameter, GetLog getLog) {
   return log.data();
 }
 
-GLuint Compile(GLenum stage, const char* source, std::string& error) {
+GLuint Compile(GLenum stage, const char* source, const std::string& defines, std::string& error) {
+  std::string text = source;
+  const std::size_t lineEnd = text.find('\n');
+  if (!defines.empty() && lineEnd != std::string::npos) text.insert(lineEnd + 1, defines);
+  const char* pointer = text.c_str();
   const GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
+  glShaderSource(shader, 1, &pointer, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -241,15 +259,15 @@ GLuint Compile(GLenum stage, const char* source, std::string& error) {
 
 }  // namespace
 
-GLuint BuildProgram(const char* vertex, const char* fragment, const char* name,
-                    std::string& error) {
+GLuint BuildProgram(const char* vertex, const char* fragment, const char* name, std::string& error,
+                    const std::string& defines) {
   std::string stageError;
-  const GLuint vs = Compile(GL_VERTEX_SHADER, vertex, stageError);
+  const GLuint vs = Compile(GL_VERTEX_SHADER, vertex, defines, stageError);
   if (!vs) {
     error = std::string(name) + " vertex shader: " + stageError;
     return 0;
   }
-  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, stageError);
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, defines, stageError);
   if (!fs) {
     glDeleteShader(vs);
     error = std::string(name) + " fragment shader: " + stageError;
