@@ -42,7 +42,9 @@ class Component : public Object {
   T* GetComponentInParent() const;
 
   // Delayed calls by method name. Names are bound once with BindMethod (usually in the
-  // constructor); Invoke of an unbound name logs an error and does nothing.
+  // constructor); Invoke of an unbound name logs an error and does nothing. Calls asked for by
+  // a component on an inactive object or being destroyed (its OnDisable and OnDestroy
+  // included) are dropped.
   void Invoke(std::string_view method, float delaySeconds);
   void InvokeRepeating(std::string_view method, float delaySeconds, float repeatSeconds);
   bool IsInvoking(std::string_view method) const;
@@ -54,6 +56,8 @@ class Component : public Object {
   bool HasMethod(std::string_view method) const;
 
   // Timed sequences owned by this component; they stop when its object is disabled or destroyed.
+  // Starting one on an inactive object or a component being destroyed is refused (an empty
+  // handle and a warning).
   SequenceHandle StartCoroutine(Sequence sequence);
   void StopCoroutine(const SequenceHandle& handle);
   void StopAllCoroutines();
