@@ -21,6 +21,13 @@ void GameObject::SetActive(bool active) {
   world_->RefreshActivation(*this);
 }
 
+bool GameObject::inDestroyedHierarchy() const {
+  for (const Transform* t = &transform_; t; t = t->parent()) {
+    if (t->gameObject().destroyRequested_) return true;
+  }
+  return false;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   Component& added = *component;

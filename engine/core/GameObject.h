@@ -42,6 +42,10 @@ class GameObject final : public Object {
   void SetActive(bool active);
   /// True once Destroy has been called (the object is detached and waits for the frame's end).
   bool isDestroyed() const { return destroyRequested_; }
+  /// This object or one of its parents waits for destruction: its hooks still run until the
+  /// frame's end, but it is out of physics and drawing, and components not yet started never
+  /// start.
+  bool inDestroyedHierarchy() const;
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
