@@ -25,6 +25,7 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
+  if (world_) world_->EndTriggerPairs(*this);
   ReleaseFromWorld();
 }
 
@@ -64,11 +65,7 @@ bool Collider::Alive() const {
 }
 
 bool Collider::Participates() const {
-  if (!Alive()) return false;
-  for (const Transform* t = &transform(); t; t = t->parent()) {
-    if (t->gameObject().isDestroyed()) return false;
-  }
-  return true;
+  return Alive() && !gameObject().inDestroyedHierarchy();
 }
 
 Bounds Collider::bounds() const {

@@ -212,6 +212,37 @@ void PhysicsWorld::BodyChanged(Rigidbody& body) {
   body.dirty_ = true;
 }
 
+void PhysicsWorld::EndTriggerPairs(const Collider& collider) {
+  contacts_->EndPairsOf(collider);
+}
+
+void PhysicsWorld::EndTriggerPairs(const Rigidbody& body) {
+  // Copies: exit hooks may switch more colliders off.
+  std::vector<Collider*> leaving = body.colliders_;
+  for (Collider* rider : riders_) {
+    if (rider->owner_ == &body) leaving.push_back(rider);
+  }
+  for (Collider* collider : leaving) contacts_->EndPairsOf(*collider);
+}
+
+void PhysicsWorld::DestroyRequested(Object& target) {
+  // A destroyed rigid body keeps its colliders until it goes at the frame's end; its OnDisable
+  // ends their pairs then.
+  std::vector<Handle<Collider>> leaving;
+  if (auto* object = dynamic_cast<GameObject*>(&target)) {
+    const Transform& root = object->transform();
+    for (Collider* collider : colliders_) {
+      const Transform& t = collider->transform();
+      if (&t == &root || t.IsChildOf(root)) leaving.emplace_back(collider);
+    }
+  } else if (auto* collider = dynamic_cast<Collider*>(&target)) {
+    if (collider->world_ == this) leaving.emplace_back(collider);
+  }
+  for (const Handle<Collider>& collider : leaving) {
+    if (collider) contacts_->EndPairsOf(*collider);
+  }
+}
+
 void PhysicsWorld::Register(Joint& joint) {
   joint.world_ = this;
   joints_.push_back(&joint);

@@ -63,6 +63,8 @@ class PhysicsWorld final : public Subsystem {
 
   int order() const override { return 20; }
   void FixedStep(float step) override;
+  /// A destroyed object's colliders (or a destroyed collider) end their trigger pairs at once.
+  void DestroyRequested(Object& target) override;
 
   btDiscreteDynamicsWorld& dynamicsWorld() { return *world_; }
 
@@ -100,6 +102,10 @@ class PhysicsWorld final : public Subsystem {
   void Replace(Collider& collider);
   /// A body's mass properties, kind or frame changed: rebuild it at the next flush.
   void BodyChanged(Rigidbody& body);
+  /// The collider stops taking part: its trigger pairs end, with their exits.
+  void EndTriggerPairs(const Collider& collider);
+  /// The colliders riding on or joined to the body stop taking part with it.
+  void EndTriggerPairs(const Rigidbody& body);
 
   // Placement (PhysicsPlacement.cpp).
   void Place(Collider& collider, Rigidbody* owner);

@@ -52,7 +52,9 @@ void Rigidbody::OnEnable() {
 }
 
 void Rigidbody::OnDisable() {
-  if (world_) world_->Unregister(*this);
+  if (!world_) return;
+  world_->EndTriggerPairs(*this);
+  world_->Unregister(*this);
 }
 
 void Rigidbody::ApplyMassProperties() {

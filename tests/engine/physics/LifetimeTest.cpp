@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -108,6 +109,42 @@ TEST(PhysicsLifetimeTest, ShapesFollowScaleAndParameterChanges) {
 
 // The world tears down with bodies, child colliders, triggers and joints alive, in whatever
 // order the objects go; run under the sanitizers this shows no use after free.
+// A crate on a shelf at x = 10 is destroyed in a fixed step of a two-step frame. From the
+// Destroy on, no query sees it: not where it stood, nor at the origin, where its local pose
+// would put it if it were detached losing its world pose.
+TEST(PhysicsLifetimeTest, DestroyedChildLeavesQueriesAtOnceAndNeverMoves) {
+  struct Prober : Component {
+    GameObject* crate = nullptr;
+    std::vector<bool> atShelf;
+    std::vector<bool> atOrigin;
+    void FixedUpdate() override {
+      if (crate) {
+        Object::Destroy(*crate);
+        crate = nullptr;
+      }
+      atShelf.push_back(Physics::Raycast({10, 5, 0}, Vector3::down(), 10.0f));
+      atOrigin.push_back(Physics::Raycast({0, 5, 0}, Vector3::down(), 10.0f));
+    }
+  };
+  TestWorld w;
+  GameObject& shelf = GameObject::Create("Shelf");
+  shelf.transform().SetPosition({10, 0, 0});
+  GameObject& crate = MakeBox("Crate", {10, 0, 0}, {1, 1, 1});
+  crate.transform().SetParent(&shelf.transform());
+  auto& prober = GameObject::Create("Prober").AddComponent<Prober>();
+  Steps(w, 1);
+  ASSERT_TRUE(Physics::Raycast({10, 5, 0}, Vector3::down(), 10.0f));
+
+  prober.crate = &crate;
+  prober.atShelf.clear();
+  prober.atOrigin.clear();
+  w.world().Step(0.04f);
+  EXPECT_EQ(prober.atShelf, (std::vector<bool>{false, false}));
+  EXPECT_EQ(prober.atOrigin, (std::vector<bool>{false, false}));
+  EXPECT_FALSE(Physics::Raycast({0, 5, 0}, Vector3::down(), 10.0f));
+  EXPECT_TRUE(Physics::OverlapSphere({10, 0, 0}, 1.0f).empty());
+}
+
 TEST(PhysicsLifetimeTest, WorldTeardownWithEverythingAlive) {
   for (int order = 0; order < 2; ++order) {
     auto w = std::make_unique<TestWorld>();
