@@ -29,6 +29,8 @@ class Component : public Object {
   bool CompareTag(std::string_view tag) const;
 
   bool enabled() const { return enabled_; }
+  /// True once a collision message reached the base OnCollisionEnter (not overridden).
+  bool ignoresCollisions() const { return ignoresCollisions_; }
   /// Calls OnEnable/OnDisable when the effective state changes.
   void SetEnabled(bool enabled);
   /// Enabled and on an object that is active in the hierarchy.
@@ -74,7 +76,9 @@ class Component : public Object {
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerStay(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
-  virtual void OnCollisionEnter(const Collision&) {}
+  /// Reaching this base version tells the physics that the component ignores collisions, so
+  /// contacts no other component listens to need not be tracked: overrides must not call it.
+  virtual void OnCollisionEnter(const Collision&) { ignoresCollisions_ = true; }
   virtual void OnJointBreak(float) {}
   virtual void OnApplicationPause(bool) {}
 
@@ -107,6 +111,7 @@ class Component : public Object {
   bool started_ = false;
   bool onEnableCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
   bool destroying_ = false;
+  bool ignoresCollisions_ = false;
   int liveSlot_ = -1;  // index in the world's list of components receiving frame hooks
   std::vector<BoundMethod> methods_;
 };

@@ -15,6 +15,28 @@
 namespace engine {
 namespace {
 
+// Whether a component on the object may want OnCollisionEnter (one not yet seen to ignore it).
+bool ListensToCollisions(const GameObject& object) {
+  for (const auto& component : object.components()) {
+    if (!component->ignoresCollisions()) return true;
+  }
+  return false;
+}
+
+// Whether a solid contact of this Bullet object can reach a listener: the body's object, or a
+// static collider's own object and the body above it (a mesh that cannot join its body).
+bool CollisionsHeard(const btCollisionObject& object) {
+  if (object.getUserIndex() == static_cast<int>(PhysicsObjectKind::Body)) {
+    return ListensToCollisions(
+        static_cast<const Rigidbody*>(object.getUserPointer())->gameObject());
+  }
+  const auto* collider = static_cast<const Collider*>(object.getUserPointer());
+  if (ListensToCollisions(collider->gameObject())) return true;
+  if (!collider->transform().parent()) return false;
+  const Rigidbody* body = collider->attachedRigidbody();
+  return body && ListensToCollisions(body->gameObject());
+}
+
 // Handles of the object's components now, so hooks may add or remove components meanwhile.
 std::vector<Handle<Component>> Snapshot(const GameObject& object) {
   std::vector<Handle<Component>> components;
@@ -35,6 +57,9 @@ void ContactTracker::Scan(btDispatcher& dispatcher) {
     const btCollisionObject& objectA = *manifold->getBody0();
     const btCollisionObject& objectB = *manifold->getBody1();
     if (objectA.getUserIndex() <= 0 || objectB.getUserIndex() <= 0) continue;
+    // Solid contacts nobody listens to are not tracked (a crate resting on the track).
+    const bool withTrigger = !objectA.hasContactResponse() || !objectB.hasContactResponse();
+    if (!withTrigger && !CollisionsHeard(objectA) && !CollisionsHeard(objectB)) continue;
     // Most manifolds hold one collider pair: remember the last one's verdict.
     Collider* lastA = nullptr;
     Collider* lastB = nullptr;

@@ -20,9 +20,11 @@ class Rigidbody;
 /// Turns Bullet's contact manifolds into the engine's messages, one per collider pair.
 ///
 /// Each internal step adds its touching pairs to this fixed step's set (triggers: a real
-/// overlap; solids: within PhysicsWorld::kContactOffset). After the step the set is compared
-/// with the last step's: a new trigger pair enters, a kept one stays (not in the step it
-/// entered), a lost one exits; a new solid pair sends OnCollisionEnter with the velocities from
+/// overlap; solids: within PhysicsWorld::kContactOffset). Solid pairs are tracked only while a
+/// component on a receiving object may listen (see Component::OnCollisionEnter); a listener
+/// added to an object already resting on another hears that contact as new. After the step the set
+/// is compared with the last step's: a new trigger pair enters, a kept one stays (not in the step
+/// it entered), a lost one exits; a new solid pair sends OnCollisionEnter with the velocities from
 /// before the internal step it appeared in. Exits go first, then enters, stays, collisions and
 /// joint breaks.
 ///

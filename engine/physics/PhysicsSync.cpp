@@ -24,6 +24,15 @@ btTransform ComShift(const Rigidbody& body) {
   return btTransform(btQuaternion::getIdentity(), ToBt(body.centerOfMass()));
 }
 
+// The body's Bullet frame (at its centre of mass) from its transform's pose, and back; most
+// bodies keep the centre at their origin and skip the product.
+btTransform BodyFrame(const Rigidbody& body, const btTransform& pose) {
+  return body.centerOfMass() == Vector3::zero() ? pose : pose * ComShift(body);
+}
+btTransform BodyPose(const Rigidbody& body, const btTransform& frame) {
+  return body.centerOfMass() == Vector3::zero() ? frame : frame * ComShift(body).inverse();
+}
+
 }  // namespace
 
 void PhysicsWorld::SyncFromTransforms() {
@@ -86,7 +95,7 @@ void PhysicsWorld::SyncFromTransforms() {
       }
       // Moved within its body: the child moves in place, keeping the body's contacts.
       const btTransform frame =
-          ToBt(owner->transform().position(), owner->transform().rotation()) * ComShift(*owner);
+          BodyFrame(*owner, ToBt(owner->transform().position(), owner->transform().rotation()));
       const btTransform local = frame.inverse() * pose;
       collider->offsetPosition_ = FromBt(local.getOrigin());
       collider->offsetRotation_ = FromBt(local.getRotation());
@@ -94,7 +103,7 @@ void PhysicsWorld::SyncFromTransforms() {
       collider->stamp_ = PoseStamp(collider->transform(), &owner->transform());
     } else if (collider->placement_ == P::BodyTrigger) {
       const btTransform frame =
-          ToBt(owner->transform().position(), owner->transform().rotation()) * ComShift(*owner);
+          BodyFrame(*owner, ToBt(owner->transform().position(), owner->transform().rotation()));
       const btTransform local = frame.inverse() * pose;
       collider->offsetPosition_ = FromBt(local.getOrigin());
       collider->offsetRotation_ = FromBt(local.getRotation());
@@ -115,15 +124,20 @@ void PhysicsWorld::SyncFromTransforms() {
     const std::uint64_t stamp = PoseStamp(t, nullptr);
     const bool codeMoved = stamp != body->stamp_;
     if (!codeMoved && !body->movePosition_ && !body->moveRotation_) continue;
-    Vector3 position = codeMoved ? t.position() : body->position();
-    Quaternion rotation = codeMoved ? t.rotation() : body->rotation();
-    if (body->movePosition_) position = *body->movePosition_;
-    if (body->moveRotation_) rotation = *body->moveRotation_;
+    btRigidBody& b = *body->body_;
+    btTransform pose;
+    if (codeMoved) {
+      pose = ToBt(t.position(), t.rotation());
+    } else {
+      pose = BodyPose(*body, b.getWorldTransform());
+    }
+    // MovePosition alone keeps the body's current basis (no round trip through a quaternion).
+    if (body->movePosition_) pose.setOrigin(ToBt(*body->movePosition_));
+    if (body->moveRotation_) pose.setRotation(ToBt(*body->moveRotation_));
     body->writeBack_ = body->movePosition_ || body->moveRotation_;
     body->movePosition_.reset();
     body->moveRotation_.reset();
-    const btTransform frame = ToBt(position, rotation) * ComShift(*body);
-    btRigidBody& b = *body->body_;
+    const btTransform frame = BodyFrame(*body, pose);
     body->motion_->setWorldTransform(frame);
     if (!body->kinematic_) {
       // A kinematic body sweeps to its motion state's pose during the step, with the velocity
@@ -167,7 +181,7 @@ void PhysicsWorld::WriteBack() {
     body->awake_ = !body->kinematic_ && active;
     body->writeBack_ = false;
     if (!write) continue;
-    const btTransform pose = b.getWorldTransform() * ComShift(*body).inverse();
+    const btTransform pose = BodyPose(*body, b.getWorldTransform());
     Transform& t = body->transform();
     t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
     body->stamp_ = PoseStamp(t, nullptr);
