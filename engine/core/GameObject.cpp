@@ -15,6 +15,12 @@ GameObject& GameObject::Create(std::string name) {
   return World::Current().CreateObject(std::move(name));
 }
 
+void GameObject::SetLayer(int layer) {
+  if (layer_ == layer) return;
+  layer_ = layer;
+  if (world_ && !transform_.moveNoted_) world_->NoteMoved(transform_);
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;

@@ -34,7 +34,8 @@ class GameObject final : public Object {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  /// Systems that file objects by layer (physics) hear of the change as of a move.
+  void SetLayer(int layer);
 
   bool activeSelf() const { return activeSelf_; }
   /// Active itself and through all its parents.

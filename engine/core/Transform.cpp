@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   Touch();
   owner_->world_->RefreshActivation(*owner_);
+}
+
+void Transform::Touch() {
+  ++version_;
+  if (!moveNoted_ && owner_->world_) owner_->world_->NoteMoved(*this);
 }
 
 void Transform::DetachFromParent() {

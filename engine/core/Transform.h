@@ -89,7 +89,8 @@ class Transform {
   friend class GameObject;
   friend class World;
   void DetachFromParent();
-  void Touch() { ++version_; }
+  /// A new version, and a note to the world that this transform moved.
+  void Touch();
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -98,6 +99,7 @@ class Transform {
   Quaternion localRotation_ = Quaternion::identity();
   Vector3 localScale_ = Vector3::one();
   std::uint64_t version_ = 0;
+  bool moveNoted_ = false;  // on the world's list of moved transforms
 };
 
 }  // namespace engine

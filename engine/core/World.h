@@ -92,6 +92,13 @@ class World {
 
   Scheduler& scheduler() { return scheduler_; }
 
+  /// Lets one subsystem (physics) learn which transforms code moved, re-parented, rescaled or
+  /// moved to another layer, instead of checking every one each step.
+  void TrackMoves(bool track);
+  /// The transforms noted since the last call (each once; a moved parent stands for its
+  /// subtree). Destroyed ones are left out.
+  std::vector<Transform*> TakeMoved();
+
  private:
   friend class GameObject;
   friend class Component;
@@ -132,6 +139,7 @@ class World {
   void EnableComponent(Component& component);
   void DisableComponent(Component& component);
   void LeaveLive(Component& component);
+  void NoteMoved(Transform& transform);
   void RequestDestroy(Object& target);
   static void DetachKeepingPose(Transform& transform);
   void DestroyNow(GameObject& object);
@@ -158,6 +166,8 @@ class World {
   // components are compacted away between phases.
   std::vector<Component*> live_;
   bool liveHasHoles_ = false;
+  bool tracksMoves_ = false;
+  std::vector<Transform*> moved_;
   std::vector<Handle<Component>> pendingStart_;
   std::vector<Handle<Object>> destroyQueue_;
   int constructionDepth_ = 0;

@@ -99,6 +99,24 @@ void World::DisableComponent(Component& component) {
   component.OnDisable();
 }
 
+void World::NoteMoved(Transform& transform) {
+  if (!tracksMoves_) return;
+  transform.moveNoted_ = true;
+  moved_.push_back(&transform);
+}
+
+void World::TrackMoves(bool track) {
+  tracksMoves_ = track;
+  if (!track) TakeMoved();
+}
+
+std::vector<Transform*> World::TakeMoved() {
+  std::vector<Transform*> taken;
+  taken.swap(moved_);
+  for (Transform* transform : taken) transform->moveNoted_ = false;
+  return taken;
+}
+
 void World::LeaveLive(Component& component) {
   if (component.liveSlot_ < 0) return;
   live_[static_cast<std::size_t>(component.liveSlot_)] = nullptr;
@@ -160,6 +178,13 @@ void World::DestroyNow(GameObject& object) {
     for (auto& component : member->components_) component->ReleaseHandles();
     member->ReleaseHandles();
   }
+  // Going now: off the list of moved transforms (an entry whose note is cleared is dropped).
+  bool noted = false;
+  for (GameObject* member : subtree) {
+    noted = noted || member->transform_.moveNoted_;
+    member->transform_.moveNoted_ = false;
+  }
+  if (noted) std::erase_if(moved_, [](const Transform* t) { return !t->moveNoted_; });
   // Children are unlinked from each other before deletion so no destructor walks a freed parent.
   for (GameObject* member : subtree) {
     member->transform_.parent_ = nullptr;

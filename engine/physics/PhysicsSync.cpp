@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
@@ -48,30 +49,26 @@ void PhysicsWorld::SyncFromTransforms() {
     for (Collider* collider : riders_) ReAdd(*collider);
   }
 
-  // Colliders that code moved, re-parented or moved to another layer.
-  std::vector<Collider*> moved;
+  // Colliders that code moved, re-parented, rescaled or moved to another layer: the world notes
+  // the transforms that changed, each standing for the colliders in its subtree.
   for (Rigidbody* body : bodies_) {
     if (body->inWorld_ && body->gameObject().layer() != body->layer_) {
       RemoveBody(*body);
       AddBody(*body);
     }
-    for (Collider* child : body->colliders_) {
-      if (PoseStamp(child->transform(), &body->transform()) != child->stamp_) {
-        moved.push_back(child);
-      }
-    }
-  }
-  for (Collider* rider : riders_) {
-    if (rider->gameObject().layer() != rider->layer_) ReAdd(*rider);
-    if (PoseStamp(rider->transform(), &rider->owner_->transform()) != rider->stamp_) {
-      moved.push_back(rider);
-    }
-  }
-  for (Collider* collider : standalone_) {
-    if (collider->gameObject().layer() != collider->layer_) ReAdd(*collider);
-    if (PoseStamp(collider->transform(), nullptr) != collider->stamp_) moved.push_back(collider);
   }
   using P = Collider::Placement;
+  std::vector<Collider*> moved;
+  for (Collider* collider : CollidersUnder(World::Current().TakeMoved())) {
+    const bool standalone =
+        collider->placement_ == P::Static || collider->placement_ == P::StaticTrigger;
+    if (collider->placement_ == P::None) continue;  // placed afresh at the flush
+    if (collider->placement_ != P::Child && collider->gameObject().layer() != collider->layer_) {
+      ReAdd(*collider);
+    }
+    const Transform* stop = standalone ? nullptr : &collider->owner_->transform();
+    if (PoseStamp(collider->transform(), stop) != collider->stamp_) moved.push_back(collider);
+  }
   for (Collider* collider : moved) {
     Rigidbody* owner = collider->attachedRigidbody();
     if (!collider->isTrigger_ && !collider->canJoinBody()) owner = nullptr;
@@ -148,6 +145,24 @@ void PhysicsWorld::SyncFromTransforms() {
     }
     body->stamp_ = stamp;
   }
+}
+
+std::vector<Collider*> PhysicsWorld::CollidersUnder(const std::vector<Transform*>& roots) const {
+  std::vector<Collider*> found;
+  std::vector<const Transform*> stack(roots.begin(), roots.end());
+  while (!stack.empty()) {
+    const Transform* t = stack.back();
+    stack.pop_back();
+    for (const auto& component : t->gameObject().components()) {
+      auto* collider = dynamic_cast<Collider*>(component.get());
+      if (collider && collider->world_ == this) found.push_back(collider);
+    }
+    for (const Transform* child : t->children()) stack.push_back(child);
+  }
+  // A moved parent and a moved child name the same colliders.
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
 }
 
 void PhysicsWorld::ApplyDrag(float step) {

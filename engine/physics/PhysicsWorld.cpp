@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
@@ -72,6 +73,7 @@ PhysicsWorld::PhysicsWorld()
   world_->setForceUpdateAllAabbs(false);
   world_->setInternalTickCallback(&PhysicsWorld::PreTick, this, true);
   world_->setInternalTickCallback(&PhysicsWorld::PostTick, this, false);
+  if (World* world = World::CurrentOrNull()) world->TrackMoves(true);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -96,6 +98,7 @@ PhysicsWorld::~PhysicsWorld() {
   }
   bodies_.clear();
   world_->getPairCache()->setOverlapFilterCallback(nullptr);
+  if (World* world = World::CurrentOrNull()) world->TrackMoves(false);
 }
 
 void PhysicsWorld::SetGravity(const Vector3& gravity) {

@@ -45,9 +45,10 @@ enum class PhysicsObjectKind : int { Body = 1, Collider = 2 };
 /// The physics of one world: a Bullet dynamics world stepped once per fixed step, the bodies,
 /// colliders and joints of the scene, and the trigger and collision messages of each step.
 ///
-/// A fixed step: apply structural changes → copy poses that code changed (and kinematic
-/// targets) into Bullet → apply drag → stepSimulation (substeps() internal steps) → copy the
-/// dynamic bodies' poses back into their transforms → deliver the buffered messages.
+/// A fixed step: apply structural changes → copy poses that code changed (the transforms the
+/// world noted as moved, and kinematic targets) into Bullet → apply drag → stepSimulation
+/// (substeps() internal steps) → copy the dynamic bodies' poses back into their transforms →
+/// deliver the buffered messages.
 class PhysicsWorld final : public Subsystem {
  public:
   /// Solid contacts count from this separation on (triggers need a real overlap).
@@ -118,6 +119,8 @@ class PhysicsWorld final : public Subsystem {
 
   // Per step (PhysicsSync.cpp).
   void SyncFromTransforms();
+  /// The registered colliders on these transforms and below them, each once.
+  std::vector<Collider*> CollidersUnder(const std::vector<Transform*>& roots) const;
   void ApplyDrag(float step);
   void WriteBack();
   void BuildJoints();
