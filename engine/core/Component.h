@@ -83,6 +83,10 @@ class Component : public Object {
   virtual void OnApplicationPause(bool) {}
 
  protected:
+  /// For engine components that override no frame hook (FixedUpdate, Update, LateUpdate) and
+  /// not OnApplicationPause: the world leaves them out of the lists it walks every frame.
+  void SkipFrameHooks() { frameHooks_ = false; }
+
   template <typename Self>
   void BindMethod(std::string name, void (Self::*method)()) {
     BindMethod(std::move(name), [this, method] { (static_cast<Self*>(this)->*method)(); });
@@ -112,6 +116,7 @@ class Component : public Object {
   bool onEnableCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
   bool destroying_ = false;
   bool ignoresCollisions_ = false;
+  bool frameHooks_ = true;
   int liveSlot_ = -1;  // index in the world's list of components receiving frame hooks
   std::vector<BoundMethod> methods_;
 };

@@ -84,7 +84,7 @@ void World::EnableComponent(Component& component) {
   component.onEnableCalled_ = true;
   // Switched off and on within one phase, it keeps its place: the loop walking the list gives
   // it this frame's hook once, whether it was reached already or not.
-  if (component.liveSlot_ < 0) {
+  if (component.liveSlot_ < 0 && component.frameHooks_) {
     component.liveSlot_ = static_cast<int>(live_.size());
     live_.push_back(&component);
   }

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-Collider::Collider() = default;
+Collider::Collider() {
+  SkipFrameHooks();  // 300 track boxes need no empty Update calls
+}
 
 Collider::~Collider() {
   ReleaseFromWorld();
