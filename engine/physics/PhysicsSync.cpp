@@ -153,9 +153,8 @@ std::vector<Collider*> PhysicsWorld::CollidersUnder(const std::vector<Transform*
   while (!stack.empty()) {
     const Transform* t = stack.back();
     stack.pop_back();
-    for (const auto& component : t->gameObject().components()) {
-      auto* collider = dynamic_cast<Collider*>(component.get());
-      if (collider && collider->world_ == this) found.push_back(collider);
+    if (auto at = collidersByObject_.find(&t->gameObject()); at != collidersByObject_.end()) {
+      found.insert(found.end(), at->second.begin(), at->second.end());
     }
     for (const Transform* child : t->children()) stack.push_back(child);
   }

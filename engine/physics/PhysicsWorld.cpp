@@ -91,6 +91,7 @@ PhysicsWorld::~PhysicsWorld() {
     collider->world_ = nullptr;
   }
   colliders_.clear();
+  collidersByObject_.clear();
   for (Rigidbody* body : bodies_) {
     RemoveBody(*body);
     body->colliders_.clear();
@@ -196,12 +197,17 @@ void PhysicsWorld::Register(Collider& collider) {
   collider.world_ = this;
   colliders_.push_back(&collider);
   pending_.push_back(&collider);
+  collidersByObject_[&collider.gameObject()].push_back(&collider);
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
   Unplace(collider);
   EraseValue(colliders_, &collider);
   EraseValue(pending_, &collider);
+  if (auto at = collidersByObject_.find(&collider.gameObject()); at != collidersByObject_.end()) {
+    EraseValue(at->second, &collider);
+    if (at->second.empty()) collidersByObject_.erase(at);
+  }
   collider.world_ = nullptr;
 }
 

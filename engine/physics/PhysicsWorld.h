@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Subsystem.h"
@@ -21,6 +22,7 @@ namespace engine {
 
 class Collider;
 class ContactTracker;
+class GameObject;
 class Joint;
 class Rigidbody;
 class Transform;
@@ -140,7 +142,8 @@ class PhysicsWorld final : public Subsystem {
   std::unique_ptr<ContactTracker> contacts_;
 
   std::vector<Rigidbody*> bodies_;
-  std::vector<Collider*> colliders_;   // every registered collider
+  std::vector<Collider*> colliders_;  // every registered collider
+  std::unordered_map<const GameObject*, std::vector<Collider*>> collidersByObject_;
   std::vector<Collider*> pending_;     // registered, waiting to be placed
   std::vector<Collider*> standalone_;  // placed as their own static object or static trigger
   std::vector<Collider*> riders_;      // triggers riding on a body
