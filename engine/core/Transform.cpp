@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -49,6 +50,7 @@ void Transform::DetachFromParent() {
 void Transform::Touch() {
   ++version_;
   Invalidate();
+  if (!moveNoted_ && owner_->world_) owner_->world_->NoteMoved(*this);
 }
 
 void Transform::Invalidate() {

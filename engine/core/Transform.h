@@ -92,8 +92,9 @@ class Transform {
   friend class GameObject;
   friend class World;
   void DetachFromParent();
-  /// The local pose or the parent changed: a new version, and the world pose of this transform
-  /// and everything under it is worked out again when next read.
+  /// The local pose or the parent changed: a new version, a note to the world that this transform
+  /// moved, and the world pose of this transform and everything under it is worked out again when
+  /// next read.
   void Touch();
   void Invalidate();
   void UpdateWorld() const;
@@ -105,6 +106,7 @@ class Transform {
   Quaternion localRotation_ = Quaternion::identity();
   Vector3 localScale_ = Vector3::one();
   std::uint64_t version_ = 0;
+  bool moveNoted_ = false;  // on the world's list of moved transforms
 
   // World pose cache; a dirty transform has only dirty transforms below it.
   mutable bool worldDirty_ = true;

@@ -150,7 +150,7 @@ void Renderer::CollectRenderers(const Camera& camera, RenderView& view) {
   const bool blobs = QualitySettings::blobShadows();
   for (const Handle<MeshRenderer>& h : renderers_) {
     MeshRenderer* r = h.get();
-    if (!r || !r->isActiveAndEnabled()) continue;
+    if (!r || !r->isActiveAndEnabled() || r->gameObject().inDestroyedHierarchy()) continue;
     const int layer = r->gameObject().layer();
     if (layer >= 0 && layer < 32 && ((mask >> layer) & 1) == 0) continue;
     const MeshFilter* filter = r->filter();

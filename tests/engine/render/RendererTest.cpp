@@ -65,6 +65,20 @@ TEST(RendererTest, DisabledOrInactiveRenderersAndOffscreenObjectsAreNotDrawn) {
   EXPECT_FLOAT_EQ(items[0].model(0, 3), 1.0f);  // the box at x = 1
 }
 
+TEST(RendererTest, AnObjectBeingDestroyedIsNotDrawnInItsLastFrame) {
+  test::TestWorld w;
+  test::MakeCamera({0, 0, -10});
+  auto material = Material::Create();
+  MeshRenderer& parent = test::MakeBox({0, 0, 0}, material, "Parent");
+  MeshRenderer& child = test::MakeBox({1, 0, 0}, material, "Child");
+  child.transform().SetParent(&parent.transform());
+  w.Frames(1);
+  ASSERT_EQ(test::DrawnItems().size(), 2u);
+  Object::Destroy(parent.gameObject());  // it and its child go at the end of the next frame
+  w.Frames(1);
+  EXPECT_TRUE(test::DrawnItems().empty());
+}
+
 TEST(RendererTest, CullingMaskSkipsLayers) {
   test::RecordingWorld w;
   Camera& camera = test::MakeCamera({0, 0, -10});
