@@ -7,7 +7,7 @@ run() {
   local name=$1 script=$2; shift 2
   settings "$scratch/$name.json" 'sdk.network.reachability="lan"' "$@"
   "$skyramp" --headless --data-dir "$scratch/$name" --settings "$scratch/$name.json" \
-    --set Coins=1000 --script "$script" --log-file "$scratch/$name.log" 2>"$scratch/$name.err" ||
+    --set Coins=1000 --set PRIVACYPOLICEY=1 --script "$script" --log-file "$scratch/$name.log" 2>"$scratch/$name.err" ||
     fail "run $name failed: $(grep '^script' "$scratch/$name.err" || tail -n 3 "$scratch/$name.err")"
 }
 count() { grep -cxF -- "$2" "$scratch/$1.log" || true; }

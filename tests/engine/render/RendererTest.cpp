@@ -66,7 +66,7 @@ TEST(RendererTest, DisabledOrInactiveRenderersAndOffscreenObjectsAreNotDrawn) {
 }
 
 TEST(RendererTest, AnObjectBeingDestroyedIsNotDrawnInItsLastFrame) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   test::MakeCamera({0, 0, -10});
   auto material = Material::Create();
   MeshRenderer& parent = test::MakeBox({0, 0, 0}, material, "Parent");
