@@ -1,5 +1,5 @@
-// One frame of the widget gallery (every widget, five meshes, a particle effect) on the null
-// renderer: the CPU cost of the UI layout and draw lists, the render collection and the game
+// One frame of the widget gallery (every widget, five meshes, a particle effect) on a recording
+// null renderer: the CPU cost of the UI layout and draw lists, the render collection and the game
 // loop, without rasterising. The GL cost under Xvfb is measured with the windowed run instead.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,7 @@ namespace {
 
 void BM_GalleryFrame(benchmark::State& state) {
   engine::test::TestWorld w;
+  w.world().Get<engine::Renderer>().nullBackend()->SetRecording(true);  // build the draw lists
   game::RegisterGalleryScene();
   engine::SceneManager::LoadScene("gallery");
   w.Frames(3);  // the load, then font atlases and first uploads

@@ -1,6 +1,8 @@
 // Cost of one physics step of a small race scene, through the engine's layer and by bare
 // Bullet calls: 300 static track boxes, one wheeled vehicle, 10 dynamic boxes and 30 kinematic
-// bodies moving every step.
+// bodies moving every step. Both worlds do the same work every run: the crates rest far from the
+// car's circle (a car that hit them would leave each world its own pile-up) and both run a fixed
+// number of steps. The figure is the engine_over_bare counter, measured in one process.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -31,12 +33,13 @@ constexpr int kKinematicBodies = 30;
 // The car circles on part lock at half throttle, so it never leaves the track.
 constexpr float kSteer = 0.35f;
 constexpr float kThrottle = 0.5f;
+constexpr int kTimedSteps = 3000;
 
 engine::Vector3 TrackCentre(int column, int row) {
   return {(column - kTrackColumns / 2) * 20.0f, -0.5f, (row - kTrackRows / 2) * 20.0f};
 }
 engine::Vector3 DynamicBoxPosition(int i) {
-  return {40.0f + i * 3.0f, 0.5f, 60.0f};
+  return {-130.0f + i * 3.0f, 0.5f, 170.0f};  // a corner of the track, 200 m from the car
 }
 engine::Vector3 KinematicPosition(int i, float time) {
   return {-100.0f + (i % 10) * 20.0f + 5.0f * std::sin(time + i), 3.0f + (i / 10) * 3.0f, -100.0f};
@@ -206,7 +209,7 @@ void BM_PhysicsStep_Bare(benchmark::State& state) {
   for (int i = 0; i < 100; ++i) scene.Step();  // settle
   for (auto _ : state) scene.Step();
 }
-BENCHMARK(BM_PhysicsStep_Bare)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep_Bare)->Unit(benchmark::kMicrosecond)->Iterations(kTimedSteps);
 
 // One fixed step (FixedUpdate hooks, pose sync, Bullet, write-back and messages) per frame.
 void BM_PhysicsStep_Engine(benchmark::State& state) {
@@ -233,6 +236,6 @@ void BM_PhysicsStep_Engine(benchmark::State& state) {
   state.counters["steps_per_frame"] =
       static_cast<double>(steps) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_PhysicsStep_Engine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep_Engine)->Unit(benchmark::kMicrosecond)->Iterations(kTimedSteps);
 
 }  // namespace

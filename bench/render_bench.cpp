@@ -13,7 +13,9 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureFactory.h"
 
@@ -72,6 +74,7 @@ void BuildLevel() {
 void BM_RenderLevelFrameNull(benchmark::State& state) {
   engine::Debug::SetConsoleEnabled(false);
   engine::World world;
+  world.Get<engine::Renderer>().nullBackend()->SetRecording(true);  // build the views
   BuildLevel();
   world.RunFrames(60, kFrame);  // particles reach their steady count
   for (auto _ : state) world.Step(kFrame);

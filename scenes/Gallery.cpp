@@ -240,6 +240,7 @@ std::shared_ptr<engine::Material> BuildWorld() {
   GameObject& ring =
       MeshObject("Ring", engine::MeshFactory::Torus(0.9f, 0.16f, 24, 8), gold, {0.0f, 1.9f, 2.2f});
   ring.AddComponent<Spinner>().degreesPerSecond = {0.0f, 60.0f, 0.0f};
+  ring.GetComponent<engine::MeshRenderer>()->glow = 0.9f;
 
   GameObject& sparks = GameObject::Create("Sparks");
   sparks.transform().SetPosition({0.0f, 0.9f, 2.2f});

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/BuildSettings.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -20,6 +21,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SkyLook.h"
 #include "engine/render/TextureFactory.h"
 #include "scenes/PlaygroundCamera.h"
 #include "scenes/WheelVisual.h"
@@ -144,18 +146,32 @@ void AddVisual(GameObject& object, Part part, const Vector3& size, Looks& looks)
   }
 }
 
-/// Sun, sky gradient and fog: the yard's edge melts into the horizon before it is cut.
-void BuildSky() {
-  GameObject& sun = GameObject::Create("Sun");
-  sun.transform().SetEulerAngles({50.0f, -35.0f, 0.0f});
-  auto& light = sun.AddComponent<engine::Light>();
-  light.type = engine::LightType::Directional;
-  light.color = Color{1.0f, 0.96f, 0.88f, 1.0f};
-  engine::RenderSettings::SetSun(&light);
-  engine::RenderSettings::SetSkybox(engine::Material::CreateSkybox(
-      {0.30f, 0.55f, 0.92f, 1.0f}, {0.80f, 0.89f, 0.97f, 1.0f}, {0.62f, 0.70f, 0.62f, 1.0f}));
+/// Sun, sky and fog of the look the settings name ("playground.look", day by default): the
+/// yard's edge melts into the horizon before it is cut.
+bool BuildSky() {
+  const engine::SkyLook& look =
+      engine::ApplyLook(engine::BuildSettings::GetString("playground.look", "day"));
   engine::RenderSettings::SetFog(true);
   engine::RenderSettings::SetFogDistances(60.0f, 240.0f);
+  return look.lightsOn;
+}
+
+/// Lamp posts along the run-up to the ramp, lit when the look asks for lights.
+void BuildLamps() {
+  auto pole = Lit({0.30f, 0.31f, 0.34f, 1.0f}, "Lamp Pole");
+  auto bulb =
+      engine::Material::Create(engine::ShaderKind::Emissive, {1.0f, 0.86f, 0.55f, 1.0f}, "Bulb");
+  for (int i = 0; i < 6; ++i) {
+    const float side = i % 2 == 0 ? -6.0f : 6.0f;
+    GameObject& lamp = GameObject::Create("Lamp");
+    lamp.transform().SetPosition({side, 2.0f, 6.0f + 12.0f * static_cast<float>(i / 2)});
+    AddMesh(lamp, engine::MeshFactory::Box({0.2f, 4.0f, 0.2f}), pole);
+    AddPiece(lamp, "Bulb", engine::MeshFactory::Box({0.5f, 0.3f, 0.5f}), bulb, {0, 2.1f, 0});
+    auto& light = lamp.AddComponent<engine::Light>();
+    light.color = Color{1.0f, 0.82f, 0.55f, 1.0f};
+    light.intensity = 1.6f;
+    light.range = 14.0f;
+  }
 }
 
 void BuildCamera(GameObject& car) {
@@ -198,7 +214,7 @@ GameObject& StaticBox(const std::string& name, const Vector3& centre, const Vect
 
 void BuildPlayground() {
   Looks looks;
-  BuildSky();
+  if (BuildSky()) BuildLamps();
   // The yard in 100 m tiles: wheel rays lose precision on a single huge box. Surface at y = 0.
   for (int x = -2; x < 2; ++x) {
     for (int z = -2; z < 2; ++z) {

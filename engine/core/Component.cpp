@@ -68,8 +68,9 @@ void Component::InvokeRepeating(std::string_view method, float delaySeconds, flo
     Debug::LogError("Invoke: no method '" + std::string(method) + "' is bound on '" + name() + "'");
     return;
   }
-  // Work for an inactive object would be dropped on its next deactivation anyway.
-  if (!gameObject_->activeInHierarchy()) return;
+  // Work for an inactive object would be dropped on its next deactivation anyway; a component
+  // on its way out has had its work dropped already and must not outlive it with new work.
+  if (!gameObject_->activeInHierarchy() || destroying_) return;
   World& world = *gameObject_->world_;
   ++bound->pendingCalls;
   world.scheduler().ScheduleCall(*this, static_cast<int>(bound - methods_.data()),
@@ -116,6 +117,10 @@ bool Component::HasMethod(std::string_view method) const {
 SequenceHandle Component::StartCoroutine(Sequence sequence) {
   if (!gameObject_->activeInHierarchy()) {
     Debug::LogWarning("Sequence not started: '" + name() + "' is inactive");
+    return {};
+  }
+  if (destroying_) {
+    Debug::LogWarning("Sequence not started: a component of '" + name() + "' is being destroyed");
     return {};
   }
   return gameObject_->world_->scheduler().Start(*this, std::move(sequence));

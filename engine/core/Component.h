@@ -29,6 +29,8 @@ class Component : public Object {
   bool CompareTag(std::string_view tag) const;
 
   bool enabled() const { return enabled_; }
+  /// True once a collision message reached the base OnCollisionEnter (not overridden).
+  bool ignoresCollisions() const { return ignoresCollisions_; }
   /// Calls OnEnable/OnDisable when the effective state changes.
   void SetEnabled(bool enabled);
   /// Enabled and on an object that is active in the hierarchy.
@@ -42,7 +44,9 @@ class Component : public Object {
   T* GetComponentInParent() const;
 
   // Delayed calls by method name. Names are bound once with BindMethod (usually in the
-  // constructor); Invoke of an unbound name logs an error and does nothing.
+  // constructor); Invoke of an unbound name logs an error and does nothing. Calls asked for by
+  // a component on an inactive object or being destroyed (its OnDisable and OnDestroy
+  // included) are dropped.
   void Invoke(std::string_view method, float delaySeconds);
   void InvokeRepeating(std::string_view method, float delaySeconds, float repeatSeconds);
   bool IsInvoking(std::string_view method) const;
@@ -54,6 +58,8 @@ class Component : public Object {
   bool HasMethod(std::string_view method) const;
 
   // Timed sequences owned by this component; they stop when its object is disabled or destroyed.
+  // Starting one on an inactive object or a component being destroyed is refused (an empty
+  // handle and a warning).
   SequenceHandle StartCoroutine(Sequence sequence);
   void StopCoroutine(const SequenceHandle& handle);
   void StopAllCoroutines();
@@ -70,11 +76,17 @@ class Component : public Object {
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerStay(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
-  virtual void OnCollisionEnter(const Collision&) {}
+  /// Reaching this base version tells the physics that the component ignores collisions, so
+  /// contacts no other component listens to need not be tracked: overrides must not call it.
+  virtual void OnCollisionEnter(const Collision&) { ignoresCollisions_ = true; }
   virtual void OnJointBreak(float) {}
   virtual void OnApplicationPause(bool) {}
 
  protected:
+  /// For engine components that override no frame hook (FixedUpdate, Update, LateUpdate) and
+  /// not OnApplicationPause: the world leaves them out of the lists it walks every frame.
+  void SkipFrameHooks() { frameHooks_ = false; }
+
   template <typename Self>
   void BindMethod(std::string name, void (Self::*method)()) {
     BindMethod(std::move(name), [this, method] { (static_cast<Self*>(this)->*method)(); });
@@ -103,6 +115,8 @@ class Component : public Object {
   bool started_ = false;
   bool onEnableCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
   bool destroying_ = false;
+  bool ignoresCollisions_ = false;
+  bool frameHooks_ = true;
   int liveSlot_ = -1;  // index in the world's list of components receiving frame hooks
   std::vector<BoundMethod> methods_;
 };

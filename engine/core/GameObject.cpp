@@ -15,10 +15,23 @@ GameObject& GameObject::Create(std::string name) {
   return World::Current().CreateObject(std::move(name));
 }
 
+void GameObject::SetLayer(int layer) {
+  if (layer_ == layer) return;
+  layer_ = layer;
+  if (world_ && !transform_.moveNoted_) world_->NoteMoved(transform_);
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
   world_->RefreshActivation(*this);
+}
+
+bool GameObject::inDestroyedHierarchy() const {
+  for (const Transform* t = &transform_; t; t = t->parent()) {
+    if (t->gameObject().destroyRequested_) return true;
+  }
+  return false;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -34,7 +34,8 @@ class GameObject final : public Object {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  /// Systems that file objects by layer (physics) hear of the change as of a move.
+  void SetLayer(int layer);
 
   bool activeSelf() const { return activeSelf_; }
   /// Active itself and through all its parents.
@@ -42,6 +43,10 @@ class GameObject final : public Object {
   void SetActive(bool active);
   /// True once Destroy has been called (the object is detached and waits for the frame's end).
   bool isDestroyed() const { return destroyRequested_; }
+  /// This object or one of its parents waits for destruction: its hooks still run until the
+  /// frame's end, but it is out of physics and drawing, and components not yet started never
+  /// start.
+  bool inDestroyedHierarchy() const;
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }

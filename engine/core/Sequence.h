@@ -75,7 +75,10 @@ class SequenceHandle {
   std::weak_ptr<SequenceTask> task_;
 };
 
-/// Resumes after this many seconds of scaled time.
+/// Resumes after this many seconds of scaled time, in the first pass of due work (after
+/// Update) at or past that time. So a wait of 0 awaited before the pass (in Start, Update or an
+/// earlier step of a frame) resumes later in the same frame, unlike NextFrame; awaited from
+/// within the pass or after it (LateUpdate, EndOfFrame), it resumes in the next frame.
 struct WaitForSeconds {
   float seconds;
   bool await_ready() const noexcept { return false; }
@@ -91,7 +94,7 @@ struct WaitForSecondsRealtime {
   void await_resume() const noexcept {}
 };
 
-/// Resumes in the next frame, after Update.
+/// Resumes in the next frame, after Update (never in the frame it was awaited in).
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::handle_type waiting) const;

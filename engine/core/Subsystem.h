@@ -2,6 +2,8 @@
 
 namespace engine {
 
+class Object;
+
 /// An engine service the world steps at fixed points of the frame (input, physics, UI, audio,
 /// rendering). Created on first use through World::Get<T>() and owned by the world.
 class Subsystem {
@@ -19,6 +21,9 @@ class Subsystem {
   virtual void Render() {}
   /// Just before the scene is replaced (survivors stay).
   virtual void BeforeSceneUnload() {}
+  /// Destroy was called on an object (its whole subtree goes) or a component; it is destroyed
+  /// at the frame's end, but from now on must not be seen by queries, contacts or drawing.
+  virtual void DestroyRequested(Object& /*target*/) {}
 };
 
 }  // namespace engine

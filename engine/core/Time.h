@@ -6,7 +6,8 @@
 namespace engine {
 
 /// Frame timing of the current world. Scaled time stops at time scale 0; the fixed step stays
-/// 0.02 s of scaled time and only runs more or less often in real time.
+/// 0.02 s of scaled time and only runs more or less often in real time. Reading or setting the
+/// clock with no current world stops the program with a message saying so.
 class Time {
  public:
   using UtcClock = std::chrono::system_clock;

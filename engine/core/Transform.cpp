@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -43,6 +44,34 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  Invalidate();
+}
+
+void Transform::Touch() {
+  ++version_;
+  Invalidate();
+  if (!moveNoted_ && owner_->world_) owner_->world_->NoteMoved(*this);
+}
+
+void Transform::Invalidate() {
+  if (worldDirty_) return;  // everything below is dirty already
+  worldDirty_ = true;
+  matrixDirty_ = true;
+  for (Transform* child : children_) child->Invalidate();
+}
+
+void Transform::UpdateWorld() const {
+  if (!worldDirty_) return;
+  if (parent_) {
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    worldRotation_ = parent_->rotation() * localRotation_;
+    worldScale_ = Vector3::Scale(parent_->lossyScale(), localScale_);
+  } else {
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  worldDirty_ = false;
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -123,7 +152,8 @@ void Transform::SetLocalEulerAngles(const Vector3& euler) {
 }
 
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  UpdateWorld();
+  return worldPosition_;
 }
 
 void Transform::SetPosition(const Vector3& position) {
@@ -131,7 +161,8 @@ void Transform::SetPosition(const Vector3& position) {
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  UpdateWorld();
+  return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
@@ -148,7 +179,17 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
 }
 
 Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+  UpdateWorld();
+  return worldScale_;
+}
+
+const Matrix4x4& Transform::localToWorldMatrix() const {
+  UpdateWorld();
+  if (matrixDirty_) {
+    localToWorld_ = Matrix4x4::TRS(worldPosition_, worldRotation_, worldScale_);
+    matrixDirty_ = false;
+  }
+  return localToWorld_;
 }
 
 Vector3 Transform::forward() const {

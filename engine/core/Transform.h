@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -48,7 +49,7 @@ class Transform {
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(const Vector3& euler);
 
-  // World pose.
+  // World pose, worked out once after this transform or a parent changes.
   Vector3 position() const;
   void SetPosition(const Vector3& position);
   Quaternion rotation() const;
@@ -58,6 +59,8 @@ class Transform {
   void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
   /// Product of the scales up the hierarchy (exact without rotated non-uniform parents).
   Vector3 lossyScale() const;
+  /// TRS of the world position, rotation and lossy scale: how renderers place this object.
+  const Matrix4x4& localToWorldMatrix() const;
 
   Vector3 forward() const;
   Vector3 right() const;
@@ -89,7 +92,12 @@ class Transform {
   friend class GameObject;
   friend class World;
   void DetachFromParent();
-  void Touch() { ++version_; }
+  /// The local pose or the parent changed: a new version, a note to the world that this transform
+  /// moved, and the world pose of this transform and everything under it is worked out again when
+  /// next read.
+  void Touch();
+  void Invalidate();
+  void UpdateWorld() const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -98,6 +106,15 @@ class Transform {
   Quaternion localRotation_ = Quaternion::identity();
   Vector3 localScale_ = Vector3::one();
   std::uint64_t version_ = 0;
+  bool moveNoted_ = false;  // on the world's list of moved transforms
+
+  // World pose cache; a dirty transform has only dirty transforms below it.
+  mutable bool worldDirty_ = true;
+  mutable bool matrixDirty_ = true;
+  mutable Vector3 worldPosition_;
+  mutable Quaternion worldRotation_;
+  mutable Vector3 worldScale_;
+  mutable Matrix4x4 localToWorld_;
 };
 
 }  // namespace engine

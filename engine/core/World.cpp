@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 
 namespace engine {
 namespace {
 World* gCurrent = nullptr;
-constexpr float kMaxFixedStepsPerFrame = 8;
+// Fixed steps one frame may run at least; more when the time scale asks for them (see
+// MaxFixedSteps).
+constexpr int kMinFixedStepCap = 8;
 }  // namespace
 
 World::World() {
@@ -35,7 +40,14 @@ World::~World() {
 }
 
 World& World::Current() {
-  assert(gCurrent && "no current world");
+  if (!gCurrent) {
+    // A plain message in every build: without it a release build dereferences null.
+    std::fputs(
+        "engine: World::Current() called with no current world (Time, scenes and objects "
+        "need a running World)\n",
+        stderr);
+    std::abort();
+  }
   return *gCurrent;
 }
 
@@ -64,7 +76,9 @@ void World::ForEachLive(Hook hook) {
   const std::size_t count = live_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = live_[i];
-    if (component && component->started_ && !paused_) hook(*component);
+    if (component && component->onEnableCalled_ && component->started_ && !paused_) {
+      hook(*component);
+    }
   }
 }
 
@@ -73,6 +87,10 @@ void World::CompactLive() {
   std::size_t write = 0;
   for (Component* component : live_) {
     if (!component) continue;
+    if (!component->onEnableCalled_) {
+      component->liveSlot_ = -1;
+      continue;
+    }
     component->liveSlot_ = static_cast<int>(write);
     live_[write++] = component;
   }
@@ -81,23 +99,40 @@ void World::CompactLive() {
 }
 
 void World::RunPendingStarts() {
+  // Waiting for the end of the frame to be destroyed: no Start (and so no frame hooks), unless
+  // it was taken out of the doomed hierarchy meanwhile, when it starts later.
+  std::vector<Handle<Component>> doomed;
   while (!pendingStart_.empty()) {
     std::vector<Handle<Component>> starting;
     starting.swap(pendingStart_);
     for (const auto& handle : starting) {
       Component* component = handle.get();
       if (!component || component->started_ || !component->isActiveAndEnabled()) continue;
+      if (component->gameObject().inDestroyedHierarchy()) {
+        doomed.push_back(handle);
+        continue;
+      }
       component->started_ = true;
       component->Start();
     }
   }
+  pendingStart_ = std::move(doomed);
+}
+
+int World::MaxFixedSteps() const {
+  // Enough for the longest frame a windowed run reports at this time scale, plus one for the
+  // remainder carried over; anything beyond is a stall.
+  const double needed =
+      std::ceil(kMaxFrameSeconds * clock_.timeScale / clock_.fixedDelta - 1e-6) + 1.0;
+  return std::max(kMinFixedStepCap, static_cast<int>(std::min(needed, 1000.0)));
 }
 
 void World::FixedSteps() {
   Clock& c = clock_;
   c.fixedAccumulator += static_cast<double>(c.deltaTime);
+  const int maxSteps = MaxFixedSteps();
   int steps = 0;
-  while (c.fixedAccumulator + 1e-9 >= c.fixedDelta && steps < kMaxFixedStepsPerFrame) {
+  while (c.fixedAccumulator + 1e-9 >= c.fixedDelta && steps < maxSteps) {
     c.fixedAccumulator -= c.fixedDelta;
     ++steps;
     c.inFixedStep = true;
@@ -109,7 +144,7 @@ void World::FixedSteps() {
     CompactLive();
   }
   // A frame that fell far behind drops the steps it could not catch up rather than spiralling.
-  if (steps == kMaxFixedStepsPerFrame) c.fixedAccumulator = 0.0;
+  if (steps == maxSteps) c.fixedAccumulator = 0.0;
 }
 
 void World::Step(float realSeconds) {
@@ -153,13 +188,17 @@ void World::RunFrames(int frames, float realSecondsPerFrame) {
   for (int i = 0; i < frames && !quitRequested_; ++i) Step(realSecondsPerFrame);
 }
 
-void World::SetApplicationPaused(bool paused) {
+void World::SetPaused(PauseReason reason, bool held) {
+  const auto bit = static_cast<unsigned>(reason);
+  pauseReasons_ = held ? (pauseReasons_ | bit) : (pauseReasons_ & ~bit);
+  const bool paused = pauseReasons_ != 0;
   if (paused_ == paused) return;
   // Delivered before game hooks stop (pause) and after they resume (unpause).
   if (!paused) paused_ = false;
   const std::size_t count = live_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (Component* component = live_[i]) component->OnApplicationPause(paused);
+    Component* component = live_[i];
+    if (component && component->onEnableCalled_) component->OnApplicationPause(paused);
   }
   paused_ = paused;
   CompactLive();

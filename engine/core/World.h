@@ -19,6 +19,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class Transform;
 
 /// Everything one running game holds: its objects, clock, scheduler, scenes and subsystems, and
 /// the frame loop that drives them. One world is current at a time (the app's, or a test's).
@@ -45,9 +46,23 @@ class World {
   /// Real seconds the frame being run covers (even while paused).
   float realDeltaTime() const { return realDelta_; }
 
-  /// Delivers OnApplicationPause(paused) to every enabled component of active objects.
-  void SetApplicationPaused(bool paused);
+  /// Why the application is paused. It is paused while any reason holds and runs again only
+  /// when none does.
+  enum class PauseReason : unsigned { Focus = 1, FullScreenAd = 2 };
+  /// Holds or releases one reason. Every enabled component of active objects gets
+  /// OnApplicationPause(true) when the first reason comes and OnApplicationPause(false) once,
+  /// when the last one goes.
+  void SetPaused(PauseReason reason, bool held);
+  /// The window (or the phone's app) lost focus (true) or regained it (false).
+  void SetApplicationPaused(bool paused) { SetPaused(PauseReason::Focus, paused); }
   bool applicationPaused() const { return paused_; }
+  bool pausedFor(PauseReason reason) const {
+    return (pauseReasons_ & static_cast<unsigned>(reason)) != 0;
+  }
+
+  /// The longest real frame a windowed run hands Step (a stall is clamped to this); the fixed
+  /// steps of a frame keep up with it at every time scale.
+  static constexpr float kMaxFrameSeconds = 0.1f;
 
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -76,6 +91,13 @@ class World {
   std::size_t objectCount() const { return objects_.size(); }
 
   Scheduler& scheduler() { return scheduler_; }
+
+  /// Lets one subsystem (physics) learn which transforms code moved, re-parented, rescaled or
+  /// moved to another layer, instead of checking every one each step.
+  void TrackMoves(bool track);
+  /// The transforms noted since the last call (each once; a moved parent stands for its
+  /// subtree). Destroyed ones are left out.
+  std::vector<Transform*> TakeMoved();
 
  private:
   friend class GameObject;
@@ -116,7 +138,10 @@ class World {
   void RefreshChildren(GameObject& object);
   void EnableComponent(Component& component);
   void DisableComponent(Component& component);
+  void LeaveLive(Component& component);
+  void NoteMoved(Transform& transform);
   void RequestDestroy(Object& target);
+  static void DetachKeepingPose(Transform& transform);
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   void FlushDestroyed();
@@ -127,6 +152,7 @@ class World {
   template <typename Hook>
   void ForEachLive(Hook hook);
   void CompactLive();
+  int MaxFixedSteps() const;
   void FixedSteps();
   void ApplyPendingLoad();
   void UnloadScene();
@@ -136,8 +162,12 @@ class World {
   std::shared_ptr<AsyncOperation> RequestLoad(int sceneIndex, std::string_view what, bool async);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> live_;  // components that get frame hooks; null slots are compacted
+  // Components that get frame hooks, in the order they were enabled; null slots and disabled
+  // components are compacted away between phases.
+  std::vector<Component*> live_;
   bool liveHasHoles_ = false;
+  bool tracksMoves_ = false;
+  std::vector<Transform*> moved_;
   std::vector<Handle<Component>> pendingStart_;
   std::vector<Handle<Object>> destroyQueue_;
   int constructionDepth_ = 0;
@@ -148,6 +178,7 @@ class World {
   Clock clock_;
   float realDelta_ = 0.0f;
   bool paused_ = false;
+  unsigned pauseReasons_ = 0;
   bool quitRequested_ = false;
 
   std::vector<SceneInfo> scenes_;

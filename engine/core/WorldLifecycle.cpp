@@ -82,35 +82,75 @@ void World::RefreshChildren(GameObject& object) {
 
 void World::EnableComponent(Component& component) {
   component.onEnableCalled_ = true;
-  component.liveSlot_ = static_cast<int>(live_.size());
-  live_.push_back(&component);
+  // Switched off and on within one phase, it keeps its place: the loop walking the list gives
+  // it this frame's hook once, whether it was reached already or not.
+  if (component.liveSlot_ < 0 && component.frameHooks_) {
+    component.liveSlot_ = static_cast<int>(live_.size());
+    live_.push_back(&component);
+  }
   if (!component.started_) pendingStart_.emplace_back(component);
   component.OnEnable();
 }
 
 void World::DisableComponent(Component& component) {
   component.onEnableCalled_ = false;
-  if (component.liveSlot_ >= 0) {
-    live_[static_cast<std::size_t>(component.liveSlot_)] = nullptr;
-    component.liveSlot_ = -1;
-    liveHasHoles_ = true;
-  }
+  // The slot stays until the next compaction (hooks skip it meanwhile).
+  if (component.liveSlot_ >= 0) liveHasHoles_ = true;
   component.OnDisable();
+}
+
+void World::NoteMoved(Transform& transform) {
+  if (!tracksMoves_) return;
+  transform.moveNoted_ = true;
+  moved_.push_back(&transform);
+}
+
+void World::TrackMoves(bool track) {
+  tracksMoves_ = track;
+  if (!track) TakeMoved();
+}
+
+std::vector<Transform*> World::TakeMoved() {
+  std::vector<Transform*> taken;
+  taken.swap(moved_);
+  for (Transform* transform : taken) transform->moveNoted_ = false;
+  return taken;
+}
+
+void World::LeaveLive(Component& component) {
+  if (component.liveSlot_ < 0) return;
+  live_[static_cast<std::size_t>(component.liveSlot_)] = nullptr;
+  component.liveSlot_ = -1;
+  liveHasHoles_ = true;
 }
 
 void World::RequestDestroy(Object& target) {
   if (auto* object = dynamic_cast<GameObject*>(&target)) {
     if (object->destroyRequested_) return;
     object->destroyRequested_ = true;
-    // Detached at once so child indices and look-ups no longer see it; it keeps its activation
-    // until the end of the frame.
-    object->transform_.DetachFromParent();
+    // Detached at once so child indices and look-ups no longer see it, keeping its world pose
+    // (OnDisable and OnDestroy still read where it was); it keeps its activation until the end
+    // of the frame, but subsystems take it out of physics and drawing now.
+    DetachKeepingPose(object->transform_);
     destroyQueue_.emplace_back(target);
+    for (Subsystem* subsystem : SubsystemsInOrder()) subsystem->DestroyRequested(target);
   } else if (auto* component = dynamic_cast<Component*>(&target)) {
     if (component->destroying_) return;
     component->destroying_ = true;
     destroyQueue_.emplace_back(target);
+    for (Subsystem* subsystem : SubsystemsInOrder()) subsystem->DestroyRequested(target);
   }
+}
+
+void World::DetachKeepingPose(Transform& transform) {
+  if (!transform.parent()) return;
+  const Vector3 position = transform.position();
+  const Quaternion rotation = transform.rotation();
+  const Vector3 scale = transform.lossyScale();
+  transform.DetachFromParent();
+  transform.SetLocalPosition(position);
+  transform.SetLocalRotation(rotation);
+  transform.SetLocalScale(scale);
 }
 
 void World::DestroyNow(GameObject& object) {
@@ -129,6 +169,7 @@ void World::DestroyNow(GameObject& object) {
     for (std::size_t i = 0; i < member->components_.size(); ++i) {
       Component& component = *member->components_[i];
       component.destroying_ = true;
+      LeaveLive(component);
       component.DropScheduledWork();
       component.OnDestroy();
     }
@@ -137,6 +178,13 @@ void World::DestroyNow(GameObject& object) {
     for (auto& component : member->components_) component->ReleaseHandles();
     member->ReleaseHandles();
   }
+  // Going now: off the list of moved transforms (an entry whose note is cleared is dropped).
+  bool noted = false;
+  for (GameObject* member : subtree) {
+    noted = noted || member->transform_.moveNoted_;
+    member->transform_.moveNoted_ = false;
+  }
+  if (noted) std::erase_if(moved_, [](const Transform* t) { return !t->moveNoted_; });
   // Children are unlinked from each other before deletion so no destructor walks a freed parent.
   for (GameObject* member : subtree) {
     member->transform_.parent_ = nullptr;
@@ -150,6 +198,7 @@ void World::DestroyNow(GameObject& object) {
 void World::DestroyComponentNow(Component& component) {
   GameObject& owner = *component.gameObject_;
   if (component.onEnableCalled_) DisableComponent(component);
+  LeaveLive(component);
   component.DropScheduledWork();
   component.OnDestroy();
   component.ReleaseHandles();

@@ -1,5 +1,6 @@
 // Scene registry and loading, and the SceneManager facade over the current world.
 #include <string>
+#include <vector>
 
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/Debug.h"
@@ -27,10 +28,26 @@ int World::FindScene(std::string_view name) const {
 
 void World::UnloadScene() {
   for (Subsystem* subsystem : SubsystemsInOrder()) subsystem->BeforeSceneUnload();
-  for (GameObject* root : RootObjects()) {
-    if (!root->dontDestroyOnLoad_) DestroyNow(*root);
+  // Objects made by OnDisable or OnDestroy of the old scene belong to it too, so go round
+  // until only survivors are left (a few rounds: a hook that always makes more must not hang
+  // the load).
+  constexpr int kRounds = 8;
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<GameObject*> leaving;
+    for (GameObject* root : RootObjects()) {
+      if (!root->dontDestroyOnLoad_) leaving.push_back(root);
+    }
+    if (leaving.empty()) break;
+    if (round == kRounds - 1) {
+      Debug::LogError("Scene unload: objects kept being created while the scene unloaded; " +
+                      std::to_string(leaving.size()) + " left to the next scene");
+      break;
+    }
+    for (GameObject* root : leaving) {
+      if (!root->destroyRequested_) DestroyNow(*root);
+    }
+    FlushDestroyed();
   }
-  FlushDestroyed();
 }
 
 void World::ApplyPendingLoad() {
@@ -47,6 +64,9 @@ void World::ApplyPendingLoad() {
   if (load.operation) load.operation->done_ = true;
   const auto listeners = sceneLoadedListeners_;
   for (const auto& [id, listener] : listeners) listener(activeScene_);
+  // What the build destroyed at once (a duplicate of a surviving service, in its Awake) goes
+  // now, before the next frame runs any of its hooks.
+  FlushDestroyed();
 }
 
 void SceneManager::Register(SceneInfo scene) {

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-Collider::Collider() = default;
+Collider::Collider() {
+  SkipFrameHooks();  // 300 track boxes need no empty Update calls
+}
 
 Collider::~Collider() {
   ReleaseFromWorld();
@@ -25,6 +27,7 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
+  if (world_) world_->EndTriggerPairs(*this);
   ReleaseFromWorld();
 }
 
@@ -64,11 +67,7 @@ bool Collider::Alive() const {
 }
 
 bool Collider::Participates() const {
-  if (!Alive()) return false;
-  for (const Transform* t = &transform(); t; t = t->parent()) {
-    if (t->gameObject().isDestroyed()) return false;
-  }
-  return true;
+  return Alive() && !gameObject().inDestroyedHierarchy();
 }
 
 Bounds Collider::bounds() const {

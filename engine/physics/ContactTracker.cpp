@@ -15,6 +15,28 @@
 namespace engine {
 namespace {
 
+// Whether a component on the object may want OnCollisionEnter (one not yet seen to ignore it).
+bool ListensToCollisions(const GameObject& object) {
+  for (const auto& component : object.components()) {
+    if (!component->ignoresCollisions()) return true;
+  }
+  return false;
+}
+
+// Whether a solid contact of this Bullet object can reach a listener: the body's object, or a
+// static collider's own object and the body above it (a mesh that cannot join its body).
+bool CollisionsHeard(const btCollisionObject& object) {
+  if (object.getUserIndex() == static_cast<int>(PhysicsObjectKind::Body)) {
+    return ListensToCollisions(
+        static_cast<const Rigidbody*>(object.getUserPointer())->gameObject());
+  }
+  const auto* collider = static_cast<const Collider*>(object.getUserPointer());
+  if (ListensToCollisions(collider->gameObject())) return true;
+  if (!collider->transform().parent()) return false;
+  const Rigidbody* body = collider->attachedRigidbody();
+  return body && ListensToCollisions(body->gameObject());
+}
+
 // Handles of the object's components now, so hooks may add or remove components meanwhile.
 std::vector<Handle<Component>> Snapshot(const GameObject& object) {
   std::vector<Handle<Component>> components;
@@ -35,6 +57,9 @@ void ContactTracker::Scan(btDispatcher& dispatcher) {
     const btCollisionObject& objectA = *manifold->getBody0();
     const btCollisionObject& objectB = *manifold->getBody1();
     if (objectA.getUserIndex() <= 0 || objectB.getUserIndex() <= 0) continue;
+    // Solid contacts nobody listens to are not tracked (a crate resting on the track).
+    const bool withTrigger = !objectA.hasContactResponse() || !objectB.hasContactResponse();
+    if (!withTrigger && !CollisionsHeard(objectA) && !CollisionsHeard(objectB)) continue;
     // Most manifolds hold one collider pair: remember the last one's verdict.
     Collider* lastA = nullptr;
     Collider* lastB = nullptr;
@@ -82,9 +107,18 @@ ContactTracker::Pair* ContactTracker::Touch(Collider& a, Collider& b, bool trigg
   pair.a = &a;
   pair.b = &b;
   pair.substep = substep_;
-  pair.isNew = !previousIndex_.contains(key);
+  const auto before = previousIndex_.find(key);
+  pair.isNew = before == previousIndex_.end() || previous_[before->second].ended;
   if (!trigger) pair.relativeVelocity = VelocityBeforeStep(objectB) - VelocityBeforeStep(objectA);
   return &pair;
+}
+
+ContactTracker::Event ContactTracker::PairEvent(Kind kind, const Pair& pair) {
+  Event event;
+  event.kind = kind;
+  event.a = pair.a;
+  event.b = pair.b;
+  return event;
 }
 
 Vector3 ContactTracker::VelocityBeforeStep(const btCollisionObject& object) {
@@ -94,27 +128,23 @@ Vector3 ContactTracker::VelocityBeforeStep(const btCollisionObject& object) {
 
 void ContactTracker::FinishStep() {
   for (const Pair& pair : previous_) {
-    if (!pair.key.trigger || currentIndex_.contains(pair.key)) continue;
-    // A pair whose collider was disabled or destroyed ends without an exit.
+    if (!pair.key.trigger || pair.ended || currentIndex_.contains(pair.key)) continue;
+    // A pair whose collider went without ending it (its world went) ends without an exit.
     const Collider* a = pair.a.get();
     const Collider* b = pair.b.get();
     if (a && b && a->Participates() && b->Participates()) {
-      events_.push_back({Kind::TriggerExit, pair.a, pair.b, {}, {}, {}, 0.0f});
+      events_.push_back(PairEvent(Kind::TriggerExit, pair));
     }
   }
   for (Pair& pair : current_) {
     const bool known = !pair.isNew;
     if (pair.key.trigger) {
-      events_.push_back(
-          {known ? Kind::TriggerStay : Kind::TriggerEnter, pair.a, pair.b, {}, {}, {}, 0.0f});
+      events_.push_back(PairEvent(known ? Kind::TriggerStay : Kind::TriggerEnter, pair));
     } else if (!known) {
-      events_.push_back({Kind::CollisionEnter,
-                         pair.a,
-                         pair.b,
-                         pair.relativeVelocity,
-                         std::move(pair.points),
-                         {},
-                         0.0f});
+      Event collision = PairEvent(Kind::CollisionEnter, pair);
+      collision.relativeVelocity = pair.relativeVelocity;
+      collision.points = std::move(pair.points);
+      events_.push_back(std::move(collision));
     }
     pair.points.clear();
   }
@@ -130,7 +160,11 @@ void ContactTracker::FinishStep() {
 }
 
 void ContactTracker::QueueJointBreak(Joint& joint, float force) {
-  jointEvents_.push_back({Kind::JointBreak, {}, {}, {}, {}, &joint, force});
+  Event event;
+  event.kind = Kind::JointBreak;
+  event.joint = &joint;
+  event.force = force;
+  jointEvents_.push_back(std::move(event));
 }
 
 void ContactTracker::Clear() {
@@ -140,11 +174,33 @@ void ContactTracker::Clear() {
   previousIndex_.clear();
   events_.clear();
   jointEvents_.clear();
+  endings_.clear();
+}
+
+void ContactTracker::EndPairsOf(const Collider& collider) {
+  const std::uint64_t id = collider.GetInstanceID();
+  std::vector<Event> exits;
+  for (Pair& pair : previous_) {
+    if (!pair.key.trigger || pair.ended || (pair.key.a != id && pair.key.b != id)) continue;
+    pair.ended = true;
+    Event exit = PairEvent(Kind::TriggerExit, pair);
+    exit.ending = true;
+    if (const Collider* a = pair.a.get()) exit.bodyA = a->attachedRigidbody();
+    if (const Collider* b = pair.b.get()) exit.bodyB = b->attachedRigidbody();
+    exits.push_back(std::move(exit));
+  }
+  if (dispatching_) {
+    for (Event& exit : exits) endings_.push_back(std::move(exit));
+    return;
+  }
+  // Hooks may end more pairs; those were marked above or deliver their own exits.
+  for (const Event& exit : exits) DeliverTrigger(exit);
 }
 
 void ContactTracker::Dispatch() {
   std::vector<Event> events;
   events.swap(events_);
+  dispatching_ = true;
   for (const Event& event : events) {
     switch (event.kind) {
       case Kind::TriggerEnter:
@@ -160,16 +216,30 @@ void ContactTracker::Dispatch() {
         break;
     }
   }
+  dispatching_ = false;
+  // Exits of pairs that hooks ended, after the step's other messages (their hooks may end more).
+  while (!endings_.empty()) {
+    std::vector<Event> endings;
+    endings.swap(endings_);
+    for (const Event& exit : endings) DeliverTrigger(exit);
+  }
 }
 
 void ContactTracker::DeliverTrigger(const Event& event) {
   // One side: the collider's own object when it is a trigger or has no body, and the object of
   // the body it belongs to; each gets the other side's collider.
-  auto deliver = [&event](const Handle<Collider>& selfHandle, const Handle<Collider>& otherHandle) {
+  // An ended pair's exit goes out though either side may be off by now; the receivers' own
+  // state decides who hears it.
+  const auto live = [&event](const Collider* self, const Collider* other) {
+    return self && other && (event.ending || (self->Alive() && other->Alive()));
+  };
+  auto deliver = [&event, &live](const Handle<Collider>& selfHandle,
+                                 const Handle<Collider>& otherHandle,
+                                 const Handle<Rigidbody>& endingBody) {
     Collider* self = selfHandle.get();
     Collider* other = otherHandle.get();
-    if (!self || !other || !self->Alive() || !other->Alive()) return;
-    Rigidbody* body = self->attachedRigidbody();
+    if (!live(self, other)) return;
+    Rigidbody* body = event.ending ? endingBody.get() : self->attachedRigidbody();
     std::vector<Handle<GameObject>> receivers;
     if (self->isTrigger() || !body) receivers.emplace_back(&self->gameObject());
     if (body && (receivers.empty() || receivers.front().get() != &body->gameObject())) {
@@ -181,7 +251,7 @@ void ContactTracker::DeliverTrigger(const Event& event) {
         // Any earlier hook may have switched either side off.
         self = selfHandle.get();
         other = otherHandle.get();
-        if (!self || !other || !self->Alive() || !other->Alive()) return;
+        if (!live(self, other)) return;
         Component* component = handle.get();
         if (!component || !component->isActiveAndEnabled()) continue;
         switch (event.kind) {
@@ -198,8 +268,8 @@ void ContactTracker::DeliverTrigger(const Event& event) {
       }
     }
   };
-  deliver(event.a, event.b);
-  deliver(event.b, event.a);
+  deliver(event.a, event.b, event.bodyA);
+  deliver(event.b, event.a, event.bodyB);
 }
 
 void ContactTracker::DeliverCollision(const Event& event) {

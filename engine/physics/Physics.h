@@ -24,6 +24,15 @@ struct RaycastHit {
 };
 
 /// Queries and settings of the current world's physics.
+///
+/// Trigger messages: OnTriggerEnter when a pair starts overlapping, OnTriggerStay every later
+/// fixed step, OnTriggerExit once when it ends. A pair also ends when one of its colliders stops
+/// taking part while inside: the collider or its rigid body disabled or destroyed, or its object
+/// deactivated or destroyed (Destroy counts at once). Its exit goes out at once, or after the
+/// step's other messages when this happens inside one, to every receiver still enabled on an
+/// active object, on both sides; a deactivated side's components are off and hear nothing. Back
+/// on while still overlapping, the pair enters afresh. Queries and contacts leave an object out
+/// from its Destroy on.
 class Physics {
  public:
   static constexpr int kAllLayers = ~0;

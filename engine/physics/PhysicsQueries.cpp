@@ -36,6 +36,8 @@ struct Filter {
   Collider* Accept(const btCollisionObject& object, int childIndex) const {
     Collider* collider = PhysicsWorld::ColliderOf(object, childIndex);
     if (!collider || (collider->isTrigger() && !triggers)) return nullptr;
+    // Destroy takes an object out of queries at once, though Bullet keeps it to the frame's end.
+    if (collider->gameObject().inDestroyedHierarchy()) return nullptr;
     const int layer = collider->layer();
     if (layer < 0 || layer >= LayerMask::kLayerCount || ((layerMask >> layer) & 1) == 0) {
       return nullptr;

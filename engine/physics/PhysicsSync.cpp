@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
@@ -24,6 +25,15 @@ btTransform ComShift(const Rigidbody& body) {
   return btTransform(btQuaternion::getIdentity(), ToBt(body.centerOfMass()));
 }
 
+// The body's Bullet frame (at its centre of mass) from its transform's pose, and back; most
+// bodies keep the centre at their origin and skip the product.
+btTransform BodyFrame(const Rigidbody& body, const btTransform& pose) {
+  return body.centerOfMass() == Vector3::zero() ? pose : pose * ComShift(body);
+}
+btTransform BodyPose(const Rigidbody& body, const btTransform& frame) {
+  return body.centerOfMass() == Vector3::zero() ? frame : frame * ComShift(body).inverse();
+}
+
 }  // namespace
 
 void PhysicsWorld::SyncFromTransforms() {
@@ -39,30 +49,26 @@ void PhysicsWorld::SyncFromTransforms() {
     for (Collider* collider : riders_) ReAdd(*collider);
   }
 
-  // Colliders that code moved, re-parented or moved to another layer.
-  std::vector<Collider*> moved;
+  // Colliders that code moved, re-parented, rescaled or moved to another layer: the world notes
+  // the transforms that changed, each standing for the colliders in its subtree.
   for (Rigidbody* body : bodies_) {
     if (body->inWorld_ && body->gameObject().layer() != body->layer_) {
       RemoveBody(*body);
       AddBody(*body);
     }
-    for (Collider* child : body->colliders_) {
-      if (PoseStamp(child->transform(), &body->transform()) != child->stamp_) {
-        moved.push_back(child);
-      }
-    }
-  }
-  for (Collider* rider : riders_) {
-    if (rider->gameObject().layer() != rider->layer_) ReAdd(*rider);
-    if (PoseStamp(rider->transform(), &rider->owner_->transform()) != rider->stamp_) {
-      moved.push_back(rider);
-    }
-  }
-  for (Collider* collider : standalone_) {
-    if (collider->gameObject().layer() != collider->layer_) ReAdd(*collider);
-    if (PoseStamp(collider->transform(), nullptr) != collider->stamp_) moved.push_back(collider);
   }
   using P = Collider::Placement;
+  std::vector<Collider*> moved;
+  for (Collider* collider : CollidersUnder(World::Current().TakeMoved())) {
+    const bool standalone =
+        collider->placement_ == P::Static || collider->placement_ == P::StaticTrigger;
+    if (collider->placement_ == P::None) continue;  // placed afresh at the flush
+    if (collider->placement_ != P::Child && collider->gameObject().layer() != collider->layer_) {
+      ReAdd(*collider);
+    }
+    const Transform* stop = standalone ? nullptr : &collider->owner_->transform();
+    if (PoseStamp(collider->transform(), stop) != collider->stamp_) moved.push_back(collider);
+  }
   for (Collider* collider : moved) {
     Rigidbody* owner = collider->attachedRigidbody();
     if (!collider->isTrigger_ && !collider->canJoinBody()) owner = nullptr;
@@ -86,7 +92,7 @@ void PhysicsWorld::SyncFromTransforms() {
       }
       // Moved within its body: the child moves in place, keeping the body's contacts.
       const btTransform frame =
-          ToBt(owner->transform().position(), owner->transform().rotation()) * ComShift(*owner);
+          BodyFrame(*owner, ToBt(owner->transform().position(), owner->transform().rotation()));
       const btTransform local = frame.inverse() * pose;
       collider->offsetPosition_ = FromBt(local.getOrigin());
       collider->offsetRotation_ = FromBt(local.getRotation());
@@ -94,7 +100,7 @@ void PhysicsWorld::SyncFromTransforms() {
       collider->stamp_ = PoseStamp(collider->transform(), &owner->transform());
     } else if (collider->placement_ == P::BodyTrigger) {
       const btTransform frame =
-          ToBt(owner->transform().position(), owner->transform().rotation()) * ComShift(*owner);
+          BodyFrame(*owner, ToBt(owner->transform().position(), owner->transform().rotation()));
       const btTransform local = frame.inverse() * pose;
       collider->offsetPosition_ = FromBt(local.getOrigin());
       collider->offsetRotation_ = FromBt(local.getRotation());
@@ -115,15 +121,20 @@ void PhysicsWorld::SyncFromTransforms() {
     const std::uint64_t stamp = PoseStamp(t, nullptr);
     const bool codeMoved = stamp != body->stamp_;
     if (!codeMoved && !body->movePosition_ && !body->moveRotation_) continue;
-    Vector3 position = codeMoved ? t.position() : body->position();
-    Quaternion rotation = codeMoved ? t.rotation() : body->rotation();
-    if (body->movePosition_) position = *body->movePosition_;
-    if (body->moveRotation_) rotation = *body->moveRotation_;
+    btRigidBody& b = *body->body_;
+    btTransform pose;
+    if (codeMoved) {
+      pose = ToBt(t.position(), t.rotation());
+    } else {
+      pose = BodyPose(*body, b.getWorldTransform());
+    }
+    // MovePosition alone keeps the body's current basis (no round trip through a quaternion).
+    if (body->movePosition_) pose.setOrigin(ToBt(*body->movePosition_));
+    if (body->moveRotation_) pose.setRotation(ToBt(*body->moveRotation_));
     body->writeBack_ = body->movePosition_ || body->moveRotation_;
     body->movePosition_.reset();
     body->moveRotation_.reset();
-    const btTransform frame = ToBt(position, rotation) * ComShift(*body);
-    btRigidBody& b = *body->body_;
+    const btTransform frame = BodyFrame(*body, pose);
     body->motion_->setWorldTransform(frame);
     if (!body->kinematic_) {
       // A kinematic body sweeps to its motion state's pose during the step, with the velocity
@@ -134,6 +145,23 @@ void PhysicsWorld::SyncFromTransforms() {
     }
     body->stamp_ = stamp;
   }
+}
+
+std::vector<Collider*> PhysicsWorld::CollidersUnder(const std::vector<Transform*>& roots) const {
+  std::vector<Collider*> found;
+  std::vector<const Transform*> stack(roots.begin(), roots.end());
+  while (!stack.empty()) {
+    const Transform* t = stack.back();
+    stack.pop_back();
+    if (auto at = collidersByObject_.find(&t->gameObject()); at != collidersByObject_.end()) {
+      found.insert(found.end(), at->second.begin(), at->second.end());
+    }
+    for (const Transform* child : t->children()) stack.push_back(child);
+  }
+  // A moved parent and a moved child name the same colliders.
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
 }
 
 void PhysicsWorld::ApplyDrag(float step) {
@@ -167,7 +195,7 @@ void PhysicsWorld::WriteBack() {
     body->awake_ = !body->kinematic_ && active;
     body->writeBack_ = false;
     if (!write) continue;
-    const btTransform pose = b.getWorldTransform() * ComShift(*body).inverse();
+    const btTransform pose = BodyPose(*body, b.getWorldTransform());
     Transform& t = body->transform();
     t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
     body->stamp_ = PoseStamp(t, nullptr);

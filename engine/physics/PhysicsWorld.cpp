@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
@@ -72,6 +73,7 @@ PhysicsWorld::PhysicsWorld()
   world_->setForceUpdateAllAabbs(false);
   world_->setInternalTickCallback(&PhysicsWorld::PreTick, this, true);
   world_->setInternalTickCallback(&PhysicsWorld::PostTick, this, false);
+  if (World* world = World::CurrentOrNull()) world->TrackMoves(true);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -89,6 +91,7 @@ PhysicsWorld::~PhysicsWorld() {
     collider->world_ = nullptr;
   }
   colliders_.clear();
+  collidersByObject_.clear();
   for (Rigidbody* body : bodies_) {
     RemoveBody(*body);
     body->colliders_.clear();
@@ -96,6 +99,7 @@ PhysicsWorld::~PhysicsWorld() {
   }
   bodies_.clear();
   world_->getPairCache()->setOverlapFilterCallback(nullptr);
+  if (World* world = World::CurrentOrNull()) world->TrackMoves(false);
 }
 
 void PhysicsWorld::SetGravity(const Vector3& gravity) {
@@ -193,12 +197,17 @@ void PhysicsWorld::Register(Collider& collider) {
   collider.world_ = this;
   colliders_.push_back(&collider);
   pending_.push_back(&collider);
+  collidersByObject_[&collider.gameObject()].push_back(&collider);
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
   Unplace(collider);
   EraseValue(colliders_, &collider);
   EraseValue(pending_, &collider);
+  if (auto at = collidersByObject_.find(&collider.gameObject()); at != collidersByObject_.end()) {
+    EraseValue(at->second, &collider);
+    if (at->second.empty()) collidersByObject_.erase(at);
+  }
   collider.world_ = nullptr;
 }
 
@@ -210,6 +219,37 @@ void PhysicsWorld::Replace(Collider& collider) {
 
 void PhysicsWorld::BodyChanged(Rigidbody& body) {
   body.dirty_ = true;
+}
+
+void PhysicsWorld::EndTriggerPairs(const Collider& collider) {
+  contacts_->EndPairsOf(collider);
+}
+
+void PhysicsWorld::EndTriggerPairs(const Rigidbody& body) {
+  // Copies: exit hooks may switch more colliders off.
+  std::vector<Collider*> leaving = body.colliders_;
+  for (Collider* rider : riders_) {
+    if (rider->owner_ == &body) leaving.push_back(rider);
+  }
+  for (Collider* collider : leaving) contacts_->EndPairsOf(*collider);
+}
+
+void PhysicsWorld::DestroyRequested(Object& target) {
+  // A destroyed rigid body keeps its colliders until it goes at the frame's end; its OnDisable
+  // ends their pairs then.
+  std::vector<Handle<Collider>> leaving;
+  if (auto* object = dynamic_cast<GameObject*>(&target)) {
+    const Transform& root = object->transform();
+    for (Collider* collider : colliders_) {
+      const Transform& t = collider->transform();
+      if (&t == &root || t.IsChildOf(root)) leaving.emplace_back(collider);
+    }
+  } else if (auto* collider = dynamic_cast<Collider*>(&target)) {
+    if (collider->world_ == this) leaving.emplace_back(collider);
+  }
+  for (const Handle<Collider>& collider : leaving) {
+    if (collider) contacts_->EndPairsOf(*collider);
+  }
 }
 
 void PhysicsWorld::Register(Joint& joint) {

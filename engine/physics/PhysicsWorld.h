@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Subsystem.h"
@@ -21,6 +22,7 @@ namespace engine {
 
 class Collider;
 class ContactTracker;
+class GameObject;
 class Joint;
 class Rigidbody;
 class Transform;
@@ -45,9 +47,10 @@ enum class PhysicsObjectKind : int { Body = 1, Collider = 2 };
 /// The physics of one world: a Bullet dynamics world stepped once per fixed step, the bodies,
 /// colliders and joints of the scene, and the trigger and collision messages of each step.
 ///
-/// A fixed step: apply structural changes → copy poses that code changed (and kinematic
-/// targets) into Bullet → apply drag → stepSimulation (substeps() internal steps) → copy the
-/// dynamic bodies' poses back into their transforms → deliver the buffered messages.
+/// A fixed step: apply structural changes → copy poses that code changed (the transforms the
+/// world noted as moved, and kinematic targets) into Bullet → apply drag → stepSimulation
+/// (substeps() internal steps) → copy the dynamic bodies' poses back into their transforms →
+/// deliver the buffered messages.
 class PhysicsWorld final : public Subsystem {
  public:
   /// Solid contacts count from this separation on (triggers need a real overlap).
@@ -63,6 +66,8 @@ class PhysicsWorld final : public Subsystem {
 
   int order() const override { return 20; }
   void FixedStep(float step) override;
+  /// A destroyed object's colliders (or a destroyed collider) end their trigger pairs at once.
+  void DestroyRequested(Object& target) override;
 
   btDiscreteDynamicsWorld& dynamicsWorld() { return *world_; }
 
@@ -100,6 +105,10 @@ class PhysicsWorld final : public Subsystem {
   void Replace(Collider& collider);
   /// A body's mass properties, kind or frame changed: rebuild it at the next flush.
   void BodyChanged(Rigidbody& body);
+  /// The collider stops taking part: its trigger pairs end, with their exits.
+  void EndTriggerPairs(const Collider& collider);
+  /// The colliders riding on or joined to the body stop taking part with it.
+  void EndTriggerPairs(const Rigidbody& body);
 
   // Placement (PhysicsPlacement.cpp).
   void Place(Collider& collider, Rigidbody* owner);
@@ -112,6 +121,8 @@ class PhysicsWorld final : public Subsystem {
 
   // Per step (PhysicsSync.cpp).
   void SyncFromTransforms();
+  /// The registered colliders on these transforms and below them, each once.
+  std::vector<Collider*> CollidersUnder(const std::vector<Transform*>& roots) const;
   void ApplyDrag(float step);
   void WriteBack();
   void BuildJoints();
@@ -131,7 +142,8 @@ class PhysicsWorld final : public Subsystem {
   std::unique_ptr<ContactTracker> contacts_;
 
   std::vector<Rigidbody*> bodies_;
-  std::vector<Collider*> colliders_;   // every registered collider
+  std::vector<Collider*> colliders_;  // every registered collider
+  std::unordered_map<const GameObject*, std::vector<Collider*>> collidersByObject_;
   std::vector<Collider*> pending_;     // registered, waiting to be placed
   std::vector<Collider*> standalone_;  // placed as their own static object or static trigger
   std::vector<Collider*> riders_;      // triggers riding on a body

@@ -36,6 +36,7 @@ Rigidbody::Rigidbody()
   info.m_friction = PhysicsWorld::kFriction;
   info.m_linearDamping = 0.0f;  // drag is ours, applied per fixed step
   info.m_angularDamping = 0.0f;
+  SkipFrameHooks();
   body_ = std::make_unique<btRigidBody>(info);
   body_->setUserPointer(this);
   body_->setUserIndex(static_cast<int>(PhysicsObjectKind::Body));
@@ -52,7 +53,9 @@ void Rigidbody::OnEnable() {
 }
 
 void Rigidbody::OnDisable() {
-  if (world_) world_->Unregister(*this);
+  if (!world_) return;
+  world_->EndTriggerPairs(*this);
+  world_->Unregister(*this);
 }
 
 void Rigidbody::ApplyMassProperties() {

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/core/World.h"
+
 namespace engine {
 
 /// Measures windowed frames: the real time each frame covered (clamped, so a stall or a
@@ -12,7 +14,7 @@ class FrameTimer {
   using Clock = std::chrono::steady_clock;
 
   /// The longest frame the game is told about, in seconds.
-  static constexpr float kMaxFrameSeconds = 0.1f;
+  static constexpr float kMaxFrameSeconds = World::kMaxFrameSeconds;
   static float Clamp(double seconds);
 
   /// The first frame has no predecessor and counts as 1/60 s.

@@ -55,6 +55,8 @@ void GlRenderer::BeginFrame(const FrameInfo& frame) {
   info_.width = std::max(1, frame.width);
   info_.height = std::max(1, frame.height);
   cache_->FlushDeletes();
+  ReadShadowTimer();
+  drawCalls_ = 0;
   EnsureTarget(frame_, info_.width, info_.height, 0);
   const int samples = std::clamp(frame.msaaSamples, 0, maxSamples_);
   if (samples > 1) {
@@ -77,6 +79,9 @@ void GlRenderer::DrawView(const RenderView& view) {
   const int x = static_cast<int>(view.pixelRect.x), y = static_cast<int>(view.pixelRect.y);
   const int w = static_cast<int>(view.pixelRect.width), h = static_cast<int>(view.pixelRect.height);
   if (w <= 0 || h <= 0) return;
+  DrawShadows(view);
+  mesh_ = meshVariants_[shadowTexture_ && view.shadows.count > 0 ? (view.shadows.soft ? 2 : 1) : 0];
+  glBindFramebuffer(GL_FRAMEBUFFER, msaa_.fbo ? msaa_.fbo : frame_.fbo);
   glViewport(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
   glScissor(x, y, w, h);
@@ -126,6 +131,11 @@ void GlRenderer::DrawSky(const RenderView& view) {
   Uniform3(sky_.bottom, view.skyBottom);
   Uniform3(sky_.sunDir, view.sunDirection);
   Uniform3(sky_.sunColor, view.sunColor);
+  glUniform1f(sky_.cloudCover, view.cloudCover);
+  Uniform3(sky_.cloudColor, view.cloudColor);
+  glUniform1f(sky_.stars, view.stars);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, cloudNoise_);
   glBindVertexArray(skyVao_);
   glDrawElements(GL_TRIANGLES, skyIndexCount_, GL_UNSIGNED_INT, nullptr);
   glDepthMask(GL_TRUE);
@@ -156,24 +166,99 @@ void GlRenderer::SetViewUniforms(const RenderView& view) {
   glUniform3fv(m.pointColor, 4, colors);
   glUniform1fv(m.pointRange, 4, ranges);
   Uniform3(m.cameraPos, view.cameraPosition);
+  Uniform3(m.cameraForward, Vector3{view.view(2, 0), view.view(2, 1), view.view(2, 2)});
   glUniform1i(m.fogOn, view.fog ? 1 : 0);
   Uniform3(m.fogColor, view.fogColor);
   glUniform2f(m.fogRange, view.fogStart, view.fogEnd);
+
+  const ShadowSetup& shadows = view.shadows;
+  const int cascades = shadowTexture_ ? shadows.count : 0;
+  glUniform1i(m.shadowCount, cascades);
+  if (cascades > 0) {
+    float matrices[32] = {}, texels[2] = {}, splits[2] = {};
+    for (int i = 0; i < cascades; ++i) {
+      const ShadowCascade& c = shadows.cascades[static_cast<std::size_t>(i)];
+      std::copy(c.viewProjection.data(), c.viewProjection.data() + 16, matrices + i * 16);
+      texels[i] = c.texelSize;
+      splits[i] = c.splitFar;
+    }
+    glUniformMatrix4fv(m.shadowVP, 2, GL_FALSE, matrices);
+    glUniform1fv(m.shadowTexel, 2, texels);
+    glUniform2f(m.shadowSplit, splits[0], splits[1]);
+    glUniform2f(m.shadowTexelUv, 1.0f / static_cast<float>(shadowWidth_),
+                1.0f / static_cast<float>(shadowHeight_));
+  }
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, cascades > 0 ? shadowTexture_ : 0);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+std::vector<GlRenderer::Batch>& GlRenderer::Batches(const std::vector<DrawItem>& items,
+                                                    bool group) {
+  batches_.clear();
+  members_.clear();
+  batchIndex_.clear();
+  // Items of one batch share mesh, submesh, material and handedness; a batch starts where its
+  // first item stood, so the opaque pass stays roughly front to back.
+  for (const DrawItem& item : items) {
+    std::size_t index = batches_.size();
+    if (group) {
+      const BatchKey key{item.mesh, item.material, item.submesh, item.model.determinant() < 0.0f};
+      index = batchIndex_.try_emplace(key, batches_.size()).first->second;
+    }
+    if (index == batches_.size()) {
+      batches_.push_back({&item, 0, 0});
+      members_.emplace_back();
+    }
+    members_[index].push_back(&item);
+  }
+  instanceData_.clear();
+  for (std::size_t b = 0; b < batches_.size(); ++b) {
+    batches_[b].firstInstance = static_cast<std::uint32_t>(instanceData_.size() / 16);
+    batches_[b].count = static_cast<std::uint32_t>(members_[b].size());
+    for (const DrawItem* item : members_[b]) {
+      instanceData_.insert(instanceData_.end(), item->model.data(), item->model.data() + 16);
+    }
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
+               instanceData_.data(), GL_STREAM_DRAW);
+  return batches_;
+}
+
+void GlRenderer::DrawBatch(const Batch& batch) {
+  const DrawItem& item = *batch.item;
+  const gl::MeshResource* gpu = cache_->Mesh(*item.mesh);
+  if (!gpu || item.submesh >= static_cast<int>(gpu->submeshes.size())) return;
+  const auto range = gpu->submeshes[static_cast<std::size_t>(item.submesh)];
+  if (range.count == 0) return;
+  glBindVertexArray(gpu->vao);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  const std::size_t offset = static_cast<std::size_t>(batch.firstInstance) * 16 * sizeof(float);
+  for (GLuint column = 0; column < 4; ++column) {
+    glEnableVertexAttribArray(4 + column);
+    glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
+                          reinterpret_cast<const void*>(offset + column * 4 * sizeof(float)));
+    glVertexAttribDivisor(4 + column, 1);
+  }
+  glDrawElementsInstanced(
+      GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
+      reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t)),
+      static_cast<GLsizei>(batch.count));
+  ++drawCalls_;
 }
 
 void GlRenderer::DrawItems(const RenderView& view, bool transparent) {
   const auto& items = transparent ? view.transparent : view.opaque;
+  if (items.empty()) return;
   const MeshProgram& m = mesh_;
   const Material* bound = nullptr;
   int cull = -1;         // 1 culling back faces, 0 both sides drawn
   GLenum front = GL_CW;  // left-handed: clockwise faces are fronts
   glFrontFace(front);
-  GLuint vao = 0;
-  for (const DrawItem& item : items) {
-    const gl::MeshResource* gpu = cache_->Mesh(*item.mesh);
-    if (!gpu || item.submesh >= static_cast<int>(gpu->submeshes.size())) continue;
-    const auto range = gpu->submeshes[static_cast<std::size_t>(item.submesh)];
-    if (range.count == 0) continue;
+  // See-through items keep their back-to-front order; solid ones group.
+  for (const Batch& batch : Batches(items, instancing_ && !transparent)) {
+    const DrawItem& item = *batch.item;
     const Material& mat = *item.material;
     if (&mat != bound) {
       bound = &mat;
@@ -213,18 +298,7 @@ void GlRenderer::DrawItems(const RenderView& view, bool transparent) {
     }
     const GLenum wantFront = item.model.determinant() < 0.0f ? GL_CCW : GL_CW;  // mirrored
     if (wantFront != front) glFrontFace(front = wantFront);
-    glUniformMatrix4fv(m.model, 1, GL_FALSE, item.model.data());
-    // Normals go through the inverse transpose, so stretched objects keep square faces lit.
-    const Matrix4x4 inverse = item.model.inverse();
-    float normalMatrix[9];
-    for (int c = 0; c < 3; ++c) {
-      for (int r = 0; r < 3; ++r) normalMatrix[c * 3 + r] = inverse(c, r);
-    }
-    glUniformMatrix3fv(m.normalMatrix, 1, GL_FALSE, normalMatrix);
-    if (gpu->vao != vao) glBindVertexArray(vao = gpu->vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) *
-                                                 sizeof(std::uint32_t)));
+    DrawBatch(batch);
   }
 }
 
@@ -300,6 +374,7 @@ void GlRenderer::EndFrame() {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(windowFbo_));
   glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFbo_));
+  lastDrawCalls_ = drawCalls_;
 }
 
 }  // namespace engine

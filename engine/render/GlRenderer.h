@@ -2,14 +2,19 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/render/GlResources.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
 
+struct DrawItem;
 struct RenderView;
 
 /// OpenGL 3.3 core backend. Create it while the context is current; every call must come with
@@ -34,10 +39,19 @@ class GlRenderer : public RenderBackend {
   /// Multisample count the frame target really has (the request clamped to what GL allows).
   int msaaSamples() const { return msaa_.samples; }
 
+  /// Draws identical items (same mesh, submesh and material) in one instanced call; off, each
+  /// item gets its own call (to compare the two).
+  void SetInstancing(bool on) { instancing_ = on; }
+  /// Mesh draw calls of the last frame, shadow passes included.
+  int lastDrawCalls() const { return lastDrawCalls_; }
+  /// GPU time of the shadow passes of a recent frame in milliseconds (0 without shadows).
+  double shadowPassMilliseconds() const { return shadowMs_; }
+
  private:
   GlRenderer() = default;
   bool Init(std::string& error);
   void BuildSkyDome();
+  void BuildCloudNoise();
 
   struct Target {
     GLuint fbo = 0;
@@ -51,19 +65,46 @@ class GlRenderer : public RenderBackend {
   static void ReleaseTarget(Target& target);
   void DrawSky(const RenderView& view);
   void DrawItems(const RenderView& view, bool transparent);
+
+  /// Consecutive instances of one mesh submesh, their matrices at `firstInstance` of the
+  /// instance buffer.
+  struct Batch {
+    const DrawItem* item = nullptr;
+    std::uint32_t firstInstance = 0;
+    std::uint32_t count = 0;
+  };
+  /// Groups `items` (in order of first appearance) and uploads their matrices.
+  std::vector<Batch>& Batches(const std::vector<DrawItem>& items, bool group);
+  /// Draws one batch's submesh with the instance matrices bound to locations 4 to 7.
+  void DrawBatch(const Batch& batch);
+
+  // The sun's shadow map (GlShadowPass.cpp).
+  void EnsureShadowTarget(int width, int height);
+  void ReleaseShadowTarget();
+  void DrawShadows(const RenderView& view);
+  void ReadShadowTimer();
   void DrawQuads(const RenderView& view);
   void SetViewUniforms(const RenderView& view);
 
   struct MeshProgram {
     GLuint id = 0;
-    GLint model, normalMatrix, viewProj, mode, color, emission, hasMainTex, mainTex, mainST,
-        decalTex, decalST, hasDecal;
+    GLint viewProj, mode, color, emission, hasMainTex, mainTex, mainST, decalTex, decalST, hasDecal;
     GLint sunDir, sunColor, ambientSky, ambientGround, pointCount, pointPos, pointColor, pointRange,
-        cameraPos, fogOn, fogColor, fogRange;
-  } mesh_{};
+        cameraPos, cameraForward, fogOn, fogColor, fogRange;
+    GLint shadowCount, shadowVP, shadowTexel, shadowMap, shadowSplit, shadowTexelUv;
+  };
+  /// The mesh program without shadows, with hard-filtered and with soft-filtered ones; mesh_
+  /// is the one the current view uses.
+  MeshProgram meshVariants_[3]{};
+  MeshProgram mesh_{};
+  struct DepthProgram {
+    GLuint id = 0;
+    GLint lightViewProj;
+  } depth_{};
   struct SkyProgram {
     GLuint id = 0;
-    GLint viewProj, cameraPos, top, horizon, bottom, sunDir, sunColor;
+    GLint viewProj, cameraPos, top, horizon, bottom, sunDir, sunColor, cloudCover, cloudColor,
+        stars, noise;
   } sky_{};
   struct QuadProgram {
     GLuint id = 0;
@@ -77,8 +118,36 @@ class GlRenderer : public RenderBackend {
   std::unique_ptr<gl::ResourceCache> cache_;
   GLuint skyVao_ = 0, skyVbo_ = 0, skyIbo_ = 0;
   GLsizei skyIndexCount_ = 0;
+  GLuint cloudNoise_ = 0;
   GLuint quadVao_ = 0, quadVbo_ = 0;
   GLuint overlayVao_ = 0, overlayVbo_ = 0;
+  GLuint instanceVbo_ = 0;
+  std::vector<float> instanceData_;
+  struct BatchKey {
+    const void* mesh;
+    const void* material;
+    int submesh;
+    bool mirrored;
+    bool operator==(const BatchKey&) const = default;
+  };
+  struct BatchKeyHash {
+    std::size_t operator()(const BatchKey& k) const {
+      const std::size_t h =
+          std::hash<const void*>()(k.mesh) * 31u ^ std::hash<const void*>()(k.material);
+      return h * 31u + static_cast<std::size_t>(k.submesh) * 2u + (k.mirrored ? 1u : 0u);
+    }
+  };
+  std::vector<Batch> batches_;
+  std::vector<std::vector<const DrawItem*>> members_;
+  std::unordered_map<BatchKey, std::size_t, BatchKeyHash> batchIndex_;
+  bool instancing_ = true;
+  int drawCalls_ = 0;
+  int lastDrawCalls_ = 0;
+  GLuint shadowFbo_ = 0, shadowTexture_ = 0;
+  int shadowWidth_ = 0, shadowHeight_ = 0;
+  GLuint shadowQuery_ = 0;
+  bool shadowQueryPending_ = false;
+  double shadowMs_ = 0.0;
   GLint windowFbo_ = 0;
   int maxSamples_ = 0;
   Target frame_;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,14 @@ bool GlRenderer::Init(std::string& error) {
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &windowFbo_);
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
 
-  mesh_.id = gl::BuildProgram(gl::kMeshVertex, gl::kMeshFragment, "mesh", error);
-  if (!mesh_.id) return false;
+  for (int shadows = 0; shadows < 3; ++shadows) {
+    MeshProgram& m = meshVariants_[shadows];
+    m.id = gl::BuildProgram(gl::kMeshVertex, gl::kMeshFragment, "mesh", error,
+                            "#define SHADOWS " + std::to_string(shadows) + "\n");
+    if (!m.id) return false;
+  }
+  depth_.id = gl::BuildProgram(gl::kDepthVertex, gl::kDepthFragment, "depth", error);
+  if (!depth_.id) return false;
   sky_.id = gl::BuildProgram(gl::kSkyVertex, gl::kSkyFragment, "sky", error);
   if (!sky_.id) return false;
   quad_.id = gl::BuildProgram(gl::kQuadVertex, gl::kQuadFragment, "quad", error);
@@ -67,32 +74,42 @@ bool GlRenderer::Init(std::string& error) {
   if (!overlay_.id) return false;
 
   auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
-  MeshProgram& m = mesh_;
-  m.model = at(m.id, "uModel"), m.viewProj = at(m.id, "uViewProj"), m.mode = at(m.id, "uMode");
-  m.normalMatrix = at(m.id, "uNormalMatrix"), m.hasMainTex = at(m.id, "uHasMainTex");
-  m.color = at(m.id, "uColor"), m.emission = at(m.id, "uEmission");
-  m.mainTex = at(m.id, "uMainTex"), m.mainST = at(m.id, "uMainST");
-  m.decalTex = at(m.id, "uDecalTex"), m.decalST = at(m.id, "uDecalST");
-  m.hasDecal = at(m.id, "uHasDecal"), m.sunDir = at(m.id, "uSunDir");
-  m.sunColor = at(m.id, "uSunColor"), m.ambientSky = at(m.id, "uAmbientSky");
-  m.ambientGround = at(m.id, "uAmbientGround"), m.pointCount = at(m.id, "uPointCount");
-  m.pointPos = at(m.id, "uPointPos"), m.pointColor = at(m.id, "uPointColor");
-  m.pointRange = at(m.id, "uPointRange"), m.cameraPos = at(m.id, "uCameraPos");
-  m.fogOn = at(m.id, "uFogOn"), m.fogColor = at(m.id, "uFogColor");
-  m.fogRange = at(m.id, "uFogRange");
+  for (MeshProgram& m : meshVariants_) {
+    m.viewProj = at(m.id, "uViewProj"), m.mode = at(m.id, "uMode");
+    m.hasMainTex = at(m.id, "uHasMainTex");
+    m.color = at(m.id, "uColor"), m.emission = at(m.id, "uEmission");
+    m.mainTex = at(m.id, "uMainTex"), m.mainST = at(m.id, "uMainST");
+    m.decalTex = at(m.id, "uDecalTex"), m.decalST = at(m.id, "uDecalST");
+    m.hasDecal = at(m.id, "uHasDecal"), m.sunDir = at(m.id, "uSunDir");
+    m.sunColor = at(m.id, "uSunColor"), m.ambientSky = at(m.id, "uAmbientSky");
+    m.ambientGround = at(m.id, "uAmbientGround"), m.pointCount = at(m.id, "uPointCount");
+    m.pointPos = at(m.id, "uPointPos"), m.pointColor = at(m.id, "uPointColor");
+    m.pointRange = at(m.id, "uPointRange"), m.cameraPos = at(m.id, "uCameraPos");
+    m.fogOn = at(m.id, "uFogOn"), m.fogColor = at(m.id, "uFogColor");
+    m.fogRange = at(m.id, "uFogRange"), m.cameraForward = at(m.id, "uCameraForward");
+    m.shadowCount = at(m.id, "uShadowCount"), m.shadowVP = at(m.id, "uShadowVP");
+    m.shadowTexel = at(m.id, "uShadowTexel"), m.shadowMap = at(m.id, "uShadowMap");
+    m.shadowSplit = at(m.id, "uShadowSplit"), m.shadowTexelUv = at(m.id, "uShadowTexelUv");
+    glUseProgram(m.id);
+    glUniform1i(m.mainTex, 0);
+    glUniform1i(m.decalTex, 1);
+    glUniform1i(m.shadowMap, 2);
+  }
+  depth_.lightViewProj = at(depth_.id, "uLightViewProj");
   SkyProgram& s = sky_;
   s.viewProj = at(s.id, "uViewProj"), s.cameraPos = at(s.id, "uCameraPos");
   s.top = at(s.id, "uTop"), s.horizon = at(s.id, "uHorizon"), s.bottom = at(s.id, "uBottom");
   s.sunDir = at(s.id, "uSunDir"), s.sunColor = at(s.id, "uSunColor");
+  s.cloudCover = at(s.id, "uCloudCover"), s.cloudColor = at(s.id, "uCloudColor");
+  s.stars = at(s.id, "uStars"), s.noise = at(s.id, "uNoise");
   QuadProgram& q = quad_;
   q.viewProj = at(q.id, "uViewProj"), q.tex = at(q.id, "uTex");
   q.cameraPos = at(q.id, "uCameraPos"), q.fogOn = at(q.id, "uFogOn");
   q.fogRange = at(q.id, "uFogRange");
   overlay_.screen = at(overlay_.id, "uScreen"), overlay_.tex = at(overlay_.id, "uTex");
 
-  glUseProgram(mesh_.id);
-  glUniform1i(mesh_.mainTex, 0);
-  glUniform1i(mesh_.decalTex, 1);
+  glUseProgram(sky_.id);
+  glUniform1i(sky_.noise, 0);
   glUseProgram(quad_.id);
   glUniform1i(quad_.tex, 0);
   glUseProgram(overlay_.id);
@@ -100,6 +117,7 @@ bool GlRenderer::Init(std::string& error) {
   glUseProgram(0);
 
   BuildSkyDome();
+  BuildCloudNoise();
   glGenVertexArrays(1, &quadVao_);
   glGenBuffers(1, &quadVbo_);
   SetupInterleaved(quadVao_, quadVbo_, {{3, 0}, {2, 3}, {4, 5}},
@@ -108,6 +126,8 @@ bool GlRenderer::Init(std::string& error) {
   glGenBuffers(1, &overlayVbo_);
   SetupInterleaved(overlayVao_, overlayVbo_, {{2, 0}, {2, 2}, {4, 4}},
                    static_cast<GLsizei>(sizeof(Vertex2D)));
+  glGenBuffers(1, &instanceVbo_);
+  glGenQueries(1, &shadowQuery_);
   cache_ = std::make_unique<gl::ResourceCache>();
   if (glGetError() != GL_NO_ERROR) {
     error = "GL reported an error while setting up";
@@ -120,19 +140,28 @@ GlRenderer::~GlRenderer() {
   cache_.reset();
   ReleaseTarget(frame_);
   ReleaseTarget(msaa_);
+  ReleaseShadowTarget();
+  if (cloudNoise_) glDeleteTextures(1, &cloudNoise_);
+  if (shadowQuery_) glDeleteQueries(1, &shadowQuery_);
+  if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
   const GLuint vaos[3] = {skyVao_, quadVao_, overlayVao_};
   glDeleteVertexArrays(3, vaos);
   const GLuint buffers[4] = {skyVbo_, skyIbo_, quadVbo_, overlayVbo_};
   glDeleteBuffers(4, buffers);
-  for (GLuint program : {mesh_.id, sky_.id, quad_.id, overlay_.id}) {
+  for (GLuint program : {meshVariants_[0].id, meshVariants_[1].id, meshVariants_[2].id, depth_.id,
+                         sky_.id, quad_.id, overlay_.id}) {
     if (program) glDeleteProgram(program);
   }
 }
 
 void GlRenderer::BuildSkyDome() {
-  constexpr float kElevations[] = {-90, -40, -15, -6, -2, 0, 2, 5, 10, 18, 30, 48, 68, 90};
+  // Fine enough for the clouds worked out at its vertices: a few degrees a step above the
+  // horizon, coarse below it where only the gradient shows.
+  constexpr float kElevations[] = {-90, -40, -15, -6, -2, 0,  1,  2,  3,  4,  5,  6,
+                                   7,   8,   9,   10, 12, 14, 16, 18, 21, 24, 27, 30,
+                                   34,  38,  42,  47, 52, 58, 64, 70, 76, 83, 90};
   constexpr int kRings = static_cast<int>(sizeof(kElevations) / sizeof(kElevations[0]));
-  constexpr int kSegments = 24;
+  constexpr int kSegments = 96;
   std::vector<float> vertices;
   for (float elevation : kElevations) {
     const float e = elevation * 3.14159265f / 180.0f;
@@ -163,6 +192,43 @@ void GlRenderer::BuildSkyDome() {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
   glBindVertexArray(0);
+}
+
+void GlRenderer::BuildCloudNoise() {
+  // Smoothed random values on a coarse lattice that wraps, so the texture tiles; the sky reads
+  // two octaves of it instead of hashing per pixel.
+  constexpr int kSize = 128, kCell = 8, kLattice = kSize / kCell;
+  std::vector<float> lattice(kLattice * kLattice);
+  std::uint32_t state = 0x9e3779b9u;
+  for (float& v : lattice) {
+    state = state * 1664525u + 1013904223u;
+    v = static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+  }
+  const auto value = [&](int x, int y) {
+    return lattice[static_cast<std::size_t>((y % kLattice) * kLattice + (x % kLattice))];
+  };
+  std::vector<std::uint8_t> texels(kSize * kSize);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const int cx = x / kCell, cy = y / kCell;
+      float fx = static_cast<float>(x % kCell) / kCell, fy = static_cast<float>(y % kCell) / kCell;
+      fx = fx * fx * (3.0f - 2.0f * fx);
+      fy = fy * fy * (3.0f - 2.0f * fy);
+      const float top = value(cx, cy) + (value(cx + 1, cy) - value(cx, cy)) * fx;
+      const float bottom = value(cx, cy + 1) + (value(cx + 1, cy + 1) - value(cx, cy + 1)) * fx;
+      texels[static_cast<std::size_t>(y * kSize + x)] =
+          static_cast<std::uint8_t>(std::lround((top + (bottom - top) * fy) * 255.0f));
+    }
+  }
+  glGenTextures(1, &cloudNoise_);
+  glBindTexture(GL_TEXTURE_2D, cloudNoise_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, texels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void GlRenderer::ReleaseTarget(Target& t) {

@@ -7,14 +7,16 @@ namespace engine::gl {
 // Modes of the mesh program, matching GlRenderer's ShaderKind mapping.
 //   0 lit, 1 unlit, 2 vertex colour, 3 emissive, 4 additive, 5 lit transparent
 // Faces shade flat: the sun and sky light is worked out per vertex from the face normal and
-// not interpolated, which keeps llvmpipe's per-pixel work to a texture fetch or two.
+// not interpolated, which keeps llvmpipe's per-pixel work to a texture fetch or two. Only the
+// sun's shadow is looked up per pixel, and only on faces the sun reaches.
+// Each instance brings its own model matrix (locations 4 to 7), so identical objects share one
+// draw call.
 const char* const kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProj;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -22,16 +24,24 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 out vec3 vWorld;
 flat out vec3 vNormal;
-flat out vec3 vLight;
+flat out vec3 vAmbient;
+flat out vec3 vSun;
 out vec2 vUv;
 out vec4 vColor;
+
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vec3 n = uNormalMatrix * aNormal;
+  // The inverse transpose up to a scale (normalised away): the cofactors, three cross products,
+  // so stretched objects keep square faces lit; a mirrored model flips them back outwards.
+  vec3 c0 = aModel[0].xyz, c1 = aModel[1].xyz, c2 = aModel[2].xyz;
+  vec3 n = mat3(cross(c1, c2), cross(c2, c0), cross(c0, c1)) * aNormal;
+  if (dot(c0, cross(c1, c2)) < 0.0) n = -n;
   n = dot(n, n) > 1e-12 ? normalize(n) : vec3(0.0, 1.0, 0.0);
   vNormal = n;
-  vLight = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, -uSunDir), 0.0);
+  // Hemisphere ambient: sky colour on faces turned up, ground bounce on faces turned down.
+  vAmbient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  vSun = uSunColor * max(dot(n, -uSunDir), 0.0);
   vUv = aUv;
   vColor = aColor;
   gl_Position = uViewProj * world;
@@ -41,7 +51,8 @@ void main() {
 const char* const kMeshFragment = R"(#version 330 core
 in vec3 vWorld;
 flat in vec3 vNormal;
-flat in vec3 vLight;
+flat in vec3 vAmbient;
+flat in vec3 vSun;
 in vec2 vUv;
 in vec4 vColor;
 uniform int uMode;
@@ -58,10 +69,56 @@ uniform vec3 uPointPos[4];
 uniform vec3 uPointColor[4];
 uniform float uPointRange[4];
 uniform vec3 uCameraPos;
+uniform vec3 uCameraForward;
 uniform int uFogOn;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
+
+// SHADOWS is 0 (none), 1 (one filtered compare) or 2 (four); each is its own program, so the
+// cheaper ones carry none of the others' work.
+#if SHADOWS > 0
+uniform int uShadowCount;
+uniform mat4 uShadowVP[2];
+uniform float uShadowTexel[2];
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowSplit;    // view depth where each cascade ends
+uniform vec2 uShadowTexelUv;  // one texel in atlas coordinates
+
+// One bilinear compare is already a 2 x 2 filter; the soft variant takes four of them most of
+// a texel apart, for an edge about three texels wide.
+float Pcf(vec3 c) {
+#if SHADOWS == 1
+  return texture(uShadowMap, c);
+#else
+  vec2 d = uShadowTexelUv * 0.75;
+  float s = texture(uShadowMap, vec3(c.xy + vec2(-d.x, -d.y), c.z));
+  s += texture(uShadowMap, vec3(c.xy + vec2(d.x, -d.y), c.z));
+  s += texture(uShadowMap, vec3(c.xy + vec2(-d.x, d.y), c.z));
+  s += texture(uShadowMap, vec3(c.xy + vec2(d.x, d.y), c.z));
+  return s * 0.25;
+#endif
+}
+
+// Worked out per pixel only where a shadow can fall, rather than interpolated everywhere. The
+// point is pushed off its surface by a texel and a half along the normal: enough against acne,
+// too little to lift shadows off their casters.
+vec3 ShadowCoord(int i) {
+  vec4 p = uShadowVP[i] * vec4(vWorld + vNormal * (uShadowTexel[i] * 1.5), 1.0);
+  vec3 c = p.xyz * 0.5 + 0.5;
+  c.x = (c.x + float(i)) / float(uShadowCount);  // the cascades sit side by side
+  return c;
+}
+
+float SunVisibility() {
+  float depth = dot(vWorld - uCameraPos, uCameraForward);
+  float end = uShadowCount > 1 ? uShadowSplit.y : uShadowSplit.x;
+  if (depth >= end) return 1.0;
+  float lit = Pcf(ShadowCoord(depth < uShadowSplit.x ? 0 : 1));
+  // Shadows fade out over the last tenth of their reach instead of stopping at a line.
+  return mix(lit, 1.0, smoothstep(end * 0.9, end, depth));
+}
+#endif
 
 void main() {
   vec4 base = uColor;
@@ -73,7 +130,12 @@ void main() {
   vec3 color = base.rgb;
   float alpha = base.a;
   if (uMode == 0 || uMode == 5) {
-    vec3 light = vLight;
+    vec3 light = vAmbient;
+#if SHADOWS > 0
+    if (dot(vSun, vSun) > 0.0) light += vSun * SunVisibility();
+#else
+    light += vSun;
+#endif
     for (int i = 0; i < uPointCount; ++i) {
       vec3 d = uPointPos[i] - vWorld;
       float dist = length(d);
@@ -98,36 +160,16 @@ void main() {
 }
 )";
 
-// A low-poly dome around the eye, drawn after the opaque pass at the far plane so only
-// uncovered pixels are shaded. The gradient is worked out per vertex; its rings crowd near the
-// horizon, where the colour changes fastest.
-const char* const kSkyVertex = R"(#version 330 core
-layout(location = 0) in vec3 aDirection;
-uniform mat4 uViewProj;
-uniform vec3 uCameraPos;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uBottom;
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-out vec3 vColor;
-void main() {
-  vec3 dir = normalize(aDirection);
-  // Below the horizon the sky keeps the horizon (fog) colour for a while, so fogged ground
-  // cut by the far clip meets it without a seam.
-  vec3 c = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.55))
-                        : mix(uHorizon, uBottom, smoothstep(0.08, 0.6, -dir.y));
-  float s = max(dot(dir, -uSunDir), 0.0);
-  vColor = c + uSunColor * pow(s, 8.0) * 0.22;
-  vec4 p = uViewProj * vec4(uCameraPos + dir, 1.0);
-  gl_Position = p.xyww;
-}
+// Depth only, from the sun: the shadow casters of one cascade.
+const char* const kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * (aModel * vec4(aPosition, 1.0)); }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
-in vec3 vColor;
-out vec4 fragColor;
-void main() { fragColor = vec4(vColor, 1.0); }
+const char* const kDepthFragment = R"(#version 330 core
+void main() {}
 )";
 
 const char* const kQuadVertex = R"(#version 330 core
@@ -199,9 +241,13 @@ std::string InfoLog(GLuint object, GetParameter getParameter, GetLog getLog) {
   return log.data();
 }
 
-GLuint Compile(GLenum stage, const char* source, std::string& error) {
+GLuint Compile(GLenum stage, const char* source, const std::string& defines, std::string& error) {
+  std::string text = source;
+  const std::size_t lineEnd = text.find('\n');
+  if (!defines.empty() && lineEnd != std::string::npos) text.insert(lineEnd + 1, defines);
+  const char* pointer = text.c_str();
   const GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
+  glShaderSource(shader, 1, &pointer, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -213,15 +259,15 @@ GLuint Compile(GLenum stage, const char* source, std::string& error) {
 
 }  // namespace
 
-GLuint BuildProgram(const char* vertex, const char* fragment, const char* name,
-                    std::string& error) {
+GLuint BuildProgram(const char* vertex, const char* fragment, const char* name, std::string& error,
+                    const std::string& defines) {
   std::string stageError;
-  const GLuint vs = Compile(GL_VERTEX_SHADER, vertex, stageError);
+  const GLuint vs = Compile(GL_VERTEX_SHADER, vertex, defines, stageError);
   if (!vs) {
     error = std::string(name) + " vertex shader: " + stageError;
     return 0;
   }
-  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, stageError);
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, defines, stageError);
   if (!fs) {
     glDeleteShader(vs);
     error = std::string(name) + " fragment shader: " + stageError;

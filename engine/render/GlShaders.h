@@ -9,6 +9,8 @@ namespace engine::gl {
 /// GLSL 330 core sources of the renderer's programs.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kQuadVertex;
@@ -17,6 +19,8 @@ extern const char* const kOverlayVertex;
 extern const char* const kOverlayFragment;
 
 /// Compiles and links a program; 0 with `error` filled when either stage or the link fails.
-GLuint BuildProgram(const char* vertex, const char* fragment, const char* name, std::string& error);
+/// `defines` ("#define X 1\n" lines) go after each stage's #version line.
+GLuint BuildProgram(const char* vertex, const char* fragment, const char* name, std::string& error,
+                    const std::string& defines = "");
 
 }  // namespace engine::gl

@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Matrix4x4.h"
@@ -52,16 +54,15 @@ Bounds MeshRenderer::bounds() const {
   const Transform& t = transform();
   MeshFilter* f = filter();
   if (!f || !f->sharedMesh()) return Bounds(t.position(), Vector3::zero());
-  const Bounds local = f->sharedMesh()->bounds();
-  const Matrix4x4 m = Matrix4x4::TRS(t.position(), t.rotation(), t.lossyScale());
-  Bounds world(m.MultiplyPoint3x4(local.center), Vector3::zero());
-  for (int i = 0; i < 8; ++i) {
-    const Vector3 corner{(i & 1) ? local.max().x : local.min().x,
-                         (i & 2) ? local.max().y : local.min().y,
-                         (i & 4) ? local.max().z : local.min().z};
-    world.Encapsulate(m.MultiplyPoint3x4(corner));
+  const Bounds& local = f->sharedMesh()->bounds();
+  const Matrix4x4& m = t.localToWorldMatrix();
+  // The box around the turned box: each world half-size sums the local ones through |M|.
+  Vector3 extents;
+  for (int r = 0; r < 3; ++r) {
+    extents[r] = std::fabs(m(r, 0)) * local.extents.x + std::fabs(m(r, 1)) * local.extents.y +
+                 std::fabs(m(r, 2)) * local.extents.z;
   }
-  return world;
+  return Bounds(m.MultiplyPoint3x4(local.center), extents * 2.0f);
 }
 
 void MeshRenderer::OnEnable() {

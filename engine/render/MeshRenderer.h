@@ -30,6 +30,11 @@ class MeshRenderer : public Component {
 
   /// A soft dark disc under the object (quality permitting).
   bool blobShadow = false;
+  /// Whether it casts a sun shadow (quality permitting); every lit surface receives them.
+  bool castShadows = true;
+  /// A soft additive halo in the first material's colour around the object (rings, gates,
+  /// checkpoints); its size as a multiple of the object's size, 0 for none.
+  float glow = 0.0f;
 
   /// World-space box around the drawn mesh (empty at the object's position without one).
   Bounds bounds() const;

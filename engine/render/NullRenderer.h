@@ -18,7 +18,8 @@ struct NullFrameStats {
   std::int64_t overlayTriangles = 0;
 };
 
-/// Draws nothing and remembers what it was given: headless runs and tests.
+/// Draws nothing. Headless runs leave it idle, so nothing is built for it; tests that read what
+/// a frame would have drawn switch recording on first.
 class NullRenderer : public RenderBackend {
  public:
   std::string_view name() const override { return "null"; }
@@ -28,6 +29,11 @@ class NullRenderer : public RenderBackend {
   void EndFrame() override;
   /// Always empty: nothing is rasterised.
   FrameCapture ReadPixels() override { return {}; }
+  bool wantsFrameContent() const override { return recording_; }
+
+  /// Keep the counts and copies of the views of each frame (off by default).
+  void SetRecording(bool recording) { recording_ = recording; }
+  bool recording() const { return recording_; }
 
   std::uint64_t framesDrawn() const { return frames_; }
   const NullFrameStats& lastFrame() const { return last_; }
@@ -37,6 +43,7 @@ class NullRenderer : public RenderBackend {
   const FrameInfo& lastFrameInfo() const { return info_; }
 
  private:
+  bool recording_ = false;
   std::uint64_t frames_ = 0;
   FrameInfo info_;
   NullFrameStats current_;

@@ -15,12 +15,15 @@ struct Level {
   bool blobShadows;
   int msaa;
   float particles;
+  int shadowCascades;
+  float shadowDistance;
+  int shadowResolution;
 };
 
 constexpr Level kLevels[QualitySettings::kLevelCount] = {
-    {"Low", 350.0f, 0, false, 0, 0.5f},
-    {"Medium", 650.0f, 2, true, 0, 1.0f},
-    {"High", 1000.0f, 4, true, 4, 1.0f},
+    {"Low", 350.0f, 0, false, 0, 0.5f, 0, 0.0f, 0},
+    {"Medium", 650.0f, 2, true, 0, 1.0f, 1, 50.0f, 2048},
+    {"High", 1000.0f, 4, true, 4, 1.0f, 2, 110.0f, 1024},
 };
 
 const Level& CurrentLevel() {
@@ -62,6 +65,15 @@ int QualitySettings::antiAliasing() {
 }
 float QualitySettings::particleBudget() {
   return CurrentLevel().particles;
+}
+int QualitySettings::shadowCascades() {
+  return CurrentLevel().shadowCascades;
+}
+float QualitySettings::shadowDistance() {
+  return CurrentLevel().shadowDistance;
+}
+int QualitySettings::shadowResolution() {
+  return CurrentLevel().shadowResolution;
 }
 
 }  // namespace engine

@@ -25,6 +25,11 @@ class QualitySettings {
   static int antiAliasing();
   /// Multiplier on particle emission.
   static float particleBudget();
+  /// Sun shadow-map slices (0 = none, blob shadows only), how far from the camera shadows
+  /// reach in metres, and texels along a side of one slice.
+  static int shadowCascades();
+  static float shadowDistance();
+  static int shadowResolution();
 };
 
 }  // namespace engine

@@ -37,6 +37,9 @@ class RenderBackend {
   virtual void EndFrame() = 0;
   /// The last finished frame.
   virtual FrameCapture ReadPixels() = 0;
+  /// Whether it wants the frame's views and lists; when it shows and keeps nothing, the renderer
+  /// builds none and only opens and closes the frame.
+  virtual bool wantsFrameContent() const { return true; }
 };
 
 }  // namespace engine

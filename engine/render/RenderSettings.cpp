@@ -1,5 +1,7 @@
 #include "engine/render/RenderSettings.h"
 
+#include <algorithm>
+
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
@@ -73,6 +75,15 @@ Light* RenderSettings::sun() {
 }
 void RenderSettings::SetSun(Light* light) {
   State().sun = light;
+}
+
+void RenderSettings::SetClouds(float cover, const Color& color) {
+  State().cloudCover = std::clamp(cover, 0.0f, 1.0f);
+  State().cloudColor = color;
+}
+
+void RenderSettings::SetStars(float brightness) {
+  State().stars = std::clamp(brightness, 0.0f, 1.0f);
 }
 
 void RenderSettings::SkyColors(Color& top, Color& horizon, Color& bottom) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
@@ -21,7 +22,11 @@ struct RenderSettingsState {
   float fogEnd = -1.0f;
   Color ambientSky{0.55f, 0.62f, 0.75f, 1.0f};
   Color ambientGround{0.33f, 0.30f, 0.27f, 1.0f};
-  Handle<Light> sun;  // explicit sun; else the brightest directional light
+  Handle<Light> sun;         // explicit sun; else the brightest directional light
+  float cloudCover = 0.35f;  // 0 clear .. 1 overcast
+  Color cloudColor{1.0f, 1.0f, 1.0f, 1.0f};
+  float stars = 0.0f;             // brightness of the night sky's stars
+  std::string_view look = "day";  // name of the SkyLook last applied
 };
 
 /// The current world's sky, fog and ambient light.
@@ -51,6 +56,11 @@ class RenderSettings {
   /// The light used as the sun; nullptr picks the brightest enabled directional light.
   static Light* sun();
   static void SetSun(Light* light);
+
+  /// How much of the sky the clouds cover (0..1) and their lit colour.
+  static void SetClouds(float cover, const Color& color);
+  /// Stars in the upper sky, 0 for none (a day sky) to 1.
+  static void SetStars(float brightness);
 
   /// Top, horizon and bottom colours of the current sky.
   static void SkyColors(Color& top, Color& horizon, Color& bottom);

@@ -9,6 +9,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ShadowCascades.h"
 
 namespace engine {
 
@@ -62,6 +63,9 @@ struct RenderView {
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Color background;
   Color skyTop, skyHorizon, skyBottom;
+  float cloudCover = 0.0f;
+  Color cloudColor;
+  float stars = 0.0f;
 
   bool fog = true;
   Color fogColor;
@@ -74,6 +78,11 @@ struct RenderView {
   Color ambientGround;
   std::vector<PointLightData> pointLights;
 
+  /// The sun's shadow cameras (count 0 at low quality) and what they draw: every caster in
+  /// reach of a cascade, seen or not.
+  ShadowSetup shadows;
+  std::vector<DrawItem> shadowCasters;
+
   std::vector<DrawItem> opaque;
   std::vector<DrawItem> transparent;  // sorted back to front
   std::vector<WorldQuadVertex> quadVertices;
@@ -81,6 +90,8 @@ struct RenderView {
 
   void ClearLists() {
     pointLights.clear();
+    shadows.count = 0;
+    shadowCasters.clear();
     opaque.clear();
     transparent.clear();
     quadVertices.clear();

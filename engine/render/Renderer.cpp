@@ -120,6 +120,11 @@ const std::shared_ptr<Texture>& Renderer::softDot() {
 void Renderer::Render() {
   ++frames_;
   backend_->BeginFrame(FrameInfo{width_, height_, QualitySettings::antiAliasing()});
+  if (!backend_->wantsFrameContent()) {
+    backend_->EndFrame();
+    overlay_.Clear();
+    return;
+  }
 
   const std::vector<Camera*> list = cameras();
   if (views_.size() < list.size()) views_.resize(list.size());

@@ -66,6 +66,9 @@ class Renderer : public Subsystem {
   void RemovePostRenderHook(int id);
 
   std::uint64_t framesRendered() const { return frames_; }
+  /// Whether this frame's views and overlay will be drawn or recorded by the backend; the UI
+  /// builds no draw lists when not.
+  bool drawsFrameContent() const { return backend_->wantsFrameContent(); }
 
   // Registration by the components themselves (OnEnable / OnDisable).
   void Add(Camera& camera);
@@ -89,6 +92,7 @@ class Renderer : public Subsystem {
   float screenDpi() const { return dpi_; }
   void SetScreenDpi(float dpi) { dpi_ = dpi; }
   RenderSettingsState& settings() { return settings_; }
+  const RenderSettingsState& settingsView() const { return settings_; }
   int qualityLevel() const { return quality_; }
   void SetQualityLevel(int level) { quality_ = level; }
 

@@ -1,10 +1,12 @@
 // The part of the Renderer that turns the scene into one RenderView per camera.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Culling.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -27,8 +29,10 @@ const Material& DefaultMaterial() {
   return kDefault;
 }
 
-float MaxAbs(const Vector3& v) {
-  return std::max(std::fabs(v.x), std::max(std::fabs(v.y), std::fabs(v.z)));
+// Solid surfaces cast; glows, additive effects and see-through things do not.
+bool CastsShadow(const Material& material) {
+  const ShaderKind kind = material.shader();
+  return kind == ShaderKind::Lit || kind == ShaderKind::Unlit;
 }
 
 void AddQuad(RenderView& view, const Texture* texture, QuadBlend blend, const Vector3 corners[4],
@@ -61,6 +65,9 @@ void Renderer::BuildView(const Camera& camera, RenderView& view) {
   view.clearFlags = camera.clearFlags();
   view.background = camera.backgroundColor();
   RenderSettings::SkyColors(view.skyTop, view.skyHorizon, view.skyBottom);
+  view.cloudCover = settings_.cloudCover;
+  view.cloudColor = settings_.cloudColor;
+  view.stars = settings_.stars;
 
   view.fog = settings_.fog;
   view.fogColor = settings_.fogColorSet ? settings_.fogColor : view.skyHorizon;
@@ -75,6 +82,21 @@ void Renderer::BuildView(const Camera& camera, RenderView& view) {
   view.ambientGround = settings_.ambientGround;
 
   CollectLights(camera, view);
+  const int cascades = QualitySettings::shadowCascades();
+  if (cascades > 0) {
+    ShadowRequest request;
+    request.eye = view.cameraPosition;
+    request.rotation = t.rotation();
+    request.fieldOfView = camera.fieldOfView();
+    request.aspect = camera.aspect();
+    request.nearClip = view.nearClip;
+    request.distance = std::min(QualitySettings::shadowDistance(), view.farClip);
+    request.sunDirection = view.sunDirection;
+    request.cascades = cascades;
+    request.resolution = QualitySettings::shadowResolution();
+    view.shadows = ComputeShadowCascades(request);
+    view.shadows.soft = cascades > 1;  // the high level pays for the wider filter
+  }
   CollectRenderers(camera, view);
   CollectParticles(camera, view);
 }
@@ -119,27 +141,36 @@ void Renderer::CollectLights(const Camera& camera, RenderView& view) const {
 
 void Renderer::CollectRenderers(const Camera& camera, RenderView& view) {
   const Frustum frustum = Frustum::FromViewProjection(view.viewProjection);
+  std::array<Frustum, ShadowSetup::kMaxCascades> cascades;
+  for (int i = 0; i < view.shadows.count; ++i) {
+    cascades[static_cast<std::size_t>(i)] = Frustum::FromViewProjection(
+        view.shadows.cascades[static_cast<std::size_t>(i)].viewProjection);
+  }
   const int mask = camera.cullingMask();
-  const bool shadows = QualitySettings::blobShadows();
+  const bool blobs = QualitySettings::blobShadows();
   for (const Handle<MeshRenderer>& h : renderers_) {
     MeshRenderer* r = h.get();
-    if (!r || !r->isActiveAndEnabled()) continue;
+    if (!r || !r->isActiveAndEnabled() || r->gameObject().inDestroyedHierarchy()) continue;
     const int layer = r->gameObject().layer();
     if (layer >= 0 && layer < 32 && ((mask >> layer) & 1) == 0) continue;
     const MeshFilter* filter = r->filter();
     const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
     if (!mesh || mesh->vertexCount() == 0) continue;
 
-    const Transform& t = r->transform();
-    const Vector3 scale = t.lossyScale();
+    const Bounds world = r->bounds();
+    const bool seen = Culling::Keeps(frustum, world);
+    bool casts = false;
+    if (r->castShadows) {
+      for (int i = 0; i < view.shadows.count && !casts; ++i) {
+        casts = Culling::Keeps(cascades[static_cast<std::size_t>(i)], world);
+      }
+    }
+    if (!seen && !casts) continue;
+
     DrawItem item;
     item.mesh = mesh;
-    item.model = Matrix4x4::TRS(t.position(), t.rotation(), scale);
-    const Bounds& local = mesh->bounds();
-    const Vector3 center = item.model.MultiplyPoint3x4(local.center);
-    const float radius = local.extents.magnitude() * MaxAbs(scale);
-    if (!frustum.IntersectsSphere(center, radius)) continue;
-    item.sqrDistance = (center - view.cameraPosition).sqrMagnitude();
+    item.model = r->transform().localToWorldMatrix();
+    item.sqrDistance = (world.center - view.cameraPosition).sqrMagnitude();
 
     const auto& materials = r->sharedMaterials();
     for (int s = 0; s < mesh->subMeshCount(); ++s) {
@@ -152,11 +183,22 @@ void Renderer::CollectRenderers(const Camera& camera, RenderView& view) {
       if (material->shader() == ShaderKind::Skybox) continue;
       item.submesh = s;
       item.material = material;
-      (material->isTransparent() ? view.transparent : view.opaque).push_back(item);
+      if (casts && CastsShadow(*material)) view.shadowCasters.push_back(item);
+      if (seen) (material->isTransparent() ? view.transparent : view.opaque).push_back(item);
     }
 
-    if (shadows && r->blobShadow) {
-      const Bounds world = r->bounds();
+    if (seen && r->glow > 0.0f && !materials.empty() && materials.front()) {
+      // Faces the camera: the halo reads the same from every side.
+      const Quaternion facing = camera.transform().rotation();
+      const float half = world.extents.magnitude() * r->glow;
+      const Vector3 right = facing * Vector3::right() * half, up = facing * Vector3::up() * half;
+      const Vector3& c = world.center;
+      const Vector3 corners[4] = {c - right - up, c - right + up, c + right + up, c + right - up};
+      Color tint = materials.front()->color();
+      tint.a = 0.35f;
+      AddQuad(view, softDot().get(), QuadBlend::Additive, corners, tint);
+    }
+    if (seen && blobs && r->blobShadow) {
       const float y = world.min().y + 0.03f;
       const float hx = world.extents.x * 1.3f, hz = world.extents.z * 1.3f;
       const Vector3 c = world.center;
@@ -164,7 +206,9 @@ void Renderer::CollectRenderers(const Camera& camera, RenderView& view) {
                                   {c.x - hx, y, c.z + hz},
                                   {c.x + hx, y, c.z + hz},
                                   {c.x + hx, y, c.z - hz}};
-      AddQuad(view, softDot().get(), QuadBlend::Alpha, corners, Color{0.0f, 0.0f, 0.0f, 0.45f});
+      // Under a real sun shadow the disc only darkens the contact.
+      const float alpha = view.shadows.count > 0 ? 0.25f : 0.45f;
+      AddQuad(view, softDot().get(), QuadBlend::Alpha, corners, Color{0.0f, 0.0f, 0.0f, alpha});
     }
   }
   std::sort(view.opaque.begin(), view.opaque.end(),

@@ -20,17 +20,16 @@ bool AdScreen::Windowed() {
 
 void AdScreen::Cover() {
   if (covers_++ > 0) return;
-  World* world = World::CurrentOrNull();
-  // Already paused (the window lost focus): whoever paused it resumes it, not the ad.
-  pausedByAds_ = world && !world->applicationPaused();
-  if (pausedByAds_) world->SetApplicationPaused(true);
+  if (World* world = World::CurrentOrNull())
+    world->SetPaused(World::PauseReason::FullScreenAd, true);
 }
 
 void AdScreen::Uncover() {
   if (covers_ == 0 || --covers_ > 0) return;
-  World* world = World::CurrentOrNull();
-  if (pausedByAds_ && world) world->SetApplicationPaused(false);
-  pausedByAds_ = false;
+  // The game runs again only if the window has its focus too.
+  if (World* world = World::CurrentOrNull()) {
+    world->SetPaused(World::PauseReason::FullScreenAd, false);
+  }
 }
 
 void AdScreen::Add(const AdSurface& surface) {

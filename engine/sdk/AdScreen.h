@@ -20,8 +20,9 @@ class AdSurface {
 };
 
 /// What the simulated ads share on screen (order 48: after the UI has filled the overlay, before
-/// the renderer draws it). It pauses the application while any full-screen ad covers the game and
-/// resumes it when the last one closes, and in a windowed run draws the surfaces on top of the UI.
+/// the renderer draws it). It holds the application paused while any full-screen ad covers the
+/// game (the application runs again once the last one closes and the window has its focus),
+/// and in a windowed run draws the surfaces on top of the UI.
 class AdScreen final : public Subsystem {
  public:
   AdScreen();
@@ -30,8 +31,7 @@ class AdScreen final : public Subsystem {
   int order() const override { return 48; }
   void Render() override;
 
-  /// A full-screen ad starts covering the game: the first one pauses the application (unless it
-  /// is paused already, in which case the last Uncover leaves it paused).
+  /// A full-screen ad starts covering the game; the pause it holds ends with the last Uncover.
   void Cover();
   void Uncover();
   bool covered() const { return covers_ > 0; }
@@ -45,7 +45,6 @@ class AdScreen final : public Subsystem {
  private:
   std::vector<const AdSurface*> surfaces_;
   int covers_ = 0;
-  bool pausedByAds_ = false;
   std::unique_ptr<FontLibrary> fonts_;
 };
 

@@ -101,6 +101,10 @@ void AppOpenAdSdk::RequestShow(std::shared_ptr<AppOpenAd> ad) {
     error = AdError{AdError::kAlreadyUsed, "The ad has already been shown."};
   } else if (showing()) {
     error = AdError{AdError::kNotReady, "Another app-open ad is showing."};
+  } else if (const AdScreen* screen = World::Current().Find<AdScreen>();
+             screen && screen->covered()) {
+    // Never on top of an interstitial or a rewarded video; the ad stays unused for later.
+    error = AdError{AdError::kNotReady, "Another full-screen ad is showing."};
   } else {
     ad->used_ = true;
     if (behaviour_.showFailure.Next()) {

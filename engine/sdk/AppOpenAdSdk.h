@@ -53,7 +53,8 @@ class AppOpenAd : public std::enable_shared_from_this<AppOpenAd> {
   ScreenOrientation orientation() const { return orientation_; }
   /// True until the ad has been shown (or failed to show).
   bool CanShowAd() const { return !used_; }
-  /// Puts the ad on screen from the next frame; a used ad reports failed-to-show instead.
+  /// Puts the ad on screen from the next frame; a used ad reports failed-to-show instead, and so
+  /// does one asked to show while another full-screen ad covers the game (it stays unused).
   void Show();
 
   SdkEvent<> OnAdFullScreenContentOpened;

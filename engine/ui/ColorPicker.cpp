@@ -37,6 +37,7 @@ void ColorPicker::SetCurrentColor(const Color& color) {
   const Color before = current_;
   h_ = h, s_ = s, v_ = v;
   current_ = color;
+  SetVerticesDirty();
   if (current_ != before) onValueChanged.Invoke(current_);
 }
 
@@ -46,6 +47,7 @@ void ColorPicker::SetCurrentColorWithoutNotify(const Color& color) {
   if (s <= 0.0f) h = h_;
   h_ = h, s_ = s, v_ = v;
   current_ = color;
+  SetVerticesDirty();
 }
 
 void ColorPicker::SetHSV(float h, float s, float v) {
@@ -56,6 +58,7 @@ void ColorPicker::Apply(float h, float s, float v, bool notify) {
   h_ = Mathf::Clamp01(h);
   s_ = Mathf::Clamp01(s);
   v_ = Mathf::Clamp01(v);
+  SetVerticesDirty();  // the square's hue and the markers follow h, s, v
   Color c = Color::HSVToRGB(h_, s_, v_);
   c.a = current_.a;
   if (c == current_) return;

@@ -128,7 +128,7 @@ void EventSystem::BeforeSceneUnload() {
 void EventSystem::BeginFrame() {
   World& world = World::Current();
   if (world.applicationPaused()) return;
-  frames_ = UiLayout::Build();
+  framesBuilt_ = false;  // laid out on the first pointer that needs a hit test
   InputSystem& input = world.Get<InputSystem>();
 
   for (auto& [id, state] : pointers_) state.seen = false;
@@ -174,9 +174,14 @@ void EventSystem::BeginFrame() {
   }
   // The layout holds raw pointers; it is only good while this frame's routing runs.
   frames_.clear();
+  framesBuilt_ = false;
 }
 
 void EventSystem::UpdateRaycast(PointerState& state, Vector2 position) {
+  if (!framesBuilt_) {
+    frames_ = UiLayout::Build();
+    framesBuilt_ = true;
+  }
   const auto hit = UiLayout::Raycast(frames_, position);
   state.data.pointerCurrentRaycast = hit ? *hit : UiHit{};
   state.data.pointerCurrentRaycast.screenPosition = position;

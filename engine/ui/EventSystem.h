@@ -72,6 +72,7 @@ class EventSystem final : public Subsystem {
   void UpdateRaycast(PointerState& state, Vector2 position);
 
   std::vector<UiCanvasFrame> frames_;
+  bool framesBuilt_ = false;
   std::map<int, PointerState> pointers_;
   int dragThreshold_ = 10;
   bool mouseSeen_ = false;

@@ -7,9 +7,35 @@
 
 namespace engine {
 
+void Graphic::SetColor(const Color& color) {
+  if (color == color_) return;
+  color_ = color;
+  SetVerticesDirty();
+}
+
+void Graphic::SetAlpha(float alpha) {
+  if (alpha == color_.a) return;
+  color_.a = alpha;
+  SetVerticesDirty();
+}
+
 void Graphic::SetStateTint(const Color& tint, float grey) {
+  grey = Mathf::Clamp01(grey);
+  if (tint == tint_ && grey == grey_) return;
   tint_ = tint;
-  grey_ = Mathf::Clamp01(grey);
+  grey_ = grey;
+  SetVerticesDirty();
+}
+
+const UiMesh& Graphic::CachedMesh(const Rect& rect, float unitsPerPixel) {
+  if (meshDirty_ || !(rect == meshRect_) || unitsPerPixel != mesh_.unitsPerPixel) {
+    mesh_.Clear();
+    mesh_.unitsPerPixel = unitsPerPixel;
+    Populate(mesh_, rect);
+    meshRect_ = rect;
+    meshDirty_ = false;
+  }
+  return mesh_;
 }
 
 Color Graphic::drawColor() const {

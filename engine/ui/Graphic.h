@@ -4,21 +4,23 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/UiMesh.h"
 
 namespace engine {
 
 class Canvas;
 class RectTransform;
-class UiMesh;
 
 /// Something a canvas draws: a colour with alpha and whether it takes pointer hits. Drawing
-/// walks the hierarchy, so later siblings draw on top and take hits first.
+/// walks the hierarchy, so later siblings draw on top and take hits first. Its triangles are
+/// kept until its look, its rectangle or its pixel scale changes; every setter that changes what
+/// Populate makes calls SetVerticesDirty.
 class Graphic : public Component {
  public:
   const Color& color() const { return color_; }
-  void SetColor(const Color& color) { color_ = color; }
+  void SetColor(const Color& color);
   /// Alpha only, as fading code does.
-  void SetAlpha(float alpha) { color_.a = alpha; }
+  void SetAlpha(float alpha);
 
   /// Whether pointer hits stop here (even a fully transparent graphic takes them).
   bool raycastTarget() const { return raycastTarget_; }
@@ -38,6 +40,10 @@ class Graphic : public Component {
 
   /// Adds this graphic's triangles for `rect` (its local rectangle) to `mesh`.
   virtual void Populate(UiMesh& mesh, const Rect& rect) const = 0;
+  /// The triangles for `rect` at `unitsPerPixel`, populated again only when something changed.
+  const UiMesh& CachedMesh(const Rect& rect, float unitsPerPixel);
+  /// The kept triangles are out of date: the next draw populates again.
+  void SetVerticesDirty() { meshDirty_ = true; }
   /// Whether a pointer at `local` (local units) hits it; the rectangle by default.
   virtual bool HitTest(const Vector2& local, const Rect& rect) const;
 
@@ -48,6 +54,9 @@ class Graphic : public Component {
   Color tint_ = Color::white();
   float grey_ = 0.0f;
   bool raycastTarget_ = true;
+  UiMesh mesh_;
+  Rect meshRect_;
+  bool meshDirty_ = true;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiGeometry.h"
@@ -11,14 +12,51 @@ namespace engine {
 
 namespace geo = ui_geometry;
 
+namespace {
+
+// Stores `value` and marks the image's triangles stale when it differs.
+template <typename T>
+void Change(Image& image, T& field, const T& value) {
+  if (field == value) return;
+  field = value;
+  image.SetVerticesDirty();
+}
+
+}  // namespace
+
+void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+  sprite_ = std::move(sprite);
+  SetVerticesDirty();
+}
+
+void Image::SetType(Type type) {
+  Change(*this, type_, type);
+}
+
 void Image::SetFillMethod(FillMethod method) {
-  fillMethod_ = method;
+  Change(*this, fillMethod_, method);
   // Each method has its own natural start, as designers expect when they switch.
-  fillOrigin_ = method == FillMethod::Horizontal ? Origin::Left : Origin::Bottom;
+  Change(*this, fillOrigin_, method == FillMethod::Horizontal ? Origin::Left : Origin::Bottom);
+}
+
+void Image::SetFillOrigin(Origin origin) {
+  Change(*this, fillOrigin_, origin);
+}
+
+void Image::SetFillClockwise(bool clockwise) {
+  Change(*this, fillClockwise_, clockwise);
 }
 
 void Image::SetFillAmount(float amount) {
-  fillAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+  Change(*this, fillAmount_, std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f));
+}
+
+void Image::SetPreserveAspect(bool preserve) {
+  Change(*this, preserveAspect_, preserve);
+}
+
+void Image::SetCornerRadius(float radius) {
+  Change(*this, cornerRadius_, radius < 0.0f ? 0.0f : radius);
 }
 
 Rect Image::DrawRect(const Rect& rect) const {

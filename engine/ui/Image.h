@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <utility>
-
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -22,25 +20,26 @@ class Image : public Graphic {
   enum class Origin { Bottom, Right, Top, Left };
 
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-  void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+  /// Set it again after changing the sprite in place.
+  void SetSprite(std::shared_ptr<Sprite> sprite);
 
   Type type() const { return type_; }
-  void SetType(Type type) { type_ = type; }
+  void SetType(Type type);
   FillMethod fillMethod() const { return fillMethod_; }
   void SetFillMethod(FillMethod method);
   Origin fillOrigin() const { return fillOrigin_; }
-  void SetFillOrigin(Origin origin) { fillOrigin_ = origin; }
+  void SetFillOrigin(Origin origin);
   bool fillClockwise() const { return fillClockwise_; }
-  void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+  void SetFillClockwise(bool clockwise);
   float fillAmount() const { return fillAmount_; }
   /// Clamped to 0..1 (NaN counts as 0).
   void SetFillAmount(float amount);
 
   /// Fit the sprite inside the rectangle keeping its proportions (simple and filled types).
   bool preserveAspect() const { return preserveAspect_; }
-  void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+  void SetPreserveAspect(bool preserve);
   float cornerRadius() const { return cornerRadius_; }
-  void SetCornerRadius(float radius) { cornerRadius_ = radius < 0.0f ? 0.0f : radius; }
+  void SetCornerRadius(float radius);
 
   void Populate(UiMesh& mesh, const Rect& rect) const override;
 

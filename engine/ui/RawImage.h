@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 
 #include "engine/math/Rect.h"
 #include "engine/ui/Graphic.h"
@@ -15,9 +14,9 @@ class Texture;
 class RawImage : public Graphic {
  public:
   const std::shared_ptr<Texture>& texture() const { return texture_; }
-  void SetTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+  void SetTexture(std::shared_ptr<Texture> texture);
   const Rect& uvRect() const { return uvRect_; }
-  void SetUvRect(const Rect& uv) { uvRect_ = uv; }
+  void SetUvRect(const Rect& uv);
 
   void Populate(UiMesh& mesh, const Rect& rect) const override;
 

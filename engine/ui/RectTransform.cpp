@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 
@@ -38,8 +40,12 @@ void RectTransform::Pull() const {
 }
 
 void RectTransform::Push() {
+  Push(parentRect());
+}
+
+void RectTransform::Push(const Rect& parent) {
   Transform& t = transform();
-  reference_ = AnchorReference(parentRect());
+  reference_ = AnchorReference(parent);
   const Vector2 target = reference_ + anchoredPosition_;
   const Vector3& local = t.localPosition();
   if (local.x != target.x || local.y != target.y) t.SetLocalPosition({target.x, target.y, local.z});
@@ -50,6 +56,33 @@ void RectTransform::Push() {
 void RectTransform::ApplyLayout() {
   Pull();
   Push();
+}
+
+void RectTransform::ApplyLayout(const Rect& parent) {
+  Pull();
+  Push(parent);
+}
+
+void RectTransform::FindParts() const {
+  const GameObject& object = gameObject();
+  const std::size_t count = object.components().size();
+  // A destroyed part reads as null: look again even if another took its place in the count.
+  if (count == partsCount_ && (graphic_ || !partsHadGraphic_) && (mask_ || !partsHadMask_)) return;
+  partsCount_ = count;
+  graphic_ = object.GetComponent<Graphic>();
+  mask_ = object.GetComponent<RectMask2D>();
+  partsHadGraphic_ = static_cast<bool>(graphic_);
+  partsHadMask_ = static_cast<bool>(mask_);
+}
+
+Graphic* RectTransform::graphic() const {
+  FindParts();
+  return graphic_.get();
+}
+
+RectMask2D* RectTransform::mask() const {
+  FindParts();
+  return mask_.get();
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -134,7 +167,10 @@ void RectTransform::StretchToParent() {
 }
 
 Rect RectTransform::rect() const {
-  const Rect parent = parentRect();
+  return RectIn(parentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
   const Vector2 size{parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                      parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};

@@ -4,12 +4,15 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 
+class Graphic;
+class RectMask2D;
 class Transform;
 
 /// The rectangle a UI object occupies within its parent's rectangle. It sits beside the object's
@@ -50,6 +53,8 @@ class RectTransform : public Component {
 
   /// The rectangle in local units, relative to the pivot (x, y is its lower-left corner).
   Rect rect() const;
+  /// rect() inside a parent rectangle already known (the layout pass hands it down).
+  Rect RectIn(const Rect& parent) const;
   /// Lower-left, upper-left, upper-right, lower-right in local space / world space. For a
   /// screen-space canvas, world space is screen pixels.
   std::array<Vector3, 4> GetLocalCorners() const;
@@ -63,13 +68,22 @@ class RectTransform : public Component {
   /// Writes the Transform's local x, y from the current anchors and parent rectangle. The UI
   /// calls it for every widget before hit testing and drawing.
   void ApplyLayout();
+  /// ApplyLayout inside a parent rectangle already known.
+  void ApplyLayout(const Rect& parent);
   /// Lays out the chain from the root canvas down to this object now, so world positions read
   /// right after a parent or the window changed size.
   void UpdateLayoutChain() const;
 
+  /// The first Graphic and RectMask2D of this object; looked up again only when its components
+  /// change, so the layout pass does not search them every frame.
+  Graphic* graphic() const;
+  RectMask2D* mask() const;
+
  private:
   void Pull() const;
   void Push();
+  void Push(const Rect& parent);
+  void FindParts() const;
   Vector2 AnchorReference(const Rect& parent) const;
 
   Vector2 anchorMin_{0.5f, 0.5f};
@@ -82,6 +96,12 @@ class RectTransform : public Component {
   mutable Vector2 reference_;  // anchor reference point the last sync used
   mutable std::uint64_t syncedVersion_ = ~std::uint64_t{0};
   mutable const Transform* syncedParent_ = nullptr;
+  // Sibling components found by FindParts, for the object's component count at the time.
+  mutable std::size_t partsCount_ = ~std::size_t{0};
+  mutable bool partsHadGraphic_ = false;
+  mutable bool partsHadMask_ = false;
+  mutable Handle<Graphic> graphic_;
+  mutable Handle<RectMask2D> mask_;
 };
 
 }  // namespace engine

@@ -49,7 +49,10 @@ class Text : public Graphic {
  private:
   TextLayoutSettings Settings(float size) const;
   void Relayout(const Rect& rect) const;
-  void Invalidate() { dirty_ = true; }
+  void Invalidate() {
+    dirty_ = true;
+    SetVerticesDirty();
+  }
 
   std::string text_;
   int fontSize_ = 14;

@@ -1,6 +1,7 @@
 #include "engine/ui/UiGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/math/Mathf.h"
@@ -36,6 +37,24 @@ float Relative(float angle, float from) {
   return r;
 }
 
+constexpr int kMaxArcSegments = 10;
+
+// Unit points of the quarter circle from -90° to 0° in `segments` steps, worked out once.
+const std::vector<Vector2>& QuarterArc(int segments) {
+  static const auto arcs = [] {
+    std::array<std::vector<Vector2>, kMaxArcSegments + 1> table;
+    for (int n = 1; n <= kMaxArcSegments; ++n) {
+      for (int i = 0; i <= n; ++i) {
+        const float a =
+            (-90.0f + 90.0f * static_cast<float>(i) / static_cast<float>(n)) * Mathf::Deg2Rad;
+        table[static_cast<std::size_t>(n)].push_back({std::cos(a), std::sin(a)});
+      }
+    }
+    return table;
+  }();
+  return arcs[static_cast<std::size_t>(std::clamp(segments, 1, kMaxArcSegments))];
+}
+
 }  // namespace
 
 Vector2 UvMap::operator()(const Vector2& p) const {
@@ -54,19 +73,22 @@ std::vector<Vector2> RoundedRect(const Rect& rect, float radius, float unitsPerP
   }
   // About one segment per 4 pixels of arc, within 2..10 per corner.
   const float arcPixels = r / std::max(unitsPerPixel, 1e-4f) * Mathf::PI * 0.5f;
-  const int segments = std::clamp(static_cast<int>(arcPixels / 4.0f), 2, 10);
+  const int segments = std::clamp(static_cast<int>(arcPixels / 4.0f), 2, kMaxArcSegments);
   const Vector2 centres[4] = {{rect.xMax() - r, rect.yMin() + r},
                               {rect.xMax() - r, rect.yMax() - r},
                               {rect.xMin() + r, rect.yMax() - r},
                               {rect.xMin() + r, rect.yMin() + r}};
+  const std::vector<Vector2>& arc = QuarterArc(segments);
   std::vector<Vector2> out;
   out.reserve(static_cast<std::size_t>(4 * (segments + 1)));
   for (int corner = 0; corner < 4; ++corner) {
-    const float start = -90.0f + 90.0f * static_cast<float>(corner);
-    for (int i = 0; i <= segments; ++i) {
-      const float a =
-          (start + 90.0f * static_cast<float>(i) / static_cast<float>(segments)) * Mathf::Deg2Rad;
-      out.push_back(centres[corner] + Vector2{std::cos(a), std::sin(a)} * r);
+    for (const Vector2& p : arc) {
+      // The quarter from -90°, turned by a quarter per corner.
+      const Vector2 turned = corner == 0   ? p
+                             : corner == 1 ? Vector2{-p.y, p.x}
+                             : corner == 2 ? Vector2{-p.x, -p.y}
+                                           : Vector2{p.y, -p.x};
+      out.push_back(centres[corner] + turned * r);
     }
   }
   return out;

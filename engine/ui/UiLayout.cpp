@@ -43,23 +43,30 @@ bool ScreenBounds(const UiCanvasFrame& frame, const Matrix4x4& m, const Rect& r,
   return true;
 }
 
-void Visit(Transform& t, const Matrix4x4& parentMatrix, int clip, UiCanvasFrame& frame,
-           bool isRoot) {
+// `parentRect` is the parent's rectangle (empty when it has none), handed down so each widget
+// is sized without walking up the hierarchy again.
+void Visit(Transform& t, const Matrix4x4& parentMatrix, const Rect& parentRect, int clip,
+           UiCanvasFrame& frame, bool isRoot) {
   GameObject& object = t.gameObject();
   if (!object.activeSelf() || object.isDestroyed()) return;
   if (Collapsed(t.localScale())) return;
   RectTransform* rect = object.GetComponent<RectTransform>();
   Matrix4x4 matrix = parentMatrix;
-  if (!isRoot) {
-    if (rect) rect->ApplyLayout();
+  Rect local;
+  if (isRoot) {
+    if (rect) local = rect->rect();
+  } else {
+    if (rect) {
+      rect->ApplyLayout(parentRect);
+      local = rect->RectIn(parentRect);
+    }
     matrix = parentMatrix * Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
   }
-  const Rect local = rect ? rect->rect() : Rect{};
 
-  if (Graphic* graphic = object.GetComponent<Graphic>(); graphic && graphic->enabled()) {
-    frame.nodes.push_back({graphic, rect, matrix, local, clip});
-  }
-  if (auto* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+  Graphic* graphic = rect ? rect->graphic() : object.GetComponent<Graphic>();
+  if (graphic && graphic->enabled()) frame.nodes.push_back({graphic, rect, matrix, local, clip});
+  RectMask2D* mask = rect ? rect->mask() : object.GetComponent<RectMask2D>();
+  if (mask && mask->enabled()) {
     Rect bounds;
     if (ScreenBounds(frame, matrix, local, bounds)) {
       if (clip >= 0) bounds = Intersect(bounds, frame.clips[static_cast<std::size_t>(clip)]);
@@ -68,7 +75,7 @@ void Visit(Transform& t, const Matrix4x4& parentMatrix, int clip, UiCanvasFrame&
     }
   }
   // Layout never changes the hierarchy, so the children can be walked in place.
-  for (int i = 0; i < t.childCount(); ++i) Visit(*t.GetChild(i), matrix, clip, frame, false);
+  for (int i = 0; i < t.childCount(); ++i) Visit(*t.GetChild(i), matrix, local, clip, frame, false);
 }
 
 // Calls visit(hit) for every raycast target under `screen`, topmost first, until it returns
@@ -156,7 +163,7 @@ std::vector<UiCanvasFrame> UiLayout::Build() {
       frame.unitsPerPixel =
           std::exp2(std::round(std::log2(std::clamp(1.0f / pixels, 0.125f, 8.0f))));
     }
-    Visit(t, root, -1, frame, true);
+    Visit(t, root, Rect{}, -1, frame, true);
     frames.push_back(std::move(frame));
   }
   return frames;

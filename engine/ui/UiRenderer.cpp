@@ -26,7 +26,12 @@ void UiRenderer::UnregisterCanvas(Canvas& canvas) {
 }
 
 void UiRenderer::Render() {
-  DrawInto(Renderer::Current().overlay());
+  Renderer& renderer = Renderer::Current();
+  if (renderer.drawsFrameContent()) {
+    DrawInto(renderer.overlay());
+  } else {
+    UiLayout::Build();  // widgets still land where the screen would show them
+  }
 }
 
 void UiRenderer::DrawInto(DrawList2D& list) {
@@ -36,10 +41,8 @@ void UiRenderer::DrawInto(DrawList2D& list) {
     ++stats_.canvases;
     int openClip = -1;
     for (const UiNode& node : frame.nodes) {
-      mesh_.Clear();
-      mesh_.unitsPerPixel = frame.unitsPerPixel;
-      node.graphic->Populate(mesh_, node.localRect);
-      if (mesh_.empty()) continue;
+      const UiMesh& mesh = node.graphic->CachedMesh(node.localRect, frame.unitsPerPixel);
+      if (mesh.empty()) continue;
 
       scratch_.clear();
       bool visible = true;
@@ -48,12 +51,12 @@ void UiRenderer::DrawInto(DrawList2D& list) {
         const Matrix4x4& m = node.matrix;
         const float a = m(0, 0), b = m(0, 1), tx = m(0, 3);
         const float c = m(1, 0), d = m(1, 1), ty = m(1, 3);
-        for (const UiVertex& v : mesh_.vertices()) {
+        for (const UiVertex& v : mesh.vertices()) {
           const Vector2 p = v.position;
           scratch_.push_back({{a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}, v.uv, v.color});
         }
       } else {
-        for (const UiVertex& v : mesh_.vertices()) {
+        for (const UiVertex& v : mesh.vertices()) {
           Vector2 screen;
           if (!frame.ToScreen(node.matrix.MultiplyPoint3x4({v.position.x, v.position.y, 0.0f}),
                               screen)) {
@@ -72,7 +75,7 @@ void UiRenderer::DrawInto(DrawList2D& list) {
         if (node.clip >= 0) list.PushClip(frame.clips[static_cast<std::size_t>(node.clip)]);
         openClip = node.clip;
       }
-      for (const UiMesh::Run& run : mesh_.runs()) {
+      for (const UiMesh::Run& run : mesh.runs()) {
         list.AddTriangles(run.texture,
                           std::span<const Vertex2D>(scratch_).subspan(run.first, run.count));
       }

@@ -7,7 +7,6 @@
 #include "engine/core/Subsystem.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/ui/Font.h"
-#include "engine/ui/UiMesh.h"
 
 namespace engine {
 
@@ -45,7 +44,6 @@ class UiRenderer final : public Subsystem {
  private:
   std::vector<Handle<Canvas>> canvases_;
   FontLibrary fonts_;
-  UiMesh mesh_;
   std::vector<Vertex2D> scratch_;
   UiDrawStats stats_;
 };

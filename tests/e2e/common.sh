@@ -44,3 +44,20 @@ promo["icon"] = {"url": sys.argv[4]}
 json.dump(settings, open(sys.argv[2], "w"))
 PY
 }
+
+# The build's settings with overrides ("path=json" pairs) written to $1.
+settings() {
+  local out=$1; shift
+  python3 - "${SKYRAMP_SOURCE_DIR:-$(dirname "$0")/../..}/assets/settings.json" "$out" "$@" <<'PY'
+import json, sys
+settings = json.load(open(sys.argv[1]))
+for override in sys.argv[3:]:
+    path, value = override.split("=", 1)
+    node = settings
+    *parents, leaf = path.split(".")
+    for key in parents:
+        node = node.setdefault(key, {})
+    node[leaf] = json.loads(value)
+json.dump(settings, open(sys.argv[2], "w"))
+PY
+}

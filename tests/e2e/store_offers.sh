@@ -4,26 +4,13 @@
 # privacy notice, so the menu opens on its main panel.
 source "$(dirname "$0")/common.sh"
 here="$(cd "$(dirname "$0")" && pwd)"
-settings_src="${SKYRAMP_SOURCE_DIR:-$here/../..}/assets/settings.json"
 no_video="PardoAdsManager --> showRewardedVideoAdVelmor() no rewarded available"
 
-# The build's settings with the given overrides ("path=json" pairs). Interstitials and app-open
-# ads never fill, so no other full-screen ad covers the store while the script clicks.
-settings() {
+# Interstitials and app-open ads never fill, so no other full-screen ad covers the store while
+# the script clicks.
+store_settings() {
   local out=$1; shift
-  python3 - "$settings_src" "$out" "sdk.ads.interstitial.fill=\"never\"" \
-    "sdk.ads.appOpen.fill=\"never\"" "$@" <<'PY'
-import json, sys
-settings = json.load(open(sys.argv[1]))
-for override in sys.argv[3:]:
-    path, value = override.split("=", 1)
-    node = settings
-    *parents, leaf = path.split(".")
-    for key in parents:
-        node = node.setdefault(key, {})
-    node[leaf] = json.loads(value)
-json.dump(settings, open(sys.argv[2], "w"))
-PY
+  settings "$out" 'sdk.ads.interstitial.fill="never"' 'sdk.ads.appOpen.fill="never"' "$@"
 }
 
 run() {
@@ -35,7 +22,7 @@ run() {
 manager_lines() { grep -E '^(PardoAdsManager|VelmorAdsManager) --> ' "$scratch/$1.log" || true; }
 
 # Videos fill: five watched videos pay the offer once and restart its count.
-settings "$scratch/fill.json" 'sdk.network.reachability="lan"'
+store_settings "$scratch/fill.json" 'sdk.network.reachability="lan"'
 run fill "$here/store_offers.txt"
 [ "$(pref "$scratch/fill" Coins)" = 5000 ] || fail "Coins is $(pref "$scratch/fill" Coins), not 5000"
 [ "$(pref "$scratch/fill" Video2Count)" = 0 ] || fail "Video2Count did not return to 0"
@@ -46,7 +33,7 @@ rewarded=$(grep -c "PardoAdsManager --> Callback: RewardedVideoAdRewardedEvent()
 grep -qF "$no_video" "$scratch/fill.log" && fail "a click found no video although videos fill"
 
 # No rewarded fill: nothing is granted, each click says so once.
-settings "$scratch/nofill.json" 'sdk.network.reachability="lan"' 'sdk.ads.rewarded.fill="never"'
+store_settings "$scratch/nofill.json" 'sdk.network.reachability="lan"' 'sdk.ads.rewarded.fill="never"'
 sed '/available:True/d' "$here/store_offers.txt" >"$scratch/nofill.txt"
 run nofill "$scratch/nofill.txt"
 [ "$(pref "$scratch/nofill" Coins)" = 1000 ] || fail "coins were granted without a video"
@@ -54,7 +41,7 @@ run nofill "$scratch/nofill.txt"
 [ "$(grep -cxF "$no_video" "$scratch/nofill.log")" = 5 ] || fail "the missing video was not logged five times"
 
 # Offline: the clicks request nothing, so the manager logs exactly what it logs without them.
-settings "$scratch/offline.json" 'sdk.network.reachability="none"'
+store_settings "$scratch/offline.json" 'sdk.network.reachability="none"'
 cp "$scratch/offline.json" "$scratch/idle.json"
 sed 's/^click BuyCoinPack2$/frames 2/' "$here/store_offers.txt" >"$scratch/idle.txt"
 run offline "$here/store_offers.txt"

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -236,6 +239,83 @@ TEST_F(LifecycleTest, ComponentLookupsOnChildrenAndParents) {
   EXPECT_EQ(GameObject::Find("root/mid/leaf"), &leaf);
   EXPECT_EQ(GameObject::Find("leaf"), &leaf);
 }
+
+TEST_F(LifecycleTest, DestroyedChildKeepsItsWorldPoseUntilItGoes) {
+  struct PoseReader : Component {
+    explicit PoseReader(std::vector<Vector3>& seen) : seen(seen) {}
+    std::vector<Vector3>& seen;
+    void OnDisable() override { seen.push_back(transform().position()); }
+    void OnDestroy() override { seen.push_back(transform().position()); }
+  };
+  std::vector<Vector3> seen;
+  auto& parent = GameObject::Create("p");
+  parent.transform().SetPosition({10, 0, 0});
+  parent.transform().SetLocalScale({2, 2, 2});
+  auto& child = GameObject::Create("c");
+  child.transform().SetParent(&parent.transform(), false);
+  child.transform().SetLocalPosition({1, 0, 0});
+  child.AddComponent<PoseReader>(seen);
+  Object::Destroy(child);
+  EXPECT_EQ(child.transform().parent(), nullptr);
+  EXPECT_EQ(child.transform().position(), Vector3(12, 0, 0));
+  EXPECT_EQ(child.transform().lossyScale(), Vector3(2, 2, 2));
+  world_.Frames(1);
+  EXPECT_THAT(seen, ElementsAre(Vector3(12, 0, 0), Vector3(12, 0, 0)));
+}
+
+struct ToggleCase {
+  const char* name;
+  bool togglerFirst;  // the toggling component updates before the toggled one
+  bool viaObject;     // SetActive on the toggled object rather than SetEnabled
+};
+
+void PrintTo(const ToggleCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ToggleInFrameTest : public LifecycleTest, public ::testing::WithParamInterface<ToggleCase> {};
+
+// Switched off and on again within a frame, a component still gets that frame's hooks, once.
+TEST_P(ToggleInFrameTest, EachFrameHookOncePerFrame) {
+  const ToggleCase c = GetParam();
+  struct Toggler : Component {
+    std::function<void()> toggle;
+    void Update() override {
+      if (toggle) toggle();
+    }
+  };
+  auto& first = GameObject::Create("first");
+  auto& second = GameObject::Create("second");
+  Toggler& toggler = (c.togglerFirst ? first : second).AddComponent<Toggler>();
+  GameObject& target = c.togglerFirst ? second : first;
+  Recorder& recorder = target.AddComponent<Recorder>(journal_, "t");
+  world_.Frames(1);
+  recorder.recordFrames = true;
+  toggler.toggle = [&] {
+    if (c.viaObject) {
+      target.SetActive(false);
+      target.SetActive(true);
+    } else {
+      recorder.SetEnabled(false);
+      recorder.SetEnabled(true);
+    }
+  };
+  journal_.clear();
+  world_.Frames(1);
+  const auto count = [this](const std::string& entry) {
+    return std::count(journal_.begin(), journal_.end(), entry);
+  };
+  EXPECT_EQ(count("t.Update"), 1);
+  EXPECT_EQ(count("t.LateUpdate"), 1);
+  EXPECT_EQ(count("t.FixedUpdate"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ToggleInFrameTest,
+                         ::testing::Values(ToggleCase{"EnabledByEarlier", true, false},
+                                           ToggleCase{"EnabledByLater", false, false},
+                                           ToggleCase{"ActivatedByEarlier", true, true},
+                                           ToggleCase{"ActivatedByLater", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine::test

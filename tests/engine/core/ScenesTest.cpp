@@ -1,12 +1,21 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "tests/engine/core/Recorder.h"
 #include "tests/support/TestWorld.h"
 
 namespace engine::test {
 namespace {
+
+using ::testing::ElementsAre;
 
 class ScenesTest : public ::testing::Test {
  protected:
@@ -14,6 +23,8 @@ class ScenesTest : public ::testing::Test {
     SceneManager::Register({0, {"Start"}, [] { GameObject::Create("start object"); }});
     SceneManager::Register({2, {"GamePlay", "Gameplay"}, [] { GameObject::Create("level"); }});
   }
+  std::vector<std::string> journal_;  // outlives the world, whose teardown still records
+  int built_ = 0;
   TestWorld world_;
 };
 
@@ -53,6 +64,59 @@ TEST_F(ScenesTest, UnknownSceneLogsOneLineAndLoadsNothing) {
   EXPECT_EQ(world_.log().CountContaining("Nowhere"), 1);
   EXPECT_EQ(SceneManager::GetActiveScene().name, "Start");
   EXPECT_NE(GameObject::Find("start object"), nullptr);
+}
+
+/// A service with the game's single-instance pattern: a second copy destroys itself in Awake.
+struct Singleton : Component {
+  static inline Singleton* instance = nullptr;
+  void Awake() override {
+    if (!instance) {
+      instance = this;
+    } else {
+      Object::Destroy(gameObject());
+    }
+  }
+  void OnDestroy() override {
+    if (instance == this) instance = nullptr;
+  }
+};
+
+TEST_F(ScenesTest, DuplicateDestroyedInAwakeDuringASceneBuildRunsNoFrame) {
+  SceneManager::Register({1, {"Menu"}, [this] {
+                            GameObject& service = GameObject::Create("service");
+                            service.AddComponent<Singleton>();
+                            const std::string label = "service" + std::to_string(++built_);
+                            service.AddComponent<Recorder>(journal_, label).recordFrames = true;
+                          }});
+  SceneManager::LoadScene(1);
+  world_.Frames(1);
+  GameObject::DontDestroyOnLoad(*GameObject::Find("service"));
+  SceneManager::LoadScene(1);  // the reload builds a second service
+  world_.Frames(3);
+  std::vector<std::string> duplicate;
+  std::copy_if(journal_.begin(), journal_.end(), std::back_inserter(duplicate),
+               [](const std::string& entry) { return entry.starts_with("service2."); });
+  EXPECT_THAT(duplicate, ElementsAre("service2.Awake", "service2.OnEnable", "service2.OnDisable",
+                                     "service2.OnDestroy"));
+  EXPECT_EQ(Singleton::instance, GameObject::Find("service")->GetComponent<Singleton>());
+  Singleton::instance = nullptr;
+}
+
+TEST_F(ScenesTest, ObjectsCreatedWhileASceneUnloadsGoWithIt) {
+  struct Leaver : Component {
+    void OnDestroy() override {
+      GameObject::Create("left behind");
+      GameObject::DontDestroyOnLoad(GameObject::Create("kept on purpose"));
+    }
+  };
+  SceneManager::LoadScene(0);
+  world_.Frames(1);
+  GameObject::Find("start object")->AddComponent<Leaver>();
+  SceneManager::LoadScene(2);
+  world_.Frames(1);
+  EXPECT_NE(GameObject::Find("level"), nullptr);
+  EXPECT_EQ(GameObject::Find("left behind"), nullptr);
+  EXPECT_NE(GameObject::Find("kept on purpose"), nullptr);
 }
 
 TEST(SubsystemTest, ASubsystemCreatedDuringAPhaseJoinsWithoutDisturbingIt) {

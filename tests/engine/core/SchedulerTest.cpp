@@ -202,5 +202,100 @@ TEST_F(SchedulerTest, FixedStepsFollowTheTimeScale) {
   EXPECT_EQ(counter.steps, 75);
 }
 
+TEST_F(SchedulerTest, ZeroSecondWaitResumesInThisFramesPassNextFrameInTheNext) {
+  struct Waiter : Component {
+    std::vector<std::string> steps;
+    bool begun = false;
+    void Update() override {
+      if (begun) return;
+      begun = true;
+      StartCoroutine(ZeroWait());
+      StartCoroutine(OneFrame());
+    }
+    Sequence ZeroWait() {
+      co_await WaitForSeconds{0.0f};
+      steps.push_back("zero@" + std::to_string(Time::frameCount()));
+    }
+    Sequence OneFrame() {
+      co_await NextFrame{};
+      steps.push_back("next@" + std::to_string(Time::frameCount()));
+    }
+  };
+  auto& waiter = GameObject::Create("w").AddComponent<Waiter>();
+  world_.Frames(2);
+  EXPECT_THAT(waiter.steps, ElementsAre("zero@1", "next@2"));
+}
+
+/// Starts a sequence and a delayed call from its own OnDisable and OnDestroy. The sequence
+/// touches the component when it resumes, so running it after the component is freed is a
+/// use after free.
+class Farewell : public Component {
+ public:
+  Farewell(int& resumed, std::vector<SequenceHandle>& handles)
+      : resumed_(resumed), handles_(handles) {
+    BindMethod("bye", &Farewell::Bye);
+  }
+  void OnDisable() override { Begin(); }
+  void OnDestroy() override { Begin(); }
+
+ private:
+  void Begin() {
+    handles_.push_back(StartCoroutine(Later()));
+    Invoke("bye", 0.0f);
+  }
+  void Bye() { ++resumed_; }
+  Sequence Later() {
+    co_await NextFrame{};
+    ++resumed_;
+  }
+
+  int& resumed_;
+  std::vector<SequenceHandle>& handles_;
+};
+
+struct TeardownCase {
+  const char* name;
+  void (*end)(GameObject& object, Farewell& farewell);
+};
+
+void PrintTo(const TeardownCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TeardownWorkTest : public ::testing::TestWithParam<TeardownCase> {};
+
+TEST_P(TeardownWorkTest, WorkStartedWhileGoingAwayNeverRuns) {
+  int resumed = 0;
+  std::vector<SequenceHandle> handles;  // both outlive the world, whose teardown still calls
+  TestWorld world;
+  GameObject& parent = GameObject::Create("parent");
+  GameObject& object = GameObject::Create("farewell");
+  object.transform().SetParent(&parent.transform());
+  auto& farewell = object.AddComponent<Farewell>(resumed, handles);
+  world.Frames(1);
+
+  GetParam().end(object, farewell);
+  world.Frames(3);
+  EXPECT_EQ(resumed, 0);
+  EXPECT_EQ(world.world().scheduler().sequenceCount(), 0u);
+  for (const SequenceHandle& handle : handles) EXPECT_FALSE(handle.running());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TeardownWorkTest,
+    ::testing::Values(
+        TeardownCase{"RemovedComponent",
+                     [](GameObject& object, Farewell& f) { object.RemoveComponent(f); }},
+        TeardownCase{"DestroyedComponent", [](GameObject&, Farewell& f) { Object::Destroy(f); }},
+        TeardownCase{"DestroyedObject",
+                     [](GameObject& object, Farewell&) { Object::Destroy(object); }},
+        TeardownCase{"DestroyedParent",
+                     [](GameObject& object, Farewell&) {
+                       Object::Destroy(object.transform().parent()->gameObject());
+                     }},
+        TeardownCase{"DeactivatedObject",
+                     [](GameObject& object, Farewell&) { object.SetActive(false); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace engine::test

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "tests/support/TestWorld.h"
 
@@ -86,6 +89,78 @@ TEST_F(TransformTest, ModifyingBumpsTheVersion) {
   const auto before = child_.version();
   child_.SetPosition({1, 0, 0});
   EXPECT_GT(child_.version(), before);
+}
+
+// The world pose from the local poses up the chain, worked out afresh.
+Matrix4x4 ChainMatrix(const Transform& t) {
+  const Matrix4x4 local = Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+  return t.parent() ? ChainMatrix(*t.parent()) * local : local;
+}
+
+void ExpectPoseMatchesChain(const Transform& t) {
+  const Matrix4x4 chain = ChainMatrix(t);
+  ExpectNear(t.position(), chain.MultiplyPoint3x4(Vector3::zero()));
+  ExpectNear(t.forward(), chain.MultiplyVector(Vector3::forward()).normalized());
+  ExpectNear(t.TransformPoint({1, 2, 3}), chain.MultiplyPoint3x4({1, 2, 3}));
+  const Matrix4x4& cached = t.localToWorldMatrix();
+  const Matrix4x4 expected = Matrix4x4::TRS(t.position(), t.rotation(), t.lossyScale());
+  for (int i = 0; i < 16; ++i) EXPECT_NEAR(cached.m[i], expected.m[i], 1e-4f) << "element " << i;
+}
+
+TEST_F(TransformTest, CachedWorldPoseFollowsEveryChangeAboveIt) {
+  Transform& grandchild = GameObject::Create("grandchild").transform();
+  Transform& other = GameObject::Create("other").transform();
+  other.SetPosition({-4, 1, 2});
+  other.SetRotation(Quaternion::Euler(0, -30, 0));
+  child_.SetParent(&parent_, false);
+  child_.SetLocalPosition({0, 0, 2});
+  grandchild.SetParent(&child_, false);
+  grandchild.SetLocalPosition({1, 0, 0});
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"root moved",
+       [&] {
+         parent_.SetPosition({5, 0, 0});
+       }},
+      {"root turned", [&] { parent_.SetRotation(Quaternion::Euler(0, 90, 0)); }},
+      {"root scaled",
+       [&] {
+         parent_.SetLocalScale({2, 2, 2});
+       }},
+      {"middle moved",
+       [&] {
+         child_.Translate({0, 1, 0});
+       }},
+      {"middle re-parented", [&] { child_.SetParent(&other, false); }},
+      {"middle re-parented keeping its pose", [&] { child_.SetParent(&parent_, true); }},
+      {"new parent moved",
+       [&] {
+         other.SetPosition({0, 3, 0});
+       }},
+      {"old parent moved back",
+       [&] {
+         parent_.SetPosition({-1, 0, 0});
+       }},
+      {"middle detached", [&] { child_.SetParent(nullptr, false); }},
+      {"middle moved alone",
+       [&] {
+         child_.SetPosition({7, 7, 7});
+       }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    ExpectPoseMatchesChain(grandchild);  // read, so the cache is filled before the change
+    const auto ownVersion = grandchild.version();
+    change.apply();
+    ExpectPoseMatchesChain(grandchild);
+    ExpectPoseMatchesChain(child_);
+    // Only its own changes bump its version; physics walks the chain for the rest.
+    EXPECT_EQ(grandchild.version(), ownVersion);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -108,6 +109,109 @@ TEST(PhysicsLifetimeTest, ShapesFollowScaleAndParameterChanges) {
 
 // The world tears down with bodies, child colliders, triggers and joints alive, in whatever
 // order the objects go; run under the sanitizers this shows no use after free.
+// A crate on a shelf at x = 10 is destroyed in a fixed step of a two-step frame. From the
+// Destroy on, no query sees it: not where it stood, nor at the origin, where its local pose
+// would put it if it were detached losing its world pose.
+TEST(PhysicsLifetimeTest, DestroyedChildLeavesQueriesAtOnceAndNeverMoves) {
+  struct Prober : Component {
+    GameObject* crate = nullptr;
+    std::vector<bool> atShelf;
+    std::vector<bool> atOrigin;
+    void FixedUpdate() override {
+      if (crate) {
+        Object::Destroy(*crate);
+        crate = nullptr;
+      }
+      atShelf.push_back(Physics::Raycast({10, 5, 0}, Vector3::down(), 10.0f));
+      atOrigin.push_back(Physics::Raycast({0, 5, 0}, Vector3::down(), 10.0f));
+    }
+  };
+  TestWorld w;
+  GameObject& shelf = GameObject::Create("Shelf");
+  shelf.transform().SetPosition({10, 0, 0});
+  GameObject& crate = MakeBox("Crate", {10, 0, 0}, {1, 1, 1});
+  crate.transform().SetParent(&shelf.transform());
+  auto& prober = GameObject::Create("Prober").AddComponent<Prober>();
+  Steps(w, 1);
+  ASSERT_TRUE(Physics::Raycast({10, 5, 0}, Vector3::down(), 10.0f));
+
+  prober.crate = &crate;
+  prober.atShelf.clear();
+  prober.atOrigin.clear();
+  w.world().Step(0.04f);
+  EXPECT_EQ(prober.atShelf, (std::vector<bool>{false, false}));
+  EXPECT_EQ(prober.atOrigin, (std::vector<bool>{false, false}));
+  EXPECT_FALSE(Physics::Raycast({0, 5, 0}, Vector3::down(), 10.0f));
+  EXPECT_TRUE(Physics::OverlapSphere({10, 0, 0}, 1.0f).empty());
+}
+
+// Code changes a static box under a plain parent at x = 10 (the box's own world pose stays
+// (10, 0, 0) unless the case moves it); the next step files it where it now is.
+struct CodeChangeCase {
+  const char* name;
+  void (*change)(GameObject& parent, GameObject& box, GameObject& elsewhere);
+  Vector3 expectedAt;  // where a downward ray finds the box afterwards
+  bool hitByDefaultMask = true;
+};
+
+void PrintTo(const CodeChangeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PhysicsCodeChangeTest : public ::testing::TestWithParam<CodeChangeCase> {};
+
+TEST_P(PhysicsCodeChangeTest, TheNextStepSeesWhatCodeChanged) {
+  const CodeChangeCase& c = GetParam();
+  TestWorld w;
+  GameObject& parent = GameObject::Create("Parent");
+  parent.transform().SetPosition({10, 0, 0});
+  GameObject& box = MakeBox("Box", {10, 0, 0}, {1, 1, 1});
+  box.transform().SetParent(&parent.transform());
+  GameObject& elsewhere = GameObject::Create("Elsewhere");
+  elsewhere.transform().SetPosition({-20, 0, 0});
+  Steps(w, 2);
+  c.change(parent, box, elsewhere);
+  Steps(w, 1);
+  const Vector3 above = c.expectedAt + Vector3(0, 5, 0);
+  if (c.expectedAt != Vector3(10, 0, 0)) {
+    EXPECT_FALSE(Physics::Raycast({10, 5, 0}, Vector3::down(), 10.0f, Physics::kAllLayers));
+  }
+  RaycastHit hit;
+  EXPECT_EQ(Physics::Raycast(above, Vector3::down(), 10.0f, hit), c.hitByDefaultMask);
+  ASSERT_TRUE(Physics::Raycast(above, Vector3::down(), 10.0f, hit, Physics::kAllLayers));
+  EXPECT_EQ(hit.collider->name(), "Box");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhysicsCodeChangeTest,
+    ::testing::Values(CodeChangeCase{"BoxMoved",
+                                     [](GameObject&, GameObject& box, GameObject&) {
+                                       box.transform().SetPosition({0, 0, 30});
+                                     },
+                                     {0, 0, 30}},
+                      CodeChangeCase{"ParentMoved",
+                                     [](GameObject& parent, GameObject&, GameObject&) {
+                                       parent.transform().SetPosition({0, 0, -30});
+                                     },
+                                     {0, 0, -30}},
+                      CodeChangeCase{"Reparented",
+                                     [](GameObject&, GameObject& box, GameObject& elsewhere) {
+                                       box.transform().SetParent(&elsewhere.transform(), false);
+                                     },
+                                     {-20, 0, 0}},
+                      CodeChangeCase{"ParentRescaled",
+                                     [](GameObject& parent, GameObject& box, GameObject&) {
+                                       box.transform().SetLocalPosition({1, 0, 0});
+                                       parent.transform().SetLocalScale({4, 4, 4});
+                                     },
+                                     {14, 0, 0}},
+                      CodeChangeCase{
+                          "MovedToIgnoreRaycast",
+                          [](GameObject&, GameObject& box, GameObject&) { box.SetLayer(2); },
+                          {10, 0, 0},
+                          false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PhysicsLifetimeTest, WorldTeardownWithEverythingAlive) {
   for (int order = 0; order < 2; ++order) {
     auto w = std::make_unique<TestWorld>();

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <tuple>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTestKit.h"
 
 namespace engine::test {
@@ -118,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PhysicsTriggerTest, DisablingInsideAMessageEndsThePairWithoutExit) {
+TEST(PhysicsTriggerTest, DisablingInsideAMessageEndsThePairWithOneExit) {
   TestWorld w;
   Crossing c;
   auto* box = c.gate.GetComponent<BoxCollider>();
@@ -128,8 +133,8 @@ TEST(PhysicsTriggerTest, DisablingInsideAMessageEndsThePairWithoutExit) {
   };
   Steps(w, 25);
   EXPECT_EQ(c.gateLog.Count("stay"), 5);
-  EXPECT_EQ(c.gateLog.Count("exit"), 0);
-  EXPECT_EQ(c.ballLog.Count("exit"), 0);
+  EXPECT_EQ(c.gateLog.Count("exit"), 1);
+  EXPECT_EQ(c.ballLog.Count("exit"), 1);
   const int ballStays = c.ballLog.Count("stay");
   EXPECT_LE(ballStays, 5);  // the ball's side of the fifth stay comes after the switch-off
 
@@ -139,8 +144,83 @@ TEST(PhysicsTriggerTest, DisablingInsideAMessageEndsThePairWithoutExit) {
   EXPECT_EQ(c.gateLog.Count("enter"), 2);
   EXPECT_EQ(c.ballLog.Count("enter"), 2);
   Steps(w, 40);
-  EXPECT_EQ(c.gateLog.Count("exit"), 1);
+  EXPECT_EQ(c.gateLog.Count("exit"), 2);
 }
+
+// The rule for a collider inside a trigger that stops taking part: the pair ends at once with
+// one OnTriggerExit, to the receivers on either side still enabled on an active object (so a
+// deactivated side, whose components are off, hears nothing; a destroyed one, still running
+// until the frame's end, hears it). Back on while still inside, the pair enters afresh.
+struct LeaveCase {
+  const char* name;
+  std::function<void(Crossing&)> switchOff;
+  std::function<void(Crossing&)> switchOn;  // empty: it does not come back
+  int gateExits;
+  int ballExits;
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PhysicsLeaveInsideTest : public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(PhysicsLeaveInsideTest, OneExitAtOnceAndAFreshEnterWhenBack) {
+  const LeaveCase& leave = GetParam();
+  TestWorld w;
+  Crossing c;
+  const Handle<PhysicsRecorder> gateLog(&c.gateLog);
+  const Handle<PhysicsRecorder> ballLog(&c.ballLog);
+  Steps(w, 20);  // the ball is inside since step 16
+  ASSERT_EQ(c.gateLog.Count("enter"), 1);
+  leave.switchOff(c);
+  EXPECT_EQ(c.gateLog.Count("exit"), leave.gateExits);
+  EXPECT_EQ(c.ballLog.Count("exit"), leave.ballExits);
+  const int gateStays = c.gateLog.Count("stay");
+  const int ballStays = c.ballLog.Count("stay");
+  Steps(w, 3);
+  // A destroyed side is gone by now; the other one heard nothing more.
+  for (const auto& [log, exits, stays] : {std::tuple{gateLog.get(), leave.gateExits, gateStays},
+                                          std::tuple{ballLog.get(), leave.ballExits, ballStays}}) {
+    if (!log) continue;
+    EXPECT_EQ(log->Count("exit"), exits);
+    EXPECT_EQ(log->Count("enter"), 1);
+    EXPECT_EQ(log->Count("stay"), stays);
+  }
+  if (!leave.switchOn) return;
+
+  leave.switchOn(c);
+  Steps(w, 1);
+  EXPECT_EQ(c.gateLog.Count("enter"), 2);
+  EXPECT_EQ(c.ballLog.Count("enter"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhysicsLeaveInsideTest,
+    ::testing::Values(
+        LeaveCase{"BallColliderDisabled",
+                  [](Crossing& c) { c.ball.GetComponent<SphereCollider>()->SetEnabled(false); },
+                  [](Crossing& c) { c.ball.GetComponent<SphereCollider>()->SetEnabled(true); }, 1,
+                  1},
+        LeaveCase{"BallBodyDisabled",
+                  [](Crossing& c) { c.ball.GetComponent<Rigidbody>()->SetEnabled(false); },
+                  [](Crossing& c) { c.ball.GetComponent<Rigidbody>()->SetEnabled(true); }, 1, 1},
+        LeaveCase{"BallDeactivated", [](Crossing& c) { c.ball.SetActive(false); },
+                  [](Crossing& c) { c.ball.SetActive(true); }, 1, 0},
+        LeaveCase{"BallDestroyed", [](Crossing& c) { Object::Destroy(c.ball); }, {}, 1, 1},
+        LeaveCase{
+            "BallColliderRemoved",
+            [](Crossing& c) { c.ball.RemoveComponent(*c.ball.GetComponent<SphereCollider>()); },
+            {},
+            1,
+            1},
+        LeaveCase{"GateColliderDisabled",
+                  [](Crossing& c) { c.gate.GetComponent<BoxCollider>()->SetEnabled(false); },
+                  [](Crossing& c) { c.gate.GetComponent<BoxCollider>()->SetEnabled(true); }, 1, 1},
+        LeaveCase{"GateDeactivated", [](Crossing& c) { c.gate.SetActive(false); },
+                  [](Crossing& c) { c.gate.SetActive(true); }, 0, 1},
+        LeaveCase{"GateDestroyed", [](Crossing& c) { Object::Destroy(c.gate); }, {}, 1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhysicsTriggerTest, DestroyingItselfInsideItsOwnMessageIsSafe) {
   TestWorld w;
@@ -165,11 +245,11 @@ TEST(PhysicsTriggerTest, DestroyedObjectGetsNoMoreMessagesInLaterSteps) {
   };
   Steps(w, 15);
   // Steps 16 and 17 in one frame: the ball still exists in step 17 (destruction waits for the
-  // frame's end), but its pair ended with the destroy.
+  // frame's end), but its pair ended, with its exit, at the destroy.
   w.world().Step(0.04f);
   EXPECT_EQ(c.gateLog.Steps("enter"), std::vector<int>{16});
   EXPECT_EQ(c.gateLog.Count("stay"), 0);
-  EXPECT_EQ(c.gateLog.Count("exit"), 0);
+  EXPECT_EQ(c.gateLog.Steps("exit"), std::vector<int>{16});  // at the Destroy
   EXPECT_EQ(ballStays, 0);
   EXPECT_EQ(GameObject::Find("Ball"), nullptr);
 }

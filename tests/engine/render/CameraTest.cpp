@@ -26,7 +26,7 @@ void PrintTo(const Pose& c, std::ostream* os) {
 class CameraProjectionTest : public ::testing::TestWithParam<Pose> {};
 
 TEST_P(CameraProjectionTest, ScreenPointsAndRaysRoundTrip) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   Camera& camera = test::MakeCamera(GetParam().position);
   camera.transform().SetEulerAngles(GetParam().euler);
   camera.SetFieldOfView(GetParam().fov);
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CameraTest, WorldToScreenPointConventions) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   Screen::SetResolution(1280, 720);
   Camera& camera = test::MakeCamera({0, 0, -10});
   const Vector3 centre = camera.WorldToScreenPoint({0, 0, 0});
@@ -75,7 +75,7 @@ TEST(CameraTest, WorldToScreenPointConventions) {
 }
 
 TEST(CameraTest, FarClipSetByCodeWinsOverTheQualityLevel) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   Camera& camera = test::MakeCamera();
   QualitySettings::SetQualityLevel(0);
   const float low = camera.farClipPlane();
@@ -94,7 +94,7 @@ TEST(CameraTest, FarClipSetByCodeWinsOverTheQualityLevel) {
 }
 
 TEST(CameraTest, OutOfRangeQualityLevelIsLoggedAndIgnored) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   QualitySettings::SetQualityLevel(2);
   QualitySettings::SetQualityLevel(7);
   QualitySettings::SetQualityLevel(-1);
@@ -103,7 +103,7 @@ TEST(CameraTest, OutOfRangeQualityLevelIsLoggedAndIgnored) {
 }
 
 TEST(CameraTest, MainIsTheEnabledCameraTaggedMainCamera) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   EXPECT_EQ(Camera::main(), nullptr);
   Camera& other = test::MakeCamera({}, "Untagged");
   EXPECT_EQ(Camera::main(), nullptr);
@@ -120,7 +120,7 @@ TEST(CameraTest, MainIsTheEnabledCameraTaggedMainCamera) {
 }
 
 TEST(CameraTest, CamerasDrawByDepthAndOnlyWhenEnabled) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   Camera& overlay = test::MakeCamera({}, "Untagged");
   overlay.SetDepth(5);
   Camera& main = test::MakeCamera();
@@ -139,7 +139,7 @@ TEST(CameraTest, CamerasDrawByDepthAndOnlyWhenEnabled) {
 }
 
 TEST(CameraTest, SettersKeepValuesUsable) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   Camera& camera = test::MakeCamera();
   camera.SetFieldOfView(500.0f);
   EXPECT_EQ(camera.fieldOfView(), 179.0f);

@@ -11,6 +11,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/StaticBatching.h"
 #include "engine/render/TextureFactory.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/TestWorld.h"
@@ -191,6 +192,125 @@ TEST_F(GlRendererTest, ResourcesOutliveOrDieBeforeTheirRenderer) {
   Renderer::Current().Install(GlRenderer::Create());
   const FrameCapture frame = Frame();
   EXPECT_FALSE(frame.empty());
+}
+
+// Many rings and posts of a few meshes and materials, lit and shadowed: instanced, they take
+// a handful of calls and give exactly the picture they give one by one.
+TEST_F(GlRendererTest, InstancedDrawingMatchesDrawingOneByOne) {
+  QualitySettings::SetQualityLevel(2);  // two shadow cascades, both drawn instanced too
+  Camera& camera = test::MakeCamera({3, 6, -10});
+  camera.transform().LookAt({0, 0, 20});
+  auto gold = Material::Create(ShaderKind::Lit, Color{1.0f, 0.78f, 0.15f, 1});
+  auto post = Material::Create(ShaderKind::Lit, Color{0.9f, 0.9f, 0.95f, 1});
+  auto ring = MeshFactory::Torus(1.0f, 0.2f);
+  auto box = MeshFactory::Box({0.3f, 2.0f, 0.3f});
+  for (int i = 0; i < 40; ++i) {
+    const float z = 2.0f * static_cast<float>(i);
+    GameObject& r = GameObject::Create("Ring");
+    r.transform().SetPosition({static_cast<float>(i % 3) * 3.0f - 3.0f, 1.5f, z});
+    r.transform().SetRotation(Quaternion::Euler(0, static_cast<float>(i) * 9.0f, 0));
+    r.AddComponent<MeshFilter>().SetSharedMesh(ring);
+    r.AddComponent<MeshRenderer>().SetSharedMaterial(gold);
+    MeshRenderer& p = test::MakeBox({-6.0f, 1.0f, z}, post, "Post");
+    p.GetComponent<MeshFilter>()->SetSharedMesh(box);
+  }
+  MeshRenderer& ground = test::MakeBox({0, -0.5f, 40}, post, "Ground");
+  ground.transform().SetLocalScale({40, 1, 100});
+
+  auto* gl = dynamic_cast<GlRenderer*>(&Renderer::Current().backend());
+  ASSERT_NE(gl, nullptr);
+  gl->SetInstancing(true);
+  const FrameCapture batched = Frame();
+  const int batchedCalls = gl->lastDrawCalls();
+  gl->SetInstancing(false);
+  const FrameCapture single = Frame();
+  const int singleCalls = gl->lastDrawCalls();
+  EXPECT_LT(batchedCalls * 5, singleCalls);
+  ASSERT_EQ(batched.rgba.size(), single.rgba.size());
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < batched.rgba.size(); ++i)
+    differing += batched.rgba[i] != single.rgba[i];
+  EXPECT_EQ(differing, 0u);
+}
+
+// Track pieces of different shapes merged per material look as they did, in far fewer calls.
+TEST_F(GlRendererTest, MergedStaticPiecesDrawTheSamePicture) {
+  QualitySettings::SetQualityLevel(1);
+  Camera& camera = test::MakeCamera({2, 7, -12});
+  camera.transform().LookAt({0, 0, 15});
+  auto track = Material::Create(ShaderKind::Lit, Color{0.9f, 0.3f, 0.25f, 1});
+  auto rail = Material::Create(ShaderKind::Lit, Color{0.8f, 0.82f, 0.9f, 1});
+  GameObject& level = GameObject::Create("Track");
+  level.transform().SetPosition({1, 0, 2});
+  level.transform().SetRotation(Quaternion::Euler(0, 10, 0));
+  for (int i = 0; i < 12; ++i) {
+    GameObject& piece = GameObject::Create("Piece");
+    piece.transform().SetParent(&level.transform(), false);
+    piece.transform().SetLocalPosition({0, 0.2f * static_cast<float>(i), 6.0f * i});
+    piece.transform().SetLocalRotation(Quaternion::Euler(-4, 3.0f * i, 0));
+    piece.AddComponent<MeshFilter>().SetSharedMesh(i % 3 == 2 ? MeshFactory::Wedge({6, 1, 6})
+                                                              : MeshFactory::Box({6, 0.5f, 6}));
+    piece.AddComponent<MeshRenderer>().SetSharedMaterial(track);
+    for (float side : {-1.0f, 1.0f}) {
+      GameObject& post = GameObject::Create("Rail");
+      post.transform().SetParent(&piece.transform(), false);
+      post.transform().SetLocalPosition({side * 3.2f, 0.6f, 0});
+      post.transform().SetLocalScale({side * 0.3f, 1.2f, 5.5f});  // one side mirrored
+      post.AddComponent<MeshFilter>().SetSharedMesh(MeshFactory::Box());
+      post.AddComponent<MeshRenderer>().SetSharedMaterial(rail);
+    }
+  }
+  auto* gl = dynamic_cast<GlRenderer*>(&Renderer::Current().backend());
+  ASSERT_NE(gl, nullptr);
+  gl->SetInstancing(false);  // one call per piece before, one per merged mesh after
+  const FrameCapture pieces = Frame();
+  const int pieceCalls = gl->lastDrawCalls();
+  EXPECT_EQ(StaticBatching::Combine(level, 500.0f), 2);  // one square holds the whole track
+  const FrameCapture merged = Frame();
+  EXPECT_LT(gl->lastDrawCalls() * 8, pieceCalls);
+  ASSERT_EQ(pieces.rgba.size(), merged.rgba.size());
+  // The same triangles, placed on the CPU instead of the GPU: at most a few edge pixels differ.
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < pieces.rgba.size(); i += 4) {
+    int most = 0;
+    for (int c = 0; c < 3; ++c)
+      most = std::max(most, std::abs(pieces.rgba[i + c] - merged.rgba[i + c]));
+    differing += most > 8;
+  }
+  EXPECT_LT(differing, pieces.rgba.size() / 4 / 200);
+}
+
+// Shadowed faces keep the sky's light; a box in the sun throws a darker patch on the ground.
+TEST_F(GlRendererTest, SunShadowsDarkenTheGroundButNeverToBlack) {
+  Camera& camera = test::MakeCamera({0, 10, 10});  // looking back at the shadow side
+  camera.transform().LookAt({0, 0, 2});
+  GameObject& sun = GameObject::Create("Sun");
+  auto& light = sun.AddComponent<Light>();
+  light.type = LightType::Directional;
+  sun.transform().SetRotation(Quaternion::LookRotation({0, -1, 0.6f}));
+  RenderSettings::SetSun(&light);
+  RenderSettings::SetFog(false);
+  auto white = Material::Create(ShaderKind::Lit, Color::white());
+  MeshRenderer& ground = test::MakeBox({0, -0.5f, 0}, white, "Ground");
+  ground.transform().SetLocalScale({40, 1, 40});
+  MeshRenderer& block = test::MakeBox({0, 1.5f, 0}, white, "Block");
+  block.transform().SetLocalScale({2, 3, 2});
+  // The sun goes down +z at 60° from overhead: the block's shadow lies just beyond it.
+  const Vector3 inShadow{0, 0, 1.8f}, inSun{6, 0, 1.8f};
+  const auto at = [&](const FrameCapture& f, const Vector3& p) {
+    const Vector3 s = camera.WorldToScreenPoint(p);
+    return At(f, static_cast<int>(s.x), static_cast<int>(s.y));
+  };
+  QualitySettings::SetQualityLevel(0);
+  const FrameCapture flat = Frame();
+  EXPECT_NEAR(at(flat, inShadow).r, at(flat, inSun).r, 3) << "no shadow map at quality 0";
+  for (int level : {1, 2}) {
+    QualitySettings::SetQualityLevel(level);
+    const FrameCapture shaded = Frame();
+    const Color32 dark = at(shaded, inShadow), lit = at(shaded, inSun);
+    EXPECT_LT(dark.r + 40, lit.r) << "quality " << level;
+    EXPECT_GT(dark.r, 60) << "ambient light still reaches quality " << level;
+  }
 }
 
 // With SKYRAMP_RENDER_SHOT=file.png, writes a picture of a small track scene to judge the look.

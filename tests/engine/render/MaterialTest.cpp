@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 TEST(MaterialTest, EditingASharedMaterialChangesEveryRendererUsingIt) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   test::MakeCamera({0, 0, -10});
   auto paint = Material::Create(ShaderKind::Lit, Color::red(), "Body");
   MeshRenderer& left = test::MakeBox({-2, 0, 0}, paint, "Left");
@@ -30,7 +30,7 @@ TEST(MaterialTest, EditingASharedMaterialChangesEveryRendererUsingIt) {
 }
 
 TEST(MaterialTest, InstanceMaterialIsCopiedOnceAndLeavesTheSharedOneAlone) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   auto shared = Material::Create(ShaderKind::Lit, Color::green(), "Pad");
   MeshRenderer& a = test::MakeBox({}, shared);
   MeshRenderer& b = test::MakeBox({}, shared);
@@ -49,7 +49,7 @@ TEST(MaterialTest, InstanceMaterialIsCopiedOnceAndLeavesTheSharedOneAlone) {
 }
 
 TEST(MaterialTest, NamedSlotsReadBackAndUnknownNamesAreLoggedOnce) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   Material m(ShaderKind::Lit, "Sticker");
   for (const char* slot : {"_Color", "_MainTex", "_1Decal", "_EmissionColor"}) {
     EXPECT_TRUE(m.HasProperty(slot)) << slot;
@@ -77,7 +77,7 @@ TEST(MaterialTest, NamedSlotsReadBackAndUnknownNamesAreLoggedOnce) {
 }
 
 TEST(MaterialTest, KindsSortIntoOpaqueAndTransparentPasses) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   test::MakeCamera({0, 0, -10});
   test::MakeBox({0, 0, 0}, Material::Create(ShaderKind::Lit));
   test::MakeBox({0, 0, 5}, Material::Create(ShaderKind::Transparent));

@@ -20,7 +20,7 @@ ParticleSystem& MakeIdleEffect() {
 }
 
 TEST(ParticleSystemTest, PlaysWhenItsObjectIsActivated) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   GameObject& object = GameObject::Create("Coins");
   object.SetActive(false);
   auto& ps = object.AddComponent<ParticleSystem>();
@@ -36,7 +36,7 @@ TEST(ParticleSystemTest, PlaysWhenItsObjectIsActivated) {
 }
 
 TEST(ParticleSystemTest, PlayStopAndIsPlaying) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   ParticleSystem& ps = MakeIdleEffect();
   w.Frames(10);
   EXPECT_FALSE(ps.isPlaying());
@@ -59,7 +59,7 @@ TEST(ParticleSystemTest, PlayStopAndIsPlaying) {
 }
 
 TEST(ParticleSystemTest, AOneShotStopsPlayingWhenItsLastParticleDies) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   ParticleSystem& ps = MakeIdleEffect();
   ps.main.loop = false;
   ps.main.duration = 0.5f;
@@ -77,7 +77,7 @@ TEST(ParticleSystemTest, AOneShotStopsPlayingWhenItsLastParticleDies) {
 }
 
 TEST(ParticleSystemTest, MovedToAPointAndPlayedEmitsThere) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   ParticleSystem& ps = MakeIdleEffect();
   ps.main.startSpeed = 0;
   ps.shape.radius = 0;
@@ -97,7 +97,7 @@ TEST(ParticleSystemTest, MovedToAPointAndPlayedEmitsThere) {
 }
 
 TEST(ParticleSystemTest, EmissionRateAndCapAreKept) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   ParticleSystem& ps = MakeIdleEffect();
   ps.main.startLifetime = 100;
   ps.emission.rateOverTime = 30;
@@ -110,7 +110,7 @@ TEST(ParticleSystemTest, EmissionRateAndCapAreKept) {
 }
 
 TEST(ParticleSystemTest, LiveParticlesAreDrawnAsCameraFacingQuads) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   test::MakeCamera({0, 0, -10});
   ParticleSystem& ps = MakeIdleEffect();
   ps.emission.rateOverTime = 0;

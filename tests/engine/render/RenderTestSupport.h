@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
+#include "tests/support/TestWorld.h"
 
 namespace engine::test {
 
@@ -34,6 +35,12 @@ inline MeshRenderer& MakeBox(const Vector3& position, std::shared_ptr<Material> 
   renderer.SetSharedMaterial(std::move(material));
   return renderer;
 }
+
+/// A test world whose null renderer records every frame's views and counts.
+class RecordingWorld : public TestWorld {
+ public:
+  RecordingWorld() { Renderer::Current().nullBackend()->SetRecording(true); }
+};
 
 inline NullRenderer& Null() {
   return *Renderer::Current().nullBackend();

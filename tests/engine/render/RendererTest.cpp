@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 TEST(RendererTest, WorldStartsWithTheNullRendererAndCanSwapBack) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   Renderer& renderer = Renderer::Current();
   EXPECT_EQ(renderer.backend().name(), "null");
   EXPECT_EQ(renderer.order(), 50);
@@ -23,8 +23,26 @@ TEST(RendererTest, WorldStartsWithTheNullRendererAndCanSwapBack) {
   ASSERT_NE(renderer.nullBackend(), nullptr);
 }
 
-TEST(RendererTest, DisabledOrInactiveRenderersAndOffscreenObjectsAreNotDrawn) {
+TEST(RendererTest, AHeadlessFrameBuildsNothingUntilATestAsksForTheCounts) {
   test::TestWorld w;
+  test::MakeCamera({0, 0, -10});
+  test::MakeBox({}, Material::Create());
+  Renderer::Current().overlay().AddQuad(nullptr, {0, 0, 10, 10}, {0, 0, 1, 1}, Color::white());
+  w.Frames(1);
+  EXPECT_EQ(test::Null().framesDrawn(), 1u);
+  EXPECT_TRUE(test::Null().lastViews().empty());
+  EXPECT_EQ(test::Null().lastFrame().drawCalls, 0);
+  EXPECT_EQ(test::Null().lastFrame().overlayTriangles, 0);
+  EXPECT_TRUE(Renderer::Current().overlay().empty()) << "the frame's overlay is still dropped";
+
+  test::Null().SetRecording(true);
+  w.Frames(1);
+  ASSERT_EQ(test::Null().lastViews().size(), 1u);
+  EXPECT_EQ(test::Null().lastFrame().drawCalls, 1);
+}
+
+TEST(RendererTest, DisabledOrInactiveRenderersAndOffscreenObjectsAreNotDrawn) {
+  test::RecordingWorld w;
   test::MakeCamera({0, 0, -10});
   auto material = Material::Create();
   MeshRenderer& shown = test::MakeBox({0, 0, 0}, material);
@@ -47,8 +65,22 @@ TEST(RendererTest, DisabledOrInactiveRenderersAndOffscreenObjectsAreNotDrawn) {
   EXPECT_FLOAT_EQ(items[0].model(0, 3), 1.0f);  // the box at x = 1
 }
 
+TEST(RendererTest, AnObjectBeingDestroyedIsNotDrawnInItsLastFrame) {
+  test::RecordingWorld w;
+  test::MakeCamera({0, 0, -10});
+  auto material = Material::Create();
+  MeshRenderer& parent = test::MakeBox({0, 0, 0}, material, "Parent");
+  MeshRenderer& child = test::MakeBox({1, 0, 0}, material, "Child");
+  child.transform().SetParent(&parent.transform());
+  w.Frames(1);
+  ASSERT_EQ(test::DrawnItems().size(), 2u);
+  Object::Destroy(parent.gameObject());  // it and its child go at the end of the next frame
+  w.Frames(1);
+  EXPECT_TRUE(test::DrawnItems().empty());
+}
+
 TEST(RendererTest, CullingMaskSkipsLayers) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   Camera& camera = test::MakeCamera({0, 0, -10});
   MeshRenderer& box = test::MakeBox({}, Material::Create());
   box.gameObject().SetLayer(5);
@@ -58,7 +90,7 @@ TEST(RendererTest, CullingMaskSkipsLayers) {
 }
 
 TEST(RendererTest, SubmeshesShowTheirOwnMaterials) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   test::MakeCamera({0, 0, -10});
   MeshRenderer& r = test::MakeBox({}, nullptr);
   auto mesh = MeshFactory::Box();
@@ -78,7 +110,7 @@ TEST(RendererTest, SubmeshesShowTheirOwnMaterials) {
 }
 
 TEST(RendererTest, OverlayIsDrawnAfterTheCamerasAndClearedEachFrame) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   test::MakeCamera();
   Renderer& renderer = Renderer::Current();
   renderer.overlay().AddQuad(nullptr, {10, 10, 100, 50}, {0, 0, 1, 1}, Color::red());
@@ -90,7 +122,7 @@ TEST(RendererTest, OverlayIsDrawnAfterTheCamerasAndClearedEachFrame) {
 }
 
 TEST(RendererTest, PostRenderHooksRunEveryFrameUntilRemoved) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   Renderer& renderer = Renderer::Current();
   std::vector<int> calls;
   int second = 0;
@@ -109,7 +141,7 @@ TEST(RendererTest, PostRenderHooksRunEveryFrameUntilRemoved) {
 }
 
 TEST(RendererTest, SkyboxSwitchedAtRunTimeColoursTheSkyAndTheFog) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   test::MakeCamera();
   w.Frames(1);
   const Color defaultHorizon = test::Null().lastViews().at(0).skyHorizon;
@@ -131,7 +163,7 @@ TEST(RendererTest, SkyboxSwitchedAtRunTimeColoursTheSkyAndTheFog) {
 }
 
 TEST(RendererTest, LightsSwitchOnAndOffAndCountFollowsTheQualityLevel) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   test::MakeCamera();
   std::vector<Light*> bar;
   for (int i = 0; i < 3; ++i) {
@@ -156,7 +188,7 @@ TEST(RendererTest, LightsSwitchOnAndOffAndCountFollowsTheQualityLevel) {
 }
 
 TEST(RendererTest, TheBrightestDirectionalLightIsTheSun) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   test::MakeCamera();
   GameObject& sunObject = GameObject::Create("Sun");
   sunObject.transform().SetEulerAngles({90, 0, 0});  // straight down
@@ -170,7 +202,7 @@ TEST(RendererTest, TheBrightestDirectionalLightIsTheSun) {
 }
 
 TEST(RendererTest, ScreenSizeFollowsTheViewport) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   EXPECT_EQ(Screen::width(), 1280);
   EXPECT_EQ(Screen::height(), 720);
   Renderer::Current().SetViewport(800, 600);
@@ -182,8 +214,25 @@ TEST(RendererTest, ScreenSizeFollowsTheViewport) {
   EXPECT_EQ(test::Null().lastFrameInfo().width, 1);
 }
 
+TEST(RendererTest, AGlowingObjectGetsOneAdditiveHaloInItsColour) {
+  test::RecordingWorld w;
+  test::MakeCamera({0, 0, -10});
+  MeshRenderer& ring = test::MakeBox({}, Material::Create(ShaderKind::Emissive, Color::yellow()));
+  w.Frames(1);
+  EXPECT_EQ(test::Null().lastFrame().quads, 0);
+  ring.glow = 1.0f;
+  w.Frames(1);
+  const RenderView& view = test::Null().lastViews().at(0);
+  ASSERT_EQ(view.quads.size(), 1u);
+  EXPECT_EQ(view.quads[0].blend, QuadBlend::Additive);
+  EXPECT_EQ(view.quadVertices[0].color.g, Color::yellow().g);
+  ring.transform().SetPosition({0, 0, -30});  // behind the camera: no halo either
+  w.Frames(1);
+  EXPECT_EQ(test::Null().lastFrame().quads, 0);
+}
+
 TEST(RendererTest, BlobShadowsFollowTheQualityLevel) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   test::MakeCamera({0, 3, -10});
   test::MakeBox({}, Material::Create()).blobShadow = true;
   QualitySettings::SetQualityLevel(1);
@@ -201,7 +250,7 @@ namespace engine {
 namespace {
 
 TEST(LensFlareTest, DrawsWhileItsSourceIsOnScreenOncePerFrame) {
-  test::TestWorld w;
+  test::RecordingWorld w;
   test::MakeCamera({0, 0, -10});
   GameObject& source = GameObject::Create("Flare");
   source.transform().SetPosition({3, 2, 40});

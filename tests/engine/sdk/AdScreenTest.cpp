@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/DrawList2D.h"
@@ -29,6 +33,61 @@ TEST(AdScreenTest, AnAlreadyPausedGameStaysPausedAfterTheAd) {
   EXPECT_FALSE(w.world().applicationPaused());
   EXPECT_FALSE(AdScreen::Windowed());  // tests run with the null renderer
 }
+
+/// Journals the pause messages it gets.
+struct PauseJournal : Component {
+  std::vector<std::string> messages;
+  void OnApplicationPause(bool paused) override { messages.push_back(paused ? "pause" : "resume"); }
+};
+
+struct PauseCase {
+  const char* name;
+  const char* events;       // F focus lost, f focus back, A ad on screen, a ad gone
+  const char* pausedAfter;  // '1' paused after each event, '0' running
+};
+
+void PrintTo(const PauseCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class AdPauseTest : public ::testing::TestWithParam<PauseCase> {};
+
+// The game is paused while it has no focus or a full-screen ad covers it, and resumes once,
+// when neither holds, whatever order they come and go in.
+TEST_P(AdPauseTest, PausedWhileEitherHoldsResumedOnce) {
+  const PauseCase& c = GetParam();
+  SdkWorld w;
+  AdScreen& screen = w.world().Get<AdScreen>();
+  auto& journal = GameObject::Create("journal").AddComponent<PauseJournal>();
+  const std::string events = c.events;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    switch (events[i]) {
+      case 'F':
+        w.world().SetApplicationPaused(true);
+        break;
+      case 'f':
+        w.world().SetApplicationPaused(false);
+        break;
+      case 'A':
+        screen.Cover();
+        break;
+      default:
+        screen.Uncover();
+        break;
+    }
+    w.Frames(1);
+    EXPECT_EQ(w.world().applicationPaused(), c.pausedAfter[i] == '1') << "after event " << i;
+  }
+  EXPECT_EQ(journal.messages, (std::vector<std::string>{"pause", "resume"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, AdPauseTest,
+                         ::testing::Values(PauseCase{"FocusRoundTripDuringAd", "AFfa", "1110"},
+                                           PauseCase{"AdEndsWhileAway", "AFaf", "1110"},
+                                           PauseCase{"AdWhileAway", "FAfa", "1110"},
+                                           PauseCase{"AdStartsAndEndsWhileAway", "FAaf", "1110"},
+                                           PauseCase{"TwoFocusRoundTrips", "AFfFfa", "111110"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FullScreenAdCardTest, TheCloseButtonEndsTheAdEarlyAndOtherClicksCount) {
   SdkWorld w;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/sdk/AdScreen.h"
 #include "engine/sdk/MediationSdk.h"
 #include "tests/engine/sdk/SdkTestSupport.h"
 
@@ -75,6 +76,27 @@ TEST_F(AppOpenAdSdkTest, LoadsForTheAdUnitInLandscape) {
   EXPECT_EQ(ad->orientation(), ScreenOrientation::Landscape);
   EXPECT_TRUE(ad->CanShowAd());
   EXPECT_EQ(sdk.lastLoadedUnit(), "startup-unit");
+}
+
+TEST_F(AppOpenAdSdkTest, NeverShowsOverAnotherFullScreenAd) {
+  AppOpenAdSdk& sdk = StartFast();
+  const auto ad = LoadAd(sdk, "unit");
+  ASSERT_NE(ad, nullptr);
+  Listen(*ad);
+  AdScreen& screen = w.world().Get<AdScreen>();
+  screen.Cover();  // an interstitial is on screen
+  ad->Show();
+  w.Frames(3);
+  EXPECT_FALSE(sdk.showing());
+  screen.Uncover();
+  w.Frames(2);  // the SDK's callbacks arrive after the resume
+  EXPECT_FALSE(sdk.showing());
+  EXPECT_EQ(timeline.names(), (Strings{"failed:5"}));
+  EXPECT_TRUE(ad->CanShowAd());
+
+  ad->Show();
+  w.Frames(2);
+  EXPECT_TRUE(sdk.showing());
 }
 
 TEST(AppOpenAdLoadTest, LoadErrorsCarryAMessage) {
