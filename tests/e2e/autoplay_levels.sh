@@ -1,5 +1,5 @@
-# The autopilot completes career levels 0–3 and kids levels 0–1 from a direct start of scene 2:
-# the level is won, the next one unlocks, "Coins" grows by the reward plus 100 per ring, and the
+# The autopilot completes career levels 0–3 and kids levels 0–1 from a direct start of scene 2,
+# cleanly (no fall, no turning over): the level is won, the next one unlocks, "Coins" grows by the reward plus 100 per ring, and the
 # outcome is reported. Each run is a few seconds of CPU.
 source "$(dirname "$0")/common.sh"
 levels="${SKYRAMP_SOURCE_DIR:-$(dirname "$0")/../..}/assets/levels"
@@ -28,6 +28,9 @@ for run in "0 0 career_00" "0 1 career_01" "0 2 career_02" "0 3 career_03" "2 0 
     fail "$file: the run exited with $?"
   grep -q "level complete" "$data/log.txt" || fail "$file: not completed: $(grep -h 'GameManager' "$data/log.txt")"
   grep -q "Time Over" "$data/log.txt" && fail "$file: timed out"
+  # A clean run: the line the level sets is drivable without falling off or turning over.
+  grep -q "Autopilot: vehicle put back\|Autopilot: vehicle upset" "$data/log.txt" &&
+    fail "$file: not a clean run: $(grep -h 'Autopilot' "$data/log.txt" | tr '\n' ' ')"
   [ "$(pref "$data" "Mode${mode}LevelsUnlocked")" = "$((level + 1))" ] ||
     fail "$file: Mode${mode}LevelsUnlocked is $(pref "$data" "Mode${mode}LevelsUnlocked")"
   coins=$(expected_coins "$levels/$file.json")
