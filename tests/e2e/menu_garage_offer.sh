@@ -1,5 +1,6 @@
 # The vehicle offer at the garage's fifth opening, by clicking: four plain openings count up
 # "watchadcount", the fifth offers the first locked vehicle of the ladder (2, 4, 6, 9, 12, ...)
+# with the browsing arrows hidden (browsing away would make the video unlock another vehicle),
 # and "No thanks" goes back to browsing from vehicle 1; with the first four ladder vehicles open
 # the offer moves on to vehicle 12; with the whole ladder open the fifth opening is a plain one.
 source "$(dirname "$0")/common.sh"
@@ -43,11 +44,14 @@ expect active VehicleOfferPanel true
 expect pref watchadcount 0
 expect text VehicleNameText "#3  MONSTER TRUCK"
 expect active ContinueButton false
+expect active NextButton false
+expect active PreviousButton false
 click OfferDecline
 frames 30
 expect active VehicleOfferPanel false
 expect text VehicleNameText "#1  STREET CAR"
 expect active ContinueButton true
+expect active NextButton true
 TXT
 } >"$scratch/visits.txt"
 run visits
