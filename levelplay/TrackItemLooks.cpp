@@ -93,6 +93,16 @@ engine::ParticleSystem& AddBurst(engine::GameObject& parent, const char* name, c
   return particles;
 }
 
+/// How far the halo round a piece of this material reaches, as a multiple of its size (0: none):
+/// the things a player steers for glow, so they read against any sky and through fog.
+float GlowOf(const Material* material) {
+  const TrackItemLooks& looks = TrackItemLooks::Get();
+  if (material == looks.gold.get()) return 0.6f;
+  if (material == looks.gate.get() || material == looks.savePoint.get()) return 0.7f;
+  if (material == looks.endPoint.get() || material == looks.nitro.get()) return 0.8f;
+  return 0.0f;
+}
+
 }  // namespace
 
 const TrackItemLooks& TrackItemLooks::Get() {
@@ -110,7 +120,9 @@ engine::GameObject& AddItemPiece(engine::GameObject& parent, const char* name,
   piece.transform().SetLocalPosition(localPosition);
   piece.transform().SetLocalEulerAngles(localEuler);
   piece.AddComponent<engine::MeshFilter>().SetSharedMesh(std::move(mesh));
-  piece.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::move(material));
+  auto& renderer = piece.AddComponent<engine::MeshRenderer>();
+  renderer.glow = GlowOf(material.get());
+  renderer.SetSharedMaterial(std::move(material));
   return piece;
 }
 

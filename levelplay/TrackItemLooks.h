@@ -27,7 +27,8 @@ struct TrackItemLooks {
   static const TrackItemLooks& Get();
 };
 
-/// A child of `parent` drawing `mesh` with `material`, placed in the parent's frame.
+/// A child of `parent` drawing `mesh` with `material`, placed in the parent's frame; pieces in
+/// the ring, gate, save point, end point and nitro materials carry a glow.
 engine::GameObject& AddItemPiece(engine::GameObject& parent, const char* name,
                                  std::shared_ptr<engine::Mesh> mesh,
                                  std::shared_ptr<engine::Material> material,

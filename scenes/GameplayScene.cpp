@@ -16,7 +16,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SkyLook.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "garage/VehicleRecord.h"
 #include "levelplay/GameManager.h"
@@ -29,6 +31,7 @@
 #include "scenes/level/TrackBuilder.h"
 #include "services/Services.h"
 #include "services/SoundManager.h"
+#include "vehicles/VehicleHeadlights.h"
 #include "vehicles/VehiclePrefabs.h"
 #include "vehicles/VehicleStandardInput.h"
 
@@ -48,6 +51,19 @@ struct LevelSlot {
 /// No start scene ran in this process: the scene was started from the command line.
 bool StartedDirectly() {
   return SoundManager::instance == nullptr;
+}
+
+/// The menu's settings apply the stored quality; started directly, the scene does.
+void ApplyStoredQuality() {
+  if (!engine::PlayerPrefs::HasKey(PrefKeys::QualityLevel)) return;
+  const int level = engine::PlayerPrefs::GetInt(PrefKeys::QualityLevel);
+  if (level < 0 || level >= engine::QualitySettings::kLevelCount) {
+    engine::Debug::LogWarning("Stored QualityLevel " + std::to_string(level) +
+                              " is not 0-2; keeping quality " +
+                              std::to_string(engine::QualitySettings::GetQualityLevel()));
+    return;
+  }
+  engine::QualitySettings::SetQualityLevel(level);
 }
 
 LevelSlot ChooseSlot(bool direct) {
@@ -126,6 +142,7 @@ PlayerVehicle BuildVehicle(bool kidsVehicle, int index, const Cameras& cameras) 
   PlayerVehicle built = kidsVehicle ? BuildKidsVehicle(index) : BuildGarageVehicle(index);
   // The garage's saved look and upgrades drive with it.
   if (!kidsVehicle) ApplyVehicleRecord(index, *built.root);
+  if (engine::CurrentLook().lightsOn) SwitchOnHeadlights(*built.root);
   if (built.pickups) built.pickups->camera = cameras.main;
   if (built.cameraZones) built.cameraZones->camer = cameras.main;
   built.root->SetActive(false);
@@ -288,6 +305,7 @@ void BuildGameplayScene() {
   CreateCoreServices();
   CreateAdServices();
   if (direct && engine::PlayerPrefs::GetInt(PrefKeys::Mode) == 2) MainMenu::kidsmode = true;
+  if (direct) ApplyStoredQuality();
 
   const LevelSlot slot = ChooseSlot(direct);
   const LevelLoadResult loaded = LoadLevel(slot.fileMode, slot.index);

@@ -12,7 +12,10 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkyLook.h"
+#include "engine/render/StaticBatching.h"
 #include "engine/render/TextureFactory.h"
+#include "scenes/level/TrackLamps.h"
 
 namespace game {
 
@@ -28,6 +31,7 @@ constexpr float kRailWidth = 0.35f;
 constexpr float kPillarSpacing = 36.0f;
 constexpr float kPillarSize = 1.8f;
 constexpr int kWallSteps = 5;
+constexpr float kBatchCell = 100.0f;
 
 std::shared_ptr<engine::Material> Striped(Color a, Color b, const std::string& name, int count) {
   auto material = engine::Material::Create(engine::ShaderKind::Lit, Color::white(), name);
@@ -265,6 +269,10 @@ int BuildTrackGeometry(const LevelData& level, const std::vector<TrackFrame>& fr
     ++pieces;
     first = i;
   }
+  // Roads, rails and pillars never move: one mesh per material and 100 m square instead of a
+  // few renderers per piece. Lamps come after, so each head keeps its own halo.
+  engine::StaticBatching::Combine(root.gameObject(), kBatchCell);
+  if (engine::CurrentLook().lightsOn) BuildTrackLamps(frames, root);
   return pieces;
 }
 

@@ -28,7 +28,9 @@ inline constexpr float kPieceLength = 50.0f;
 
 /// Road slabs, rails, half-pipe walls and pillars, one object per piece under `root`; each piece
 /// carries a static triangle-mesh collider (road top, rails, walls) on the "Track" layer, tagged
-/// "Ground". Returns the number of pieces.
+/// "Ground". Their meshes are then merged per material and square for drawing (the pieces keep
+/// their colliders), and a night look puts lamps on the rails. `root` must hold nothing else
+/// that draws yet. Returns the number of pieces.
 int BuildTrackGeometry(const LevelData& level, const std::vector<TrackFrame>& frames,
                        const TrackPalette& palette, float pillarFloor, engine::Transform& root);
 

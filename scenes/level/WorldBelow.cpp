@@ -14,6 +14,7 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkyLook.h"
 #include "engine/render/TextureFactory.h"
 
 namespace game {
@@ -162,6 +163,14 @@ void BuildCity(const WorldArea& area, bool night, engine::Transform& world) {
       m.AddFace({p[4], p[0], p[3], p[7]}, {}, Vector3::left());
       m.AddFace({p[1], p[5], p[6], p[2]}, {}, Vector3::right());
       m.AddFace({p[3], p[2], p[6], p[7]}, {}, Vector3::up());
+      if (night) {
+        // A street lamp at each crossing: from up on the track the grid reads as dotted lines.
+        const Vector3 lamp{x, area.top + 5.0f, z};
+        const float r = 0.9f;
+        windows.AddFace({lamp + Vector3{-r, 0, -r}, lamp + Vector3{-r, 0, r},
+                         lamp + Vector3{r, 0, r}, lamp + Vector3{r, 0, -r}},
+                        {}, Vector3::up());
+      }
       if (night && f > 0.35f) {
         // A lit band of windows on the front of the taller towers.
         const float y = c.y + hy * 0.4f;
@@ -194,7 +203,7 @@ void BuildWorldBelow(const LevelData& level, const WorldArea& area, engine::Tran
   if (level.world == "city") {
     WorldArea city = area;
     city.top = area.top - 40.0f;  // the streets, so the tallest towers end well under the road
-    BuildCity(city, level.look == "night", world.transform());
+    BuildCity(city, engine::CurrentLook().lightsOn, world.transform());
   }
 }
 
