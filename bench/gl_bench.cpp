@@ -1,14 +1,15 @@
-// A level-sized scene drawn by the GL renderer at 1280 x 720, per quality level: 300 track
-// pieces, 100 coin rings, 60 barrier posts, three cars of eight parts, under the day look with
-// sun shadows as the level asks. Run it under Xvfb (xvfb-run -s "-screen 0 1280x720x24") to
-// time llvmpipe as a player's machine without a GPU would; without a display SDL's offscreen
-// driver gives the same software renderer. Each frame ends with glFinish, so the time is what
-// the rasteriser spent, not only what was queued.
+// A level-sized scene (and real career levels) drawn by the GL renderer at 1280 x 720, per quality
+// level: 300 track pieces, 100 coin rings, 60 barrier posts, three cars of eight parts, under the
+// day look with sun shadows as the level asks. Run it under Xvfb (xvfb-run -s "-screen 0
+// 1280x720x24") to time llvmpipe as a player's machine without a GPU would; without a display SDL's
+// offscreen driver gives the same software renderer. Each frame ends with glFinish, so the time is
+// what the rasteriser spent, not only what was queued.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -24,7 +25,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SkyLook.h"
 #include "engine/render/TextureFactory.h"
+#include "scenes/level/LevelLoader.h"
+#include "scenes/level/TrackBuilder.h"
 #include "tests/support/TestWorld.h"
+#include "vehicles/VehiclePrefabs.h"
 
 namespace {
 
@@ -89,7 +93,9 @@ void BuildLevel() {
   }
 }
 
-void BM_GlLevelFrame(benchmark::State& state) {
+// Opens a hidden 1280 x 720 GL 3.3 window, builds the scene at the quality level `state.range(0)`
+// and times whole frames, with the shadow pass's share as a counter.
+void TimeFrames(benchmark::State& state, const std::function<void()>& build) {
   setenv("SDL_VIDEODRIVER", SDL_getenv("DISPLAY") ? "x11" : "offscreen", 0);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     state.SkipWithError("no SDL video");
@@ -118,7 +124,7 @@ void BM_GlLevelFrame(benchmark::State& state) {
       renderer.Install(std::move(gl));
       renderer.SetViewport(kWidth, kHeight);
       QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
-      BuildLevel();
+      build();
       w.Frames(5);  // uploads and shader variants
       glFinish();
       double shadowMs = 0.0;
@@ -138,6 +144,38 @@ void BM_GlLevelFrame(benchmark::State& state) {
   SDL_DestroyWindow(window);
   SDL_Quit();
 }
+void BM_GlLevelFrame(benchmark::State& state) {
+  TimeFrames(state, BuildLevel);
+}
 BENCHMARK(BM_GlLevelFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A real career level (range(1)) as scene 2 builds it, its look, world below and items, seen
+// from the chase camera behind the starting car.
+void BM_GlCareerFrame(benchmark::State& state) {
+  TimeFrames(state, [&state] {
+    const int index = static_cast<int>(state.range(1));
+    const game::LevelLoadResult loaded = game::LoadLevel(0, index);
+    if (!loaded.level) {
+      state.SkipWithError(loaded.error.c_str());
+      return;
+    }
+    const game::BuiltTrack track = game::BuildTrack(*loaded.level);
+    const Vector3 at = track.vehicleStart.position;
+    const Vector3 forward = track.vehicleStart.rotation * Vector3::forward();
+    GameObject& car = GameObject::Create("Car");
+    car.transform().SetPositionAndRotation(at, track.vehicleStart.rotation);
+    game::BuildVehicleModel(0, car.transform());
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.transform().SetPosition(at - forward * 8.0f + Vector3::up() * 3.5f);
+    cameraObject.transform().LookAt(at + forward * 12.0f);
+    cameraObject.AddComponent<Camera>();
+  });
+}
+// Day canyon with gates, sunset city, night canyon with lamps.
+BENCHMARK(BM_GlCareerFrame)
+    ->ArgsProduct({{0, 1, 2}, {2, 3, 7}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
