@@ -8,6 +8,7 @@ namespace engine {
 /// component itself (usually on the main camera) carries nothing.
 class AudioListener : public Component {
  public:
+  AudioListener() { SkipFrameHooks(); }
   /// The current world's listener volume, 0..1 (1 without a world).
   static float volume();
   /// Clamped to 0..1.

@@ -15,7 +15,7 @@ class AudioSystem;
 /// them. A muted source keeps playing and keeps its position; a disabled one stops.
 class AudioSource : public Component {
  public:
-  AudioSource() = default;
+  AudioSource() { SkipFrameHooks(); }
   ~AudioSource() override;
 
   const AudioClipPtr& clip() const { return clip_; }

@@ -28,6 +28,7 @@ struct WheelHit {
 /// or GearedCar above) simulates it and fills in what it reports.
 class WheelCollider final : public Component {
  public:
+  WheelCollider() { SkipFrameHooks(); }
   /// Radius in metres; 0 takes the vehicle's default.
   float radius = 0.0f;
   /// Rest length of the suspension in metres; 0 takes the vehicle's default.

@@ -19,6 +19,7 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 /// the enabled one tagged "MainCamera" is Camera::main().
 class Camera : public Component {
  public:
+  Camera() { SkipFrameHooks(); }
   /// The first enabled camera on an active object tagged "MainCamera" (first enabled first),
   /// or nullptr.
   static Camera* main();

@@ -11,6 +11,7 @@ enum class LightType { Directional, Point };
 /// bars, lamps). Switched on and off with SetEnabled.
 class Light : public Component {
  public:
+  Light() { SkipFrameHooks(); }
   LightType type = LightType::Point;
   Color color = Color::white();
   float intensity = 1.0f;

@@ -10,6 +10,7 @@ namespace engine {
 /// Holds the mesh its object's MeshRenderer draws.
 class MeshFilter : public Component {
  public:
+  MeshFilter() { SkipFrameHooks(); }
   const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
   void SetSharedMesh(std::shared_ptr<Mesh> mesh);
   /// This filter's own mesh: a copy of the shared one made on first use (or a new empty

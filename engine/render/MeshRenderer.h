@@ -16,6 +16,8 @@ class MeshFilter;
 /// object without deactivating it.
 class MeshRenderer : public Component {
  public:
+  // No frame hooks: hundreds of these on a level need no empty calls each frame.
+  MeshRenderer() { SkipFrameHooks(); }
   /// The first material, shared with whoever else uses it (nullptr when none).
   std::shared_ptr<Material> sharedMaterial() const;
   void SetSharedMaterial(std::shared_ptr<Material> material);

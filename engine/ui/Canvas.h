@@ -31,6 +31,7 @@ enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 /// WorldSpace before giving it a world pose (UiFactory::CreateWorldCanvas does).
 class Canvas : public Component {
  public:
+  Canvas() { SkipFrameHooks(); }
   RenderMode renderMode() const { return renderMode_; }
   void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
   int sortingOrder() const { return sortingOrder_; }

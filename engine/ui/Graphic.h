@@ -17,6 +17,9 @@ class RectTransform;
 /// Populate makes calls SetVerticesDirty.
 class Graphic : public Component {
  public:
+  // No frame hooks (nor in Image, Text, RawImage, ColorPicker): a widget that needs one is a
+  // separate component.
+  Graphic() { SkipFrameHooks(); }
   const Color& color() const { return color_; }
   void SetColor(const Color& color);
   /// Alpha only, as fading code does.

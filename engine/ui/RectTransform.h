@@ -21,6 +21,7 @@ class Transform;
 /// too; anchoredPosition follows. Rotation and scale come from the Transform.
 class RectTransform : public Component {
  public:
+  RectTransform() { SkipFrameHooks(); }
   enum class Axis { Horizontal, Vertical };
 
   /// The object's RectTransform, added when it has none.
