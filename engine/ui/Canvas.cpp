@@ -168,7 +168,7 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-  UiLayout::Build();
+  UiLayout::Apply();
 }
 
 }  // namespace engine

@@ -78,6 +78,24 @@ void Visit(Transform& t, const Matrix4x4& parentMatrix, const Rect& parentRect, 
   for (int i = 0; i < t.childCount(); ++i) Visit(*t.GetChild(i), matrix, local, clip, frame, false);
 }
 
+// The layout half of Visit alone: the same walk, writing each widget's Transform but listing
+// nothing, for frames nobody draws.
+void Place(Transform& t, const Rect& parentRect, bool isRoot) {
+  GameObject& object = t.gameObject();
+  if (!object.activeSelf() || object.isDestroyed()) return;
+  if (Collapsed(t.localScale())) return;
+  Rect local;
+  if (RectTransform* rect = object.GetComponent<RectTransform>()) {
+    if (isRoot) {
+      local = rect->rect();
+    } else {
+      rect->ApplyLayout(parentRect);
+      local = rect->RectIn(parentRect);
+    }
+  }
+  for (int i = 0; i < t.childCount(); ++i) Place(*t.GetChild(i), local, false);
+}
+
 // Calls visit(hit) for every raycast target under `screen`, topmost first, until it returns
 // false.
 template <typename Visitor>
@@ -167,6 +185,14 @@ std::vector<UiCanvasFrame> UiLayout::Build() {
     frames.push_back(std::move(frame));
   }
   return frames;
+}
+
+void UiLayout::Apply() {
+  for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
+    canvas->UpdateRootTransform();
+    if (canvas->renderMode() == RenderMode::WorldSpace && !canvas->eventCamera()) continue;
+    Place(canvas->transform(), Rect{}, true);
+  }
 }
 
 std::vector<UiHit> UiLayout::RaycastAll(const std::vector<UiCanvasFrame>& frames,

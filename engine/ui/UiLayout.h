@@ -58,6 +58,8 @@ struct UiHit {
 /// neither draw nor take hits.
 struct UiLayout {
   static std::vector<UiCanvasFrame> Build();
+  /// Only the placing half of Build: every widget's Transform written, nothing listed.
+  static void Apply();
   /// Every raycast target under `screen`, topmost first.
   static std::vector<UiHit> RaycastAll(const std::vector<UiCanvasFrame>& frames,
                                        const Vector2& screen);

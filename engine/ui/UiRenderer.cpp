@@ -30,7 +30,7 @@ void UiRenderer::Render() {
   if (renderer.drawsFrameContent()) {
     DrawInto(renderer.overlay());
   } else {
-    UiLayout::Build();  // widgets still land where the screen would show them
+    UiLayout::Apply();  // widgets still land where the screen would show them
   }
 }
 
