@@ -78,6 +78,12 @@ class World {
   }
   template <typename T>
   T* Find() const {
+    // Looked up several times a frame: the type's name is one object within a binary, so
+    // addresses settle it first; comparing the names (a strcmp per entry) is the fallback.
+    const char* name = typeid(T).name();
+    for (const auto& [type, subsystem] : subsystems_) {
+      if (type.name() == name) return static_cast<T*>(subsystem.get());
+    }
     for (const auto& [type, subsystem] : subsystems_) {
       if (type == typeid(T)) return static_cast<T*>(subsystem.get());
     }
