@@ -303,7 +303,11 @@ void GameManager::Update() {
       Pause();
     }
   }
-  if (coinsText) coinsText->SetText(std::to_string(PlayerPrefs::GetInt(PrefKeys::Coins)));
+  // The balance is read again only after a preferences write, not from the database each frame.
+  if (coinsText && coinsShownAt_ != PlayerPrefs::revision()) {
+    coinsShownAt_ = PlayerPrefs::revision();
+    coinsText->SetText(std::to_string(PlayerPrefs::GetInt(PrefKeys::Coins)));
+  }
   // A failed level stays failed: a late finish must not hide the fail screen.
   if (win && !isMultiplayerMode && !failed_) {
     gameover = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -267,6 +268,8 @@ class GameManager : public engine::Component {
 
   bool failed_ = false;
   std::vector<int> rewardIds_;
+  /// The preferences revision the coins text was last filled from (none yet: the maximum).
+  std::uint64_t coinsShownAt_ = ~std::uint64_t{0};
   /// Whole seconds of scaled game time already added to "GameTime" in this process.
   static inline long long countedGameSeconds_ = 0;
 };

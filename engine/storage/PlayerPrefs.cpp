@@ -11,6 +11,7 @@ namespace {
 struct Slot {
   std::unique_ptr<PreferencesStore> store;
   bool opened = false;  // by Open/OpenInMemory, not by the fallback
+  std::uint64_t revision = 0;
 };
 
 Slot& State() {
@@ -25,18 +26,25 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDirectory) {
   slot.store.reset();  // let the old connection go before a new one opens the same file
   slot.store = PreferencesStore::Open(dataDirectory);
   slot.opened = true;
+  ++slot.revision;
 }
 
 void PlayerPrefs::OpenInMemory() {
   Slot& slot = State();
   slot.store = PreferencesStore::OpenInMemory();
   slot.opened = true;
+  ++slot.revision;
 }
 
 void PlayerPrefs::Close() {
   Slot& slot = State();
   slot.store.reset();
   slot.opened = false;
+  ++slot.revision;
+}
+
+std::uint64_t PlayerPrefs::revision() {
+  return State().revision;
 }
 
 bool PlayerPrefs::IsOpen() {
@@ -50,6 +58,7 @@ PreferencesStore& PlayerPrefs::Store() {
         "PlayerPrefs used before a preferences store was opened; using a temporary in-memory "
         "store");
     slot.store = PreferencesStore::OpenInMemory();
+    ++slot.revision;
   }
   return *slot.store;
 }
@@ -60,6 +69,7 @@ std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue
 
 void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) {
   Store().SetInt(key, value);
+  ++State().revision;
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
@@ -68,6 +78,7 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
   Store().SetString(key, value);
+  ++State().revision;
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
@@ -76,10 +87,12 @@ bool PlayerPrefs::HasKey(std::string_view key) {
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
   Store().DeleteKey(key);
+  ++State().revision;
 }
 
 void PlayerPrefs::DeleteAll() {
   Store().DeleteAll();
+  ++State().revision;
 }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ class PlayerPrefs {
   static void OpenInMemory();
   static void Close();
   static bool IsOpen();
+  /// Changes with every write or delete made here and with every store opened or closed, so a
+  /// display of a stored value can skip reading it again while this stays the same.
+  static std::uint64_t revision();
 
   static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
   static void SetInt(std::string_view key, std::int32_t value);
