@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/kits/WheeledVehicle.h"
+#include "engine/physics/Rigidbody.h"
 #include "levelplay/GameManager.h"
 #include "levelplay/TrackCentreLine.h"
 #include "vehicles/VehicleStandardInput.h"
@@ -29,10 +30,24 @@ constexpr float kLostDistance = 14.0f;
 
 // The highest speed at which the car can still slow to each target ahead in time.
 float PlannedSpeed(const CentreLine& line, float progress, float speedKmh) {
+  // The hints and flags Sample would give, found by one walk up the samples rather than a
+  // search and an interpolation for each target.
+  const std::vector<CentrePoint>& points = line.points();
+  const auto search =
+      std::lower_bound(points.begin(), points.end(), progress,
+                       [](const CentrePoint& p, float d) { return p.distance < d; });
+  std::size_t before = static_cast<std::size_t>(std::max<std::ptrdiff_t>(
+      0, search - points.begin() - 1));  // the last sample short of the distance asked
+  const auto flagsAt = [&points, &before](float d) -> const CentrePoint& {
+    if (d <= points.front().distance) return points.front();
+    if (d >= points.back().distance) return points.back();
+    while (before + 1 < points.size() && points[before + 1].distance < d) ++before;
+    return points[before];
+  };
   const float horizon = std::min(kPreviewMetres, 20.0f + speedKmh * 0.8f);
-  float planned = line.Sample(progress).speed;
+  float planned = flagsAt(progress).speed;
   for (float ahead = 2.0f; ahead <= horizon; ahead += 2.0f) {
-    const CentrePoint p = line.Sample(progress + ahead);
+    const CentrePoint& p = flagsAt(progress + ahead);
     if (p.gap) continue;
     const float target = p.speed / kKmhPerMs;
     const float reachable = std::sqrt(target * target + 2.0f * kPlannedDeceleration * ahead);
@@ -106,7 +121,9 @@ void Autopilot::FixedUpdate() {
   auto* vehicle = vehicleObject->GetComponent<engine::WheeledVehicle>();
   if (!vehicle) return;
   const engine::Transform& pose = vehicleObject->transform();
-  ReportJump(pose.position());
+  if (const auto* body = vehicleObject->GetComponent<engine::Rigidbody>()) {
+    ReportJump(pose.position(), body->velocity());
+  }
   DriveCommand command =
       DecideDrive(*line_, pose.position(), pose.forward(), vehicle->speed(), state_, tuning);
   // Crawling with the pedal down (a big ring's drag, a stunt's left-over drag): tap the brake
@@ -143,9 +160,12 @@ void Autopilot::RecoverIfUpset(const engine::Transform& pose, engine::WheeledVeh
   }
 }
 
-void Autopilot::ReportJump(const Vector3& position) {
-  // No car covers 10 m in one step: it was put somewhere (a respawn or a reset).
-  const bool jumped = hasLastPosition_ && Vector3::Distance(position, lastPosition_) > 10.0f;
+void Autopilot::ReportJump(const Vector3& position, const Vector3& velocity) {
+  // No car drives 10 m in one step, but a long fall does: only a move well past what the
+  // velocity carries is a respawn or a reset.
+  const float moved = hasLastPosition_ ? Vector3::Distance(position, lastPosition_) : 0.0f;
+  const float carried = velocity.magnitude() * engine::Time::fixedDeltaTime();
+  const bool jumped = moved > 10.0f && moved > 2.0f * carried + 1.0f;
   lastPosition_ = position;
   hasLastPosition_ = true;
   if (!jumped) return;

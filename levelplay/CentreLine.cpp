@@ -1,6 +1,7 @@
 #include "levelplay/CentreLine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -8,7 +9,11 @@ namespace game {
 
 using engine::Vector3;
 
-CentreLine::CentreLine(std::vector<CentrePoint> points) : points_(std::move(points)) {}
+CentreLine::CentreLine(std::vector<CentrePoint> points) : points_(std::move(points)) {
+  for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
+    lengths_.push_back((points_[i + 1].position - points_[i].position).magnitude());
+  }
+}
 
 CentrePoint CentreLine::Sample(float distance) const {
   if (points_.empty()) return {};
@@ -33,8 +38,13 @@ float CentreLine::ProjectRange(const Vector3& position, std::size_t first, std::
                                float& bestDistanceSq) const {
   float best = points_[first].distance;
   bestDistanceSq = std::numeric_limits<float>::max();
+  float bestDistance = std::numeric_limits<float>::max();
   for (std::size_t i = first; i + 1 <= last && i + 1 < points_.size(); ++i) {
     const Vector3 a = points_[i].position;
+    // Nothing on this segment is nearer than |position - a| less its length: past the best so
+    // far (with a margin well above rounding, so the nearest is never skipped), it is passed over.
+    const float reach = bestDistance + lengths_[i];
+    if ((position - a).sqrMagnitude() > reach * reach * 1.0001f + 1e-6f) continue;
     const Vector3 ab = points_[i + 1].position - a;
     const float lengthSq = ab.sqrMagnitude();
     const float t =
@@ -42,6 +52,7 @@ float CentreLine::ProjectRange(const Vector3& position, std::size_t first, std::
     const float d = (a + ab * t - position).sqrMagnitude();
     if (d < bestDistanceSq) {
       bestDistanceSq = d;
+      bestDistance = std::sqrt(d);
       best = points_[i].distance + (points_[i + 1].distance - points_[i].distance) * t;
     }
   }

@@ -40,6 +40,7 @@ class CentreLine {
                      float& bestDistanceSq) const;
 
   std::vector<CentrePoint> points_;
+  std::vector<float> lengths_;  // of each segment, points_[i] to points_[i + 1]
 };
 
 }  // namespace game
