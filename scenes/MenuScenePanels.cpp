@@ -1,7 +1,11 @@
+#include <functional>
 #include <string>
+#include <utility>
 
+#include "common/PrefKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +17,7 @@
 #include "menus/Settings.h"
 #include "scenes/MenuSceneParts.h"
 #include "scenes/MenuSceneWidgets.h"
+#include "vehicles/controlswitch.h"
 
 namespace game::menu {
 namespace {
@@ -73,26 +78,25 @@ void BuildModePanel(MenuRefs& refs) {
 }
 
 void BuildSettingsPanel(MenuRefs& refs) {
-  engine::Image& box = Popup(*refs.canvas, "SettingsPanel", {720.0f, 520.0f});
+  engine::Image& box = Popup(*refs.canvas, "SettingsPanel", {720.0f, 610.0f});
   GameObject& panel = box.transform().parent()->gameObject();
   Transform& b = box.transform();
   Label(b, "SettingsTitle", "SETTINGS", 44, {0.5f, 1.0f}, {0.0f, -24.0f}, {600.0f, 60.0f},
         palette::kText, true);
   auto& settings = panel.AddComponent<Settings>();
   const Handle<Settings> s(settings);
-  const auto pair = [&](const char* caption, float y, const char* onName, const char* offName,
-                        void (Settings::*set)(int)) {
+  // A caption and two choices.
+  const auto choice = [&b](const char* caption, float y, const char* onName, const char* onLabel,
+                           const engine::Color& onColor, std::function<void()> onClick,
+                           const char* offName, const char* offLabel, const engine::Color& offColor,
+                           std::function<void()> offClick) {
     Label(b, std::string(caption) + "Caption", caption, 30, {0.0f, 1.0f}, {40.0f, y},
           {200.0f, 70.0f}, palette::kText, true)
         .SetAlignment(engine::TextAnchor::MiddleLeft);
-    engine::Button& on = ActionButton(b, onName, "ON", {0.0f, 1.0f}, {300.0f, y}, {170.0f, 70.0f},
-                                      palette::kPositive, [s, set] {
-                                        if (s) (s.get()->*set)(1);
-                                      });
-    engine::Button& off = ActionButton(b, offName, "OFF", {0.0f, 1.0f}, {490.0f, y},
-                                       {170.0f, 70.0f}, palette::kNegative, [s, set] {
-                                         if (s) (s.get()->*set)(0);
-                                       });
+    engine::Button& on = ActionButton(b, onName, onLabel, {0.0f, 1.0f}, {300.0f, y},
+                                      {170.0f, 70.0f}, onColor, std::move(onClick));
+    engine::Button& off = ActionButton(b, offName, offLabel, {0.0f, 1.0f}, {490.0f, y},
+                                       {170.0f, 70.0f}, offColor, std::move(offClick));
     // The lit indicator sits on the chosen button.
     const auto mark = [](engine::Button& button, const std::string& name) {
       engine::Image& dot = UiFactory::CreateImage(button.transform(), name, {}, palette::kAccent);
@@ -105,8 +109,20 @@ void BuildSettingsPanel(MenuRefs& refs) {
     return std::pair{mark(on, std::string(onName) + "Lit"),
                      mark(off, std::string(offName) + "Lit")};
   };
-  auto [soundOn, soundOff] = pair("Sound", -110.0f, "SoundOn", "SoundOff", &Settings::SetSound);
-  auto [musicOn, musicOff] = pair("Music", -200.0f, "MusicOn", "MusicOff", &Settings::SetMusic);
+  const auto onOff = [&](const char* caption, float y, const char* onName, const char* offName,
+                         void (Settings::*set)(int)) {
+    return choice(
+        caption, y, onName, "ON", palette::kPositive,
+        [s, set] {
+          if (s) (s.get()->*set)(1);
+        },
+        offName, "OFF", palette::kNegative,
+        [s, set] {
+          if (s) (s.get()->*set)(0);
+        });
+  };
+  auto [soundOn, soundOff] = onOff("Sound", -110.0f, "SoundOn", "SoundOff", &Settings::SetSound);
+  auto [musicOn, musicOff] = onOff("Music", -200.0f, "MusicOn", "MusicOff", &Settings::SetMusic);
   settings.soundon = soundOn;
   settings.soundoff = soundOff;
   settings.musicon = musicOn;
@@ -132,6 +148,23 @@ void BuildSettingsPanel(MenuRefs& refs) {
                                      {380.0f, -290.0f}, {200.0f, 70.0f}, palette::kAccent, true)
                                    .gameObject());
   }
+  // The steering layout the levels show; the ticks start on the stored choice.
+  auto& layout = panel.AddComponent<controlswitch>();
+  const Handle<controlswitch> c(layout);
+  auto [arrowsTick, wheelTick] = choice(
+      "Controls", -380.0f, "ControlArrows", "ARROWS", palette::kPrimary,
+      [c] {
+        if (c) c->LeftRight();
+      },
+      "ControlWheel", "WHEEL", palette::kPrimary,
+      [c] {
+        if (c) c->Streeing();
+      });
+  layout.tick = {arrowsTick, wheelTick};
+  const bool wheel = engine::PlayerPrefs::GetInt(PrefKeys::CarControl) == 1;
+  arrowsTick->SetActive(!wheel);
+  wheelTick->SetActive(wheel);
+
   ActionButton(b, "SettingsClose", "Close", {0.5f, 0.0f}, {0.0f, 30.0f}, {240.0f, 76.0f},
                palette::kPrimary, [s] {
                  if (s) s->Back();

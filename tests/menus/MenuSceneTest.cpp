@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiTestDriver.h"
 #include "garage/CustomizationManager.h"
 #include "garage/VehicleInfo.h"
 #include "garage/VehicleSelection.h"
@@ -22,8 +23,10 @@ using engine::GameObject;
 
 class MenuSceneTest : public MenuTest {
  protected:
-  MenuSceneTest() {
+  /// `carControl`: the stored steering layout when the menu loads.
+  explicit MenuSceneTest(int carControl = 0) {
     engine::PlayerPrefs::SetInt(PrefKeys::PrivacyPolicy, 1);
+    engine::PlayerPrefs::SetInt(PrefKeys::CarControl, carControl);
     RegisterMenuScene();
     engine::SceneManager::LoadScene(1);
     w.Frames(2);
@@ -74,6 +77,40 @@ TEST_F(MenuSceneTest, TheMenuOpensOnItsMainPanelAndItsPanelsAreWired) {
   }
   EXPECT_EQ(menu->Tutorial.size(), 3u);
   EXPECT_TRUE(menu->dailyRewards);
+}
+
+GameObject& Named(const std::string& name) {
+  GameObject* object = engine::UiTestDriver::FindByNameIncludingInactive(name);
+  EXPECT_NE(object, nullptr) << name;
+  return *object;
+}
+
+void Press(const std::string& name) {
+  Named(name).GetComponent<engine::Button>()->onClick.Invoke();
+}
+
+// The settings panel's layout choice writes the key the levels read, and its tick follows it.
+TEST_F(MenuSceneTest, TheSettingsPanelChoosesTheSteeringLayout) {
+  EXPECT_TRUE(Named("ControlArrowsLit").activeSelf());
+  EXPECT_FALSE(Named("ControlWheelLit").activeSelf());
+  Press("ControlWheel");
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::CarControl), 1);
+  EXPECT_TRUE(Named("ControlWheelLit").activeSelf());
+  EXPECT_FALSE(Named("ControlArrowsLit").activeSelf());
+  Press("ControlArrows");
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::CarControl), 0);
+  EXPECT_TRUE(Named("ControlArrowsLit").activeSelf());
+  EXPECT_FALSE(Named("ControlWheelLit").activeSelf());
+}
+
+class WheelLayoutMenuSceneTest : public MenuSceneTest {
+ protected:
+  WheelLayoutMenuSceneTest() : MenuSceneTest(1) {}
+};
+
+TEST_F(WheelLayoutMenuSceneTest, AStoredWheelLayoutIsTickedWhenTheMenuLoads) {
+  EXPECT_TRUE(Named("ControlWheelLit").activeSelf());
+  EXPECT_FALSE(Named("ControlArrowsLit").activeSelf());
 }
 
 }  // namespace
