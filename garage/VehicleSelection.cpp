@@ -9,6 +9,7 @@
 #include "common/PrefKeys.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/math/Quaternion.h"
@@ -88,8 +89,29 @@ void VehicleSelection::Show(int index, bool shown) {
   if (nameText && shown && index < static_cast<int>(names.size())) nameText->SetText(names[index]);
 }
 
+int VehicleSelection::StoredOpenVehicle() const {
+  const int stored = PlayerPrefs::GetInt(PrefKeys::CurrentVehicle);
+  if (stored < 0 || stored >= vehicleCount()) {
+    engine::Debug::LogWarning("VehicleSelection: stored CurrentVehicle " + std::to_string(stored) +
+                              " is out of range, showing vehicle 0");
+    return 0;
+  }
+  return stored == 0 || PlayerPrefs::GetInt(PrefKeys::VehicleUnlocked(stored)) != 0 ? stored : 0;
+}
+
+void VehicleSelection::JumpTo(int index) {
+  pos.x = -kSpacing * static_cast<float>(index);
+  if (objpar) {
+    engine::Vector3 p = objpar->transform().localPosition();
+    p.x = pos.x;
+    objpar->transform().SetLocalPosition(p);
+  }
+}
+
 void VehicleSelection::OnEnable() {
-  currentVehicle = 0;
+  // The garage opens on the vehicle the player drives, so Continue keeps it.
+  openedOn_ = StoredOpenVehicle();
+  currentVehicle = openedOn_;
   SetGarageVehicle();
   selectvehicle = false;
   coins = PlayerPrefs::GetInt(PrefKeys::Coins);
@@ -97,13 +119,8 @@ void VehicleSelection::OnEnable() {
   PlayerPrefs::SetInt(PrefKeys::CarSelectionPanel, 1);
 
   SetActive(allcars, true);
-  Show(0, true);
-  if (objpar) {
-    engine::Vector3 p = objpar->transform().localPosition();
-    p.x = 0.0f;
-    objpar->transform().SetLocalPosition(p);
-  }
-  pos.x = 0.0f;
+  Show(currentVehicle, true);
+  JumpTo(currentVehicle);
 
   const int c = PlayerPrefs::GetInt(PrefKeys::WatchAdCount);
   PlayerPrefs::SetInt(PrefKeys::WatchAdCount, c >= 5 ? 5 : c + 1);
@@ -128,14 +145,11 @@ void VehicleSelection::VehicleOffer() {
     SetActive(Selectionpanel, false);
     SetActive(watchvideopanelpanel, true);
     Show(currentVehicle, false);
-    pos.x -= kSpacing * static_cast<float>(d);
+    pos.x = -kSpacing * static_cast<float>(d);
     currentVehicle = d;
     SetGarageVehicle();
     Show(d, true);
   } else {
-    pos.x = 0.0f;
-    currentVehicle = 0;
-    SetGarageVehicle();
     SetActive(watchvideopanelpanel, false);
     SetActive(Selectionpanel, true);
   }
@@ -297,13 +311,15 @@ void VehicleSelection::backselection1() {
   if (d < 0) {
     Show(currentVehicle, true);
   } else {
-    currentVehicle = 0;
+    currentVehicle = openedOn_;
     SetGarageVehicle();
-    pos.x += kSpacing * static_cast<float>(d);
-    Show(0, true);
+    pos.x = -kSpacing * static_cast<float>(openedOn_);
+    Show(openedOn_, true);
   }
   SetActive(watchvideopanelpanel, false);
   SetActive(Selectionpanel, true);
+  SetActive(perivous, currentVehicle > 0);
+  SetActive(next, currentVehicle < vehicleCount() - 1);
   LockDisplay();
   SoundManager::Click();
 }

@@ -121,7 +121,13 @@ class VehicleSelection : public engine::Component {
   void SetGarageVehicle() const;
   void ShowCoins();
   int vehicleCount() const { return static_cast<int>(prices.size()); }
+  /// The player's stored vehicle when it is open, else 0; an out-of-range one is logged.
+  int StoredOpenVehicle() const;
+  /// Places the row so that `index` stands in front of the camera at once.
+  void JumpTo(int index);
 
+  /// The vehicle this visit opened on; declining the offer returns to it.
+  int openedOn_ = 0;
   int coinRegistration_ = 0;
   int offerRegistration_ = 0;
 };

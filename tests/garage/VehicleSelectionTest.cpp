@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "garage/VehicleSelection.h"
 #include "tests/garage/GarageFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace game::test {
 namespace {
@@ -208,6 +209,60 @@ TEST_F(VehicleSelectionTest, BackAndReturnShowsVehicleZeroAgain) {
   EXPECT_TRUE(g.vehicles[0]->activeSelf());
   EXPECT_FALSE(g.vehicles[2]->activeSelf());
   EXPECT_TRUE(g.selectButton->activeSelf());
+}
+
+struct StartCase {
+  const char* name;
+  int stored;
+  bool open;  // "Vehicle" + stored is 1
+  int shown;
+  int logLines;
+};
+
+class StartTest : public VehicleSelectionTest, public ::testing::WithParamInterface<StartCase> {};
+
+// The garage opens on the player's vehicle, so pressing Continue keeps it.
+TEST_P(StartTest, OpensOnTheStoredVehicleWhenItIsOpen) {
+  const StartCase& c = GetParam();
+  PlayerPrefs::SetInt(PrefKeys::CurrentVehicle, c.stored);
+  if (c.open) PlayerPrefs::SetInt(PrefKeys::VehicleUnlocked(c.stored), 1);
+  VehicleSelection& g = Make();
+  engine::test::LogCapture log;
+  Open(g, 1);
+  EXPECT_EQ(log.CountContaining("stored CurrentVehicle"), c.logLines);
+  EXPECT_EQ(g.currentVehicle, c.shown);
+  EXPECT_EQ(DatabaseManager::instance->currentVehicle, c.shown);
+  EXPECT_TRUE(g.vehicles[c.shown]->activeSelf());
+  EXPECT_FLOAT_EQ(g.objpar->transform().localPosition().x, -20.0f * static_cast<float>(c.shown));
+  EXPECT_EQ(g.perivous->activeSelf(), c.shown > 0);
+  EXPECT_TRUE(g.selectButton->activeSelf());
+  g.Continue();
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::CurrentVehicle), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, StartTest,
+                         ::testing::Values(StartCase{"openVehicle", 5, true, 5, 0},
+                                           StartCase{"lastVehicle", 28, true, 28, 0},
+                                           StartCase{"lockedVehicle", 5, false, 0, 0},
+                                           StartCase{"pastTheRow", 29, true, 0, 1},
+                                           StartCase{"negative", -3, false, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VehicleSelectionTest, DecliningTheOfferReturnsToThePlayersVehicle) {
+  PlayerPrefs::SetInt(PrefKeys::CurrentVehicle, 7);
+  PlayerPrefs::SetInt(PrefKeys::VehicleUnlocked(7), 1);
+  PlayerPrefs::SetInt(PrefKeys::WatchAdCount, 4);
+  VehicleSelection& g = Make();
+  Open(g, 1);
+  ASSERT_TRUE(g.watchvideopanelpanel->activeSelf());
+  EXPECT_EQ(g.currentVehicle, 2);
+  EXPECT_FALSE(g.vehicles[7]->activeSelf());
+  g.backselection1();
+  EXPECT_EQ(g.currentVehicle, 7);
+  EXPECT_FLOAT_EQ(g.pos.x, -140.0f);
+  EXPECT_TRUE(g.vehicles[7]->activeSelf());
+  EXPECT_FALSE(g.vehicles[2]->activeSelf());
+  EXPECT_TRUE(g.perivous->activeSelf());
 }
 
 }  // namespace
