@@ -45,7 +45,9 @@ bool RimsPanel::Owned(int rim) const {
 
 void RimsPanel::ButtonState() {
   const bool owned = Owned(currentRim);
-  SetActive(select, owned);
+  const bool fitted = owned && currentRim == startRim;
+  SetActive(select, owned && !fitted);
+  SetActive(applied, fitted);
   SetActive(watchvideoad, !owned && IsVideoRim(currentRim));
   SetActive(buy, !owned && !IsVideoRim(currentRim));
 }

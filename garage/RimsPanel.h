@@ -25,6 +25,8 @@ class RimsPanel : public engine::Component {
   /// Coin price of any coin rim.
   int upgradeCost = 0;
   engine::Handle<engine::GameObject> select;
+  /// Stands where `select` would when the browsed rim is the one already fitted.
+  engine::Handle<engine::GameObject> applied;
   engine::Handle<engine::GameObject> buy;
   engine::Handle<engine::GameObject> watchvideoad;
   engine::Handle<engine::GameObject> confirmationPanel;

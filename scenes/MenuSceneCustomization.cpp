@@ -268,6 +268,12 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
         });
     const TakeButtons t = Takes(dock.transform(), "Rim", r, rims.confirmationPanel, data.rimPrice);
     rims.select = t.select;
+    engine::Image& fitted = Panel(dock.transform(), "RimApplied", {300.0f, 76.0f}, {0.5f, 0.0f},
+                                  {0.0f, 100.0f}, palette::kPanelLight);
+    Label(fitted.transform(), "RimAppliedText", "FITTED", 32, {0.5f, 0.5f}, {0.0f, 0.0f},
+          {280.0f, 70.0f}, palette::kPositive, true);
+    fitted.gameObject().SetActive(false);
+    rims.applied = fitted.gameObject();
     rims.buy = t.buy;
     rims.watchvideoad = t.watch;
     rims.confirmationPanel1 = Waiting(panel.transform(), "RimWaiting");

@@ -113,6 +113,7 @@ class RimsPanelTest : public CustomizationTest {
     auto& r = panel.AddComponent<RimsPanel>();
     r.upgradeCost = 600;
     r.select = Object("Select", false);
+    r.applied = Object("Applied", false);
     r.buy = Object("Buy", false);
     r.watchvideoad = Object("Watch", false);
     r.confirmationPanel = Object("Confirm", true);
@@ -122,6 +123,8 @@ class RimsPanelTest : public CustomizationTest {
     return r;
   }
   static std::string Shown(const RimsPanel& r) {
+    EXPECT_FALSE(r.select->activeSelf() && r.applied->activeSelf());
+    if (r.applied->activeSelf()) return "applied";
     if (r.select->activeSelf()) return "select";
     if (r.buy->activeSelf()) return "buy";
     return r.watchvideoad->activeSelf() ? "watch" : "none";
@@ -130,11 +133,26 @@ class RimsPanelTest : public CustomizationTest {
 
 TEST_F(RimsPanelTest, ShowsOneTakeButtonPerRim) {
   RimsPanel& r = Open();
-  EXPECT_EQ(Shown(r), "select");
+  EXPECT_EQ(Shown(r), "applied");
   r.Next();
   EXPECT_EQ(Shown(r), "buy");
   r.Next();
   EXPECT_EQ(Shown(r), "watch");
+}
+
+// The fitted rim shows that it is fitted; another owned rim offers TAKE.
+TEST_F(RimsPanelTest, TheFittedRimShowsItsAppliedState) {
+  PlayerPrefs::SetInt(PrefKeys::VehicleRims("vehicle8Data", 3), 1);
+  info->ApplyRim(3);
+  RimsPanel& r = Open();
+  EXPECT_EQ(Shown(r), "applied");
+  for (int i = 0; i < 3; ++i) r.Previous();
+  EXPECT_EQ(Shown(r), "select");
+  r.Next();
+  EXPECT_EQ(Shown(r), "buy");
+  r.Next();
+  r.Next();
+  EXPECT_EQ(Shown(r), "applied");
 }
 
 TEST_F(RimsPanelTest, BuyingWithExactlyThePriceOwnsTheRimForThisVehicleOnly) {
