@@ -34,6 +34,7 @@
 #include "garage/VehicleSelection.h"
 #include "menus/DailyRewards.h"
 #include "menus/MainMenu.h"
+#include "scenes/BannerClearance.h"
 #include "scenes/MenuSceneParts.h"
 #include "scenes/MenuSceneWidgets.h"
 #include "services/Services.h"
@@ -249,8 +250,13 @@ void BuildMenuScene() {
   menu::GarageRow row = menu::BuildGarageRow();
 
   GameObject& canvasObject = UiFactory::CreateCanvas("MenuCanvas");
+  // Every screen lives in the part of the canvas the banner leaves free.
+  GameObject& screens = GameObject::Create("MenuScreens");
+  screens.transform().SetParent(&canvasObject.transform(), false);
+  engine::RectTransform::Require(screens).StretchToParent();
+  screens.AddComponent<BannerClearance>();
   MenuRefs refs;
-  refs.canvas = &canvasObject.transform();
+  refs.canvas = &screens.transform();
   GameObject& menuObject = GameObject::Create("MainMenu");
   MainMenu& mainMenu = menuObject.AddComponent<MainMenu>();
   refs.mainMenu = mainMenu;
@@ -276,7 +282,7 @@ void BuildMenuScene() {
   refs.notEnoughCash->transform().SetAsLastSibling();
   IAPPanel& store = CreateStorePanel(*refs.canvas);
   refs.storePanel = store.gameObject();
-  canvasObject.transform().Find("LoadingPanel")->SetAsLastSibling();
+  screens.transform().Find("LoadingPanel")->SetAsLastSibling();
 
   mainMenu.mainPanel = refs.mainPanel;
   mainMenu.modePanel = refs.modePanel;

@@ -6,7 +6,9 @@
 #include "common/PrefKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
 #include "garage/CustomizationManager.h"
 #include "garage/VehicleInfo.h"
@@ -111,6 +113,19 @@ class WheelLayoutMenuSceneTest : public MenuSceneTest {
 TEST_F(WheelLayoutMenuSceneTest, AStoredWheelLayoutIsTickedWhenTheMenuLoads) {
   EXPECT_TRUE(Named("ControlWheelLit").activeSelf());
   EXPECT_FALSE(Named("ControlArrowsLit").activeSelf());
+}
+
+// A banner 50 pixels high covers 100 canvas units of a 360-pixel screen: the screens give up
+// the 50 the layout does not already leave free, and nothing on a tall screen.
+TEST_F(MenuSceneTest, TheScreensStayBelowTheBannerOnASmallWindow) {
+  const auto& screens = *Named("MenuScreens").GetComponent<engine::RectTransform>();
+  EXPECT_EQ(Named("MainPanel").transform().parent(), &Named("MenuScreens").transform());
+  for (const auto& [height, top] : {std::pair{360, -50.0f}, std::pair{720, 0.0f}}) {
+    engine::Screen::SetResolution(height * 16 / 9, height);
+    w.Frames(1);
+    EXPECT_FLOAT_EQ(screens.offsetMax().y, top) << height;
+  }
+  engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 
 }  // namespace
