@@ -29,7 +29,10 @@ autoplay_level() {
   # A clean run: the line the level sets is drivable without falling off or turning over.
   grep -q "Autopilot: vehicle put back\|Autopilot: vehicle upset" "$data/log.txt" &&
     fail "$file: not a clean run: $(grep -h 'Autopilot' "$data/log.txt" | tr '\n' ' ')"
-  [ "$(pref "$data" "Mode${mode}LevelsUnlocked")" = "$((level + 1))" ] ||
+  # The career's last level (19) has no next one to unlock.
+  local unlocked=$((level + 1))
+  [ "$mode" = 0 ] && [ "$level" = 19 ] && unlocked=19
+  [ "$(pref "$data" "Mode${mode}LevelsUnlocked")" = "$unlocked" ] ||
     fail "$file: Mode${mode}LevelsUnlocked is $(pref "$data" "Mode${mode}LevelsUnlocked")"
   coins=$(expected_coins "$levels/$file.json")
   [ "$(pref "$data" Coins)" = "$coins" ] || fail "$file: Coins $(pref "$data" Coins), expected $coins"

@@ -2,17 +2,8 @@
 # each day's prize, the double by video on the coin days, and a second claim on the same day
 # refused. A day passes by moving the stored claim time back 24 hours between starts.
 source "$(dirname "$0")/common.sh"
-here="$(cd "$(dirname "$0")" && pwd)"
-settings_src="${SKYRAMP_SOURCE_DIR:-$here/../..}/assets/settings.json"
-python3 - "$settings_src" "$scratch/settings.json" <<'PY'
-import json, sys
-s = json.load(open(sys.argv[1]))
-ads = s.setdefault("sdk", {}).setdefault("ads", {})
-for kind in ("interstitial", "appOpen"):
-    ads.setdefault(kind, {})["fill"] = "never"
-s["sdk"].setdefault("network", {})["reachability"] = "lan"
-json.dump(s, open(sys.argv[2], "w"))
-PY
+source "$(dirname "$0")/menu_common.bash"
+menu_settings
 d="$scratch/d"
 
 # Coins a claim pays, and what its double adds, per day 1-8.

@@ -2,26 +2,10 @@
 # the garage offering vehicle 3 for a video; the rims and vinyl panels' coin and video paths;
 # leaving the panels with Back keeps the record as it was.
 source "$(dirname "$0")/common.sh"
-here="$(cd "$(dirname "$0")" && pwd)"
-settings_src="${SKYRAMP_SOURCE_DIR:-$here/../..}/assets/settings.json"
-python3 - "$settings_src" "$scratch/settings.json" <<'PY'
-import json, sys
-s = json.load(open(sys.argv[1]))
-ads = s.setdefault("sdk", {}).setdefault("ads", {})
-for kind in ("interstitial", "appOpen"):
-    ads.setdefault(kind, {})["fill"] = "never"
-s["sdk"].setdefault("network", {})["reachability"] = "lan"
-json.dump(s, open(sys.argv[2], "w"))
-PY
+source "$(dirname "$0")/menu_common.bash"
+menu_settings
 video='waitfor log "PardoAdsManager --> Callback: RewardedVideoAvailabilityChangedEvent() available:True" 30'
 
-run() {
-  local name=$1; shift
-  "$skyramp" --headless --data-dir "$scratch/$name" --settings "$scratch/settings.json" \
-    --set PRIVACYPOLICEY=1 --set Tutorial=1 --script "$scratch/$name.txt" \
-    --log-file "$scratch/$name.log" "$@" 2>"$scratch/$name.err" ||
-    fail "run $name failed: $(grep '^script' "$scratch/$name.err" || tail -n 3 "$scratch/$name.err")"
-}
 
 cat >"$scratch/awards.txt" <<TXT
 waitfor scene 1 30

@@ -4,18 +4,8 @@
 source "$(dirname "$0")/common.sh"
 source_dir="${SKYRAMP_SOURCE_DIR:-$(dirname "$0")/../..}"
 cp -r "$source_dir/assets" "$scratch/assets"
-python3 - "$source_dir/assets/settings.json" "$scratch/settings.json" <<'PY'
-import json, sys
-settings = json.load(open(sys.argv[1]))
-for path, value in (("sdk.ads.interstitial.fill", "never"), ("sdk.ads.appOpen.fill", "never"),
-                    ("sdk.network.reachability", "lan")):
-    node = settings
-    *parents, leaf = path.split(".")
-    for key in parents:
-        node = node.setdefault(key, {})
-    node[leaf] = value
-json.dump(settings, open(sys.argv[2], "w"))
-PY
+settings "$scratch/settings.json" 'sdk.ads.interstitial.fill="never"' \
+  'sdk.ads.appOpen.fill="never"' 'sdk.network.reachability="lan"'
 
 # level_file JSON: career level 0 of the scratch assets.
 level_file() { printf '%s\n' "$1" > "$scratch/assets/levels/career_00.json"; }

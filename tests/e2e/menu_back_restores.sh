@@ -4,25 +4,9 @@
 # kept by video, design 0, stance bought unmoved) must record the same values; taking the
 # previews instead records different ones, so the previews really changed the model.
 source "$(dirname "$0")/common.sh"
-here="$(cd "$(dirname "$0")" && pwd)"
-settings_src="${SKYRAMP_SOURCE_DIR:-$here/../..}/assets/settings.json"
-python3 - "$settings_src" "$scratch/settings.json" <<'PY'
-import json, sys
-s = json.load(open(sys.argv[1]))
-ads = s.setdefault("sdk", {}).setdefault("ads", {})
-for kind in ("interstitial", "appOpen"):
-    ads.setdefault(kind, {})["fill"] = "never"
-s["sdk"].setdefault("network", {})["reachability"] = "lan"
-json.dump(s, open(sys.argv[2], "w"))
-PY
+source "$(dirname "$0")/menu_common.bash"
+menu_settings
 
-run() {
-  local name=$1
-  "$skyramp" --headless --data-dir "$scratch/$name" --settings "$scratch/settings.json" \
-    --set PRIVACYPOLICEY=1 --set Tutorial=1 --set Coins=400 --script "$scratch/$name.txt" \
-    --log-file "$scratch/$name.log" 2>"$scratch/$name.err" ||
-    fail "run $name failed: $(grep '^script' "$scratch/$name.err" || tail -n 3 "$scratch/$name.err")"
-}
 
 opening='waitfor scene 1 30
 waitfor log "PardoAdsManager --> Callback: RewardedVideoAvailabilityChangedEvent() available:True" 30
@@ -56,7 +40,7 @@ TXT
 
 # Untouched: the values the garage starts from.
 { echo "$opening"; takes "" "" ""; } >"$scratch/plain.txt"
-run plain
+run plain --set Coins=400
 
 # Every preview undone with Back, then the same takes.
 {
@@ -91,7 +75,7 @@ expect pref Coins 400
 TXT
   takes "" "" ""
 } >"$scratch/undone.txt"
-run undone
+run undone --set Coins=400
 
 # The previews taken.
 {
@@ -101,7 +85,7 @@ frames 5" "drag VinylPicker 150 -120 0.3
 frames 5" "drag StanceSlider 120 0 0.3
 frames 5"
 } >"$scratch/taken.txt"
-run taken
+run taken --set Coins=400
 
 python3 - "$scratch" <<'PY' || fail "Back did not put the model back"
 import struct, sys

@@ -3,17 +3,8 @@
 # the future (the clock was set back) opens it too, a stored day outside 1-7 starts again at
 # day 1, and the double offered in a later visit, before any claim, pays nothing.
 source "$(dirname "$0")/common.sh"
-here="$(cd "$(dirname "$0")" && pwd)"
-settings_src="${SKYRAMP_SOURCE_DIR:-$here/../..}/assets/settings.json"
-python3 - "$settings_src" "$scratch/settings.json" <<'PY'
-import json, sys
-s = json.load(open(sys.argv[1]))
-ads = s.setdefault("sdk", {}).setdefault("ads", {})
-for kind in ("interstitial", "appOpen"):
-    ads.setdefault(kind, {})["fill"] = "never"
-s["sdk"].setdefault("network", {})["reachability"] = "lan"
-json.dump(s, open(sys.argv[2], "w"))
-PY
+source "$(dirname "$0")/menu_common.bash"
+menu_settings
 cat >"$scratch/claim.txt" <<'TXT'
 waitfor scene 1 30
 click DailyRewardButton

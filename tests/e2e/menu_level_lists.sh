@@ -2,16 +2,7 @@
 # clicked where it stands: for open levels in each scroll band of the career and kids lists, the
 # highlighted card is clicked after the slide and starts that level.
 source "$(dirname "$0")/common.sh"
-here="$(cd "$(dirname "$0")" && pwd)"
-settings_src="${SKYRAMP_SOURCE_DIR:-$here/../..}/assets/settings.json"
-python3 - "$settings_src" "$scratch/settings.json" <<'PY'
-import json, sys
-s = json.load(open(sys.argv[1]))
-ads = s.setdefault("sdk", {}).setdefault("ads", {})
-for kind in ("interstitial", "appOpen"):
-    ads.setdefault(kind, {})["fill"] = "never"
-json.dump(s, open(sys.argv[2], "w"))
-PY
+settings "$scratch/settings.json" 'sdk.ads.interstitial.fill="never"' 'sdk.ads.appOpen.fill="never"'
 # mode | the list's way in | button prefix | highest open level
 while read -r mode way prefix open; do
   name="$prefix$open"

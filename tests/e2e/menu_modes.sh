@@ -3,25 +3,9 @@
 # through the garage to its own list; free ride goes from the garage's Continue straight into
 # scene 2; each list's Back goes where it came from.
 source "$(dirname "$0")/common.sh"
-here="$(cd "$(dirname "$0")" && pwd)"
-settings_src="${SKYRAMP_SOURCE_DIR:-$here/../..}/assets/settings.json"
-python3 - "$settings_src" "$scratch/settings.json" <<'PY'
-import json, sys
-s = json.load(open(sys.argv[1]))
-ads = s.setdefault("sdk", {}).setdefault("ads", {})
-for kind in ("interstitial", "appOpen"):
-    ads.setdefault(kind, {})["fill"] = "never"
-s["sdk"].setdefault("network", {})["reachability"] = "lan"
-json.dump(s, open(sys.argv[2], "w"))
-PY
+source "$(dirname "$0")/menu_common.bash"
+menu_settings
 
-run() {
-  local name=$1; shift
-  "$skyramp" --headless --data-dir "$scratch/$name" --settings "$scratch/settings.json" \
-    --set PRIVACYPOLICEY=1 --set Tutorial=1 --script "$scratch/$name.txt" \
-    --log-file "$scratch/$name.log" "$@" 2>"$scratch/$name.err" ||
-    fail "run $name failed: $(grep '^script' "$scratch/$name.err" || tail -n 3 "$scratch/$name.err")"
-}
 
 cat >"$scratch/kids.txt" <<'TXT'
 waitfor scene 1 30

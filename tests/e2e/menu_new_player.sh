@@ -2,19 +2,11 @@
 # with the autopilot, buys and customizes vehicle 2 and starts level 1 with it; the second finds
 # the purchase, the upgrades, the paint and the rim still there, in the store and the record.
 source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/menu_common.bash"
 here="$(cd "$(dirname "$0")" && pwd)"
-settings_src="${SKYRAMP_SOURCE_DIR:-$here/../..}/assets/settings.json"
 
 # Only rewarded videos fill, so no interstitial or app-open ad covers the menus.
-python3 - "$settings_src" "$scratch/settings.json" <<'PY'
-import json, sys
-s = json.load(open(sys.argv[1]))
-ads = s.setdefault("sdk", {}).setdefault("ads", {})
-for kind in ("interstitial", "appOpen"):
-    ads.setdefault(kind, {})["fill"] = "never"
-s["sdk"].setdefault("network", {})["reachability"] = "lan"
-json.dump(s, open(sys.argv[2], "w"))
-PY
+menu_settings
 
 run() {
   local name=$1; shift

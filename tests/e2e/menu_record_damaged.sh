@@ -2,23 +2,9 @@
 # vehicle's own look; what was bought stays owned, so the rim is taken again for free and a
 # sound record replaces the damaged one.
 source "$(dirname "$0")/common.sh"
-here="$(cd "$(dirname "$0")" && pwd)"
-settings_src="${SKYRAMP_SOURCE_DIR:-$here/../..}/assets/settings.json"
-python3 - "$settings_src" "$scratch/settings.json" <<'PY'
-import json, sys
-s = json.load(open(sys.argv[1]))
-ads = s.setdefault("sdk", {}).setdefault("ads", {})
-for kind in ("interstitial", "appOpen"):
-    ads.setdefault(kind, {})["fill"] = "never"
-json.dump(s, open(sys.argv[2], "w"))
-PY
-run() {
-  local name=$1; shift
-  "$skyramp" --headless --data-dir "$scratch/d" --settings "$scratch/settings.json" \
-    --set PRIVACYPOLICEY=1 --set Tutorial=1 --script "$scratch/$name.txt" \
-    --log-file "$scratch/$name.log" "$@" 2>"$scratch/$name.err" ||
-    fail "run $name failed: $(grep '^script' "$scratch/$name.err" || tail -n 3 "$scratch/$name.err")"
-}
+source "$(dirname "$0")/menu_common.bash"
+settings "$scratch/settings.json" 'sdk.ads.interstitial.fill="never"' 'sdk.ads.appOpen.fill="never"'
+data_dir="$scratch/d"  # every run continues the same player
 rim() {
   python3 - "$scratch/d/vehicle1Data" <<'PY'
 import struct, sys

@@ -2,16 +2,7 @@
 # quality 1 (MEDIUM); quality HIGH and sound off chosen then are shown again in the second start.
 # A stored quality is kept while the privacy policy waits to be accepted.
 source "$(dirname "$0")/common.sh"
-here="$(cd "$(dirname "$0")" && pwd)"
-settings_src="${SKYRAMP_SOURCE_DIR:-$here/../..}/assets/settings.json"
-python3 - "$settings_src" "$scratch/settings.json" <<'PY'
-import json, sys
-s = json.load(open(sys.argv[1]))
-ads = s.setdefault("sdk", {}).setdefault("ads", {})
-for kind in ("interstitial", "appOpen"):
-    ads.setdefault(kind, {})["fill"] = "never"
-json.dump(s, open(sys.argv[2], "w"))
-PY
+settings "$scratch/settings.json" 'sdk.ads.interstitial.fill="never"' 'sdk.ads.appOpen.fill="never"'
 cat >"$scratch/choose.txt" <<'TXT'
 waitfor scene 1 30
 expect pref QualityLevel 1

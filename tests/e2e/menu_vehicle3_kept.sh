@@ -3,17 +3,9 @@
 # claimed, and the store, the record and the garage still hold the purchase, the two engine
 # levels, the paint and monster rim 1; scene 2 builds and drives the vehicle from its record.
 source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/menu_common.bash"
 here="$(cd "$(dirname "$0")" && pwd)"
-settings_src="${SKYRAMP_SOURCE_DIR:-$here/../..}/assets/settings.json"
-python3 - "$settings_src" "$scratch/settings.json" <<'PY'
-import json, sys
-s = json.load(open(sys.argv[1]))
-ads = s.setdefault("sdk", {}).setdefault("ads", {})
-for kind in ("interstitial", "appOpen"):
-    ads.setdefault(kind, {})["fill"] = "never"
-s["sdk"].setdefault("network", {})["reachability"] = "lan"
-json.dump(s, open(sys.argv[2], "w"))
-PY
+menu_settings
 
 run() {
   local name=$1; shift
