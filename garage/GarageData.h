@@ -9,7 +9,7 @@ namespace game {
 /// The garage's numbers for one vehicle.
 struct GarageVehicleData {
   int price = 0;
-  /// Specification bars of the vehicle selection, 0–1.
+  /// Rating bars (speed, handling, ...) of the vehicle selection, 0–1.
   float race = 0.5f;
   float brake = 0.5f;
   float handling = 0.5f;

@@ -20,7 +20,7 @@ class Transform;
 namespace game {
 
 /// The garage's first panel: the 29 models in a row 20 units apart on a common parent, one
-/// shown at a time and turning, its specification bars, buying with coins, the vehicle offer
+/// shown at a time and turning, its rating bars, buying with coins, the vehicle offer
 /// of every fifth opening (unlocked by a rewarded video), a rewarded coin offer, and Continue,
 /// which stores the shown vehicle and moves on by mode.
 class VehicleSelection : public engine::Component {
