@@ -1,7 +1,10 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "common/PrefKeys.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
@@ -42,8 +45,24 @@ GameObject& Piece(Transform& parent, const char* name, std::shared_ptr<engine::M
   return piece;
 }
 
-/// A mechanic in overalls beside the vehicle, built from a few primitives.
-GameObject& Figure(Transform& parent, int index) {
+/// How far from its turning axis the model reaches across the floor, metres.
+float TurningRadius(const GameObject& model) {
+  const engine::Vector3 axis = model.transform().position();
+  float radius = 0.0f;
+  for (const auto* renderer : model.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    const engine::Bounds box = renderer->bounds();
+    for (const float x : {box.min().x, box.max().x}) {
+      for (const float z : {box.min().z, box.max().z}) {
+        radius = std::max(radius, std::hypot(x - axis.x, z - axis.z));
+      }
+    }
+  }
+  return radius;
+}
+
+/// A mechanic in overalls a step beside the vehicle, clear of it as the model turns, built
+/// from a few primitives.
+GameObject& Figure(Transform& parent, int index, float turningRadius) {
   static const auto overalls =
       engine::Material::Create(engine::ShaderKind::Lit, {0.16f, 0.40f, 0.85f, 1.0f}, "Overalls");
   static const auto skin =
@@ -52,7 +71,11 @@ GameObject& Figure(Transform& parent, int index) {
       engine::Material::Create(engine::ShaderKind::Lit, palette::kAccent, "Cap");
   GameObject& figure = GameObject::Create("Character" + std::to_string(index + 1));
   figure.transform().SetParent(&parent, false);
-  figure.transform().SetLocalPosition({20.0f * static_cast<float>(index) + 3.0f, 0.0f, 1.2f});
+  // Towards the camera's right and a little forward, one step past the model's reach.
+  constexpr float kStep = 0.6f;
+  const engine::Vector3 side = engine::Vector3{3.0f, 0.0f, 1.2f}.normalized();
+  figure.transform().SetLocalPosition(engine::Vector3{20.0f * static_cast<float>(index), 0, 0} +
+                                      side * (turningRadius + kStep));
   Transform& f = figure.transform();
   Piece(f, "Legs", engine::MeshFactory::Box({0.36f, 0.8f, 0.22f}), overalls, {0, 0.4f, 0});
   Piece(f, "Torso", engine::MeshFactory::Box({0.46f, 0.62f, 0.26f}), overalls, {0, 1.1f, 0});
@@ -116,7 +139,7 @@ GarageRow BuildGarageRow() {
     AttachVehicleInfo(i, model);
     model.SetActive(false);
     row.vehicles.emplace_back(model);
-    row.figures.emplace_back(Figure(objpar.transform(), i));
+    row.figures.emplace_back(Figure(objpar.transform(), i, TurningRadius(model)));
   }
   allcars.SetActive(false);
   return row;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -6,6 +7,7 @@
 #include "common/PrefKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -126,6 +128,24 @@ TEST_F(MenuSceneTest, TheScreensStayBelowTheBannerOnASmallWindow) {
     EXPECT_FLOAT_EQ(screens.offsetMax().y, top) << height;
   }
   engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
+// The turning model never sweeps through the figure beside it.
+TEST_F(MenuSceneTest, EachFigureStandsClearOfItsTurningModel) {
+  auto* garage = GameObject::FindObjectOfType<VehicleSelection>(true);
+  ASSERT_NE(garage, nullptr);
+  for (int i = 0; i < kGarageVehicleCount; ++i) {
+    const engine::Vector3 axis = garage->vehicles[i]->transform().position();
+    const engine::Vector3 figure = garage->character[i]->transform().position();
+    const float clearance = std::hypot(figure.x - axis.x, figure.z - axis.z);
+    for (const auto* part :
+         garage->vehicles[i]->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+      const engine::Bounds box = part->bounds();
+      for (const engine::Vector3& corner : {box.min(), box.max()}) {
+        EXPECT_GT(clearance, std::hypot(corner.x - axis.x, corner.z - axis.z) + 0.3f) << i;
+      }
+    }
+  }
 }
 
 }  // namespace
