@@ -23,7 +23,7 @@ void BuildUpgradesPanel(CustomizationManager& m, Transform& canvas, const Garage
   m.upgradesPanel = panel;
   const Handle<CustomizationManager> h(m);
   engine::Image& box =
-      Panel(panel.transform(), "UpgradesBox", {760.0f, 560.0f}, {0.0f, 0.5f}, {24.0f, -20.0f});
+      Panel(panel.transform(), "UpgradesBox", {760.0f, 540.0f}, {0.0f, 0.0f}, {24.0f, 16.0f});
   Label(box.transform(), "UpgradesTitle", "UPGRADES", 40, {0.5f, 1.0f}, {0.0f, -10.0f},
         {700.0f, 56.0f}, palette::kText, true);
   struct Row {
