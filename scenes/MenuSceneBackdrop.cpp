@@ -34,7 +34,7 @@ GameObject& MeshObject(Transform* parent, const std::string& name,
 
 }  // namespace
 
-// A checkered floor, a glowing turntable disc under the vehicle, a back wall with light strips,
+// A checkered floor, a glowing turntable disc under the vehicle, a back wall,
 // a warm key light and two coloured fills.
 void BuildShowroom() {
   engine::RenderSettings::SetAmbientSkyColor({0.46f, 0.52f, 0.66f, 1.0f});
@@ -66,13 +66,6 @@ void BuildShowroom() {
       engine::Material::Create(engine::ShaderKind::Lit, {0.20f, 0.23f, 0.30f, 1.0f}, "GarageWall");
   MeshObject(r, "BackWall", engine::MeshFactory::Box({60.0f, 9.0f, 0.4f}), wall,
              {0.0f, 4.5f, 9.0f});
-  auto strip = engine::Material::Create(engine::ShaderKind::Emissive, {1.0f, 0.95f, 0.85f, 1.0f},
-                                        "LightStrip");
-  strip->SetColor("_EmissionColor", {1.0f, 0.95f, 0.85f, 1.0f});
-  for (int i = -2; i <= 2; ++i) {
-    MeshObject(r, "LightStrip", engine::MeshFactory::Box({2.6f, 0.12f, 0.1f}), strip,
-               {static_cast<float>(i) * 4.0f, 6.2f, 8.75f});
-  }
   GameObject& sun = GameObject::Create("Sun");
   sun.transform().SetParent(r, false);
   sun.transform().SetEulerAngles({48.0f, -30.0f, 0.0f});

@@ -62,7 +62,7 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
 /// three readouts; the manager's fields and base prices are filled.
 void BuildUpgradesPanel(CustomizationManager& m, engine::Transform& canvas, const GarageData& data);
 
-/// The showroom the menu stands in: floor, turntable, wall, light strips, sun and fill lights.
+/// The showroom the menu stands in: floor, turntable, wall, sun and fill lights.
 void BuildShowroom();
 
 /// The three level lists ("levelSelection", "KidsLevelSelection", "Multiplayer"), inactive.
