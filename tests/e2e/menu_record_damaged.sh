@@ -52,7 +52,7 @@ click PlayButton
 click ModeCareer
 click CustomizeButton
 click OpenRims
-expect active RimSelect true
+expect active RimApplied true
 click RimNext
 expect active RimSelect true
 click RimSelect
