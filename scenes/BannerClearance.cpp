@@ -7,7 +7,7 @@
 
 namespace game {
 
-void BannerClearance::LateUpdate() {
+void BannerClearance::Follow() {
   const int height = engine::Screen::height();
   if (height == screenHeight_) return;
   screenHeight_ = height;

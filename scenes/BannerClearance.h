@@ -10,9 +10,12 @@ namespace game {
 /// move down by half).
 class BannerClearance : public engine::Component {
  public:
-  void LateUpdate() override;
+  void OnEnable() override { Follow(); }
+  void LateUpdate() override { Follow(); }
 
  private:
+  void Follow();
+
   int screenHeight_ = 0;
 };
 
