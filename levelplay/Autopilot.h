@@ -70,8 +70,8 @@ class Autopilot final : public engine::Component {
   void ReportProgress(float speedKmh);
   /// On its side or roof for a while (after a stunt's fling): the driving screen's reset.
   void RecoverIfUpset(const engine::Transform& pose, engine::WheeledVehicle& vehicle);
-  /// Logs where the vehicle was put when it jumps (a respawn), once it is tracked again.
-  void ReportJump(const engine::Vector3& position);
+  /// Logs where the vehicle was put when it jumps further than it moves (a respawn).
+  void ReportJump(const engine::Vector3& position, const engine::Vector3& velocity);
 
   std::shared_ptr<const CentreLine> line_;
   engine::Handle<VehicleStandardInput> input_;

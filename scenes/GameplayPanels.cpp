@@ -123,12 +123,15 @@ void BuildComplete(Transform& canvas, GameManager& gm, const Manager& m) {
   gm.missionCompletePanel = &modal;
 }
 
-void BuildFail(Transform& canvas, GameManager& gm, const Manager& m) {
-  GameObject& modal =
-      Modal(canvas, "MissionFailPanel", {700.0f, 480.0f}, "LEVEL FAILED", palette::kNegative);
+void BuildFail(Transform& canvas, GameManager& gm, const Manager& m, bool freeMode) {
+  // A free ride ends at its end marker (or its clock): nothing the player did wrong.
+  GameObject& modal = Modal(canvas, "MissionFailPanel", {700.0f, 480.0f},
+                            freeMode ? "FREE RIDE OVER" : "LEVEL FAILED",
+                            freeMode ? palette::kPrimary : palette::kNegative);
   Transform& card = CardOf(modal);
-  Text& crashed = Label(card, "FailCrashText", "YOUR CAR LEFT THE TRACK", 30, {0.5f, 1.0f},
-                        {0.0f, -120.0f}, {640.0f, 44.0f}, palette::kText);
+  Text& crashed =
+      Label(card, "FailCrashText", freeMode ? "YOU REACHED THE END" : "YOUR CAR LEFT THE TRACK", 30,
+            {0.5f, 1.0f}, {0.0f, -120.0f}, {640.0f, 44.0f}, palette::kText);
   Text& timeOver = Label(card, "TimeOverText", "TIME OVER", 40, {0.5f, 1.0f}, {0.0f, -120.0f},
                          {640.0f, 50.0f}, palette::kAccent);
   timeOver.transform().SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
@@ -242,7 +245,7 @@ void BuildGameplayPanels(Transform& canvas, const GameplayUiContext& context) {
   const Manager m = &gm;
   BuildPause(canvas, gm, m);
   BuildComplete(canvas, gm, m);
-  BuildFail(canvas, gm, m);
+  BuildFail(canvas, gm, m, context.freeMode);
   BuildRevive(canvas, gm);
   BuildNewCarOffer(canvas, gm, m);
   BuildRateUs(canvas, gm, m);

@@ -8,6 +8,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextureFactory.h"
 #include "levelplay/Autopilot.h"
 #include "levelplay/TrackCentreLine.h"
 #include "levelplay/TrackItemPrefabs.h"
@@ -77,6 +82,28 @@ void BuildCatchers(const WorldArea& area, float y, engine::Transform& root) {
                  catchers.transform());
     }
   }
+}
+
+// A map that ends at an end marker rather than a finish line stops the car with a barrier at
+// the road's end, so a run driven past the marker comes to rest in view instead of falling.
+void BuildEndBarrier(const LevelData& level, const std::vector<TrackFrame>& frames,
+                     engine::Transform& root) {
+  const bool hasEndMarker =
+      std::any_of(level.items.begin(), level.items.end(),
+                  [](const ItemSpec& item) { return item.tag == "EndPoint"; });
+  if (!hasEndMarker || frames.empty()) return;
+  const TrackFrame& end = frames.back();
+  const Vector3 size{end.width + 6.0f, 3.0f, 2.0f};
+  TrackPose pose = PoseOn(end, size.y * 0.5f);
+  pose.position -= end.forward * (size.z * 0.5f);  // its face on the road's last metre
+  GameObject& barrier = Marker("End Barrier", pose, root);
+  barrier.AddComponent<engine::BoxCollider>().SetSize(size);
+  barrier.AddComponent<engine::MeshFilter>().SetSharedMesh(engine::MeshFactory::Box(size, 0.125f));
+  auto material =
+      engine::Material::Create(engine::ShaderKind::Lit, engine::Color::white(), "Barrier");
+  material->SetMainTexture(
+      engine::TextureFactory::Stripes(64, 8, {0.85f, 0.12f, 0.1f, 1}, {0.95f, 0.95f, 0.95f, 1}));
+  barrier.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
 }
 
 // An item extra that must be a number; anything else keeps the fallback.
@@ -185,6 +212,7 @@ BuiltTrack BuildTrack(const LevelData& level, engine::Transform* parent) {
   built.startCarrier = &Marker("Start Carrier", built.vehicleStart, root.transform());
 
   BuildItems(level, frames, built);
+  BuildEndBarrier(level, frames, root.transform());
   if (Autopilot::requested) root.AddComponent<Autopilot>();
   engine::Debug::Log("Level " + level.file + ": " + std::to_string(static_cast<int>(built.length)) +
                      " m, " + std::to_string(pieces) + " pieces, " +

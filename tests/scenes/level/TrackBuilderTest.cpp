@@ -8,6 +8,7 @@
 #include "engine/kits/WheeledVehicle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "levelplay/Autopilot.h"
 #include "levelplay/TrackCentreLine.h"
 #include "scenes/level/LevelChecks.h"
@@ -259,6 +260,56 @@ TEST_F(BuiltLevel, ItemsAndPosesSitWhereTheFileSays) {
       (built.introTarget->transform().position() - built.introCamera.position).normalized();
   EXPECT_GT(Vector3::Dot(look, toTarget), 0.999f);
   ASSERT_NE(engine::GameObject::FindObjectOfType<TrackCentreLine>(), nullptr);
+}
+
+// A map ended by an end marker: the car driven on past it comes to rest against a barrier at
+// the road's end rather than falling off; a level with a finish line gets none.
+TEST_F(BuiltLevel, AnEndMarkerMapStopsTheCarAtTheRoadEnd) {
+  EXPECT_EQ(engine::GameObject::Find("End Barrier"), nullptr) << "before any build";
+  BuildTrack(Parse(test::MinimalLevel()));
+  EXPECT_EQ(engine::GameObject::Find("End Barrier"), nullptr) << "a finish line level";
+
+  nlohmann::json json = test::MinimalLevel();
+  json["items"].push_back(nlohmann::json::parse(R"({"tag": "EndPoint", "at": 120})"));
+  Autopilot::requested = true;
+  const BuiltTrack track = BuildTrack(Parse(json));
+  Autopilot::ResetStatics();
+  engine::WheeledVehicle& car = engine::CreateWheeledVehicle(
+      "Player", GarageVehicleSpec(0).def, track.vehicleStart.position, track.vehicleStart.rotation);
+  car.gameObject().SetTag("Player");
+  const Vector3 roadEnd = track.centreLine->points().back().position;
+  for (int second = 0; second < 16; ++second) {
+    world.Frames(60);
+    ASSERT_GT(car.transform().position().y, roadEnd.y - 2.0f) << "fell after " << second << " s";
+  }
+  EXPECT_LT(Vector3::Distance(car.transform().position(), roadEnd), 8.0f)
+      << "the car rests at the end of the road";
+  EXPECT_EQ(world.log().CountContaining("put back"), 0);
+}
+
+// A falling car gains more than 10 m a step; only a move its velocity cannot explain is a
+// respawn.
+TEST_F(BuiltLevel, TheAutopilotReportsARespawnButNotAFall) {
+  Autopilot::requested = true;
+  const BuiltTrack track = BuildTrack(Parse(test::MinimalLevel()));
+  Autopilot::ResetStatics();
+  engine::WheeledVehicle& car = engine::CreateWheeledVehicle(
+      "Player", GarageVehicleSpec(0).def, track.vehicleStart.position, track.vehicleStart.rotation);
+  car.gameObject().SetTag("Player");
+  auto* body = car.GetComponent<engine::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  world.Frames(10);
+  car.transform().SetPosition(track.vehicleStart.position + Vector3{0, -200.0f, 0});
+  for (int step = 0; step < 20; ++step) {
+    body->SetVelocity({0, -800.0f, 0});  // deep in a long fall
+    world.Frames(1);
+  }
+  EXPECT_EQ(world.log().CountContaining("Autopilot: vehicle put back"), 1) << "the first move";
+  body->SetVelocity(Vector3::zero());
+  car.transform().SetPosition(track.vehicleStart.position);
+  world.Frames(2);
+  EXPECT_EQ(world.log().CountContaining("Autopilot: vehicle put back"), 2)
+      << "put back on the road";
 }
 
 TEST_F(BuiltLevel, TheAutopilotComesWithTheLevelOnlyWhenAsked) {
