@@ -14,6 +14,7 @@
 #include "levelplay/GameManager.h"
 #include "levelplay/GameplayHud.h"
 #include "levelplay/TimerCountDown.h"
+#include "levelplay/objdisable.h"
 #include "levelplay/objective.h"
 #include "vehicles/DrivingControls.h"
 #include "vehicles/Nos.h"
@@ -127,6 +128,8 @@ Hud BuildReadouts(Transform& top, Transform& panel, GameplayHud& hud) {
   Label(badge.transform(), "SavePointText", "SAVE POINT", 24, {0.5f, 0.5f}, {0.0f, 0.0f},
         {210.0f, 40.0f}, palette::kText);
   badge.gameObject().SetActive(false);
+  // A short flash when a save point is reached; left up it would cover the road ahead.
+  badge.gameObject().AddComponent<objdisable>().time = 2;
   out.savePoint = &badge.gameObject();
 
   // Speed dial above the steering controls, clear of the car: a ring that fills clockwise with

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "levelplay/reset.h"
 #include "menus/MainMenu.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/level/LevelLoader.h"
@@ -84,6 +85,45 @@ TEST_F(GameplaySceneTest, FreeModeBuildsTheOfferedVehicles) {
   for (int v : {3, 4, 7, 8, 10, 11, 13, 14, 19, 22, 26, 27}) offered += gm->vehicles[v] ? 1 : 0;
   EXPECT_GE(offered, 3);
   EXPECT_TRUE(gm->freeMode->activeSelf());
+}
+
+// The end marker ends a free ride through the fail screen; its words must not blame the player.
+TEST_F(GameplaySceneTest, TheFailScreenSpeaksOfTheFreeRideInFreeMode) {
+  struct Case {
+    int mode;
+    const char* title;
+    const char* reason;
+  };
+  for (const Case& c : {Case{0, "LEVEL FAILED", "YOUR CAR LEFT THE TRACK"},
+                        Case{1, "FREE RIDE OVER", "YOU REACHED THE END"}}) {
+    GameManager* gm = Load(c.mode, 0);
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(gm->missionFailPanel);
+    const engine::Transform& panel = gm->missionFailPanel->transform();
+    const engine::Transform* title = panel.Find("Card/TitleBand/Title");
+    const engine::Transform* reason = panel.Find("Card/FailCrashText");
+    ASSERT_TRUE(title && reason);
+    EXPECT_EQ(title->gameObject().GetComponent<engine::Text>()->text(), c.title);
+    EXPECT_EQ(reason->gameObject().GetComponent<engine::Text>()->text(), c.reason);
+  }
+}
+
+// The save point badge flashes when a save point is reached, then clears the view again.
+TEST_F(GameplaySceneTest, TheSavePointBadgeShowsBriefly) {
+  GameManager* gm = Load(0, 0);
+  ASSERT_NE(gm, nullptr);
+  ASSERT_TRUE(gm->vehicles[0]);
+  auto* resetter = gm->vehicles[0]->GetComponent<reset>();
+  ASSERT_NE(resetter, nullptr);
+  engine::GameObject* badge = resetter->Savepoint.get();
+  ASSERT_NE(badge, nullptr);
+  EXPECT_FALSE(badge->activeSelf());
+  gm->gameplayPanel->SetActive(true);  // the driving screen, up once the countdown ends
+  badge->SetActive(true);              // as a save point volume does
+  w().Frames(60);
+  EXPECT_TRUE(badge->activeSelf());
+  w().Frames(90);
+  EXPECT_FALSE(badge->activeSelf());
 }
 
 TEST_F(GameplaySceneTest, ALevelFileThatDoesNotLoadGivesOneLineAndTheMenu) {
