@@ -305,7 +305,10 @@ void BuildGameplayScene() {
   CreateCoreServices();
   CreateAdServices();
   if (direct && engine::PlayerPrefs::GetInt(PrefKeys::Mode) == 2) MainMenu::kidsmode = true;
-  if (direct) ApplyStoredQuality();
+  if (direct) {
+    ApplyStoredQuality();
+    SeedSoundSetting();  // the menu's default, or the level plays silent
+  }
 
   const LevelSlot slot = ChooseSlot(direct);
   const LevelLoadResult loaded = LoadLevel(slot.fileMode, slot.index);

@@ -1,10 +1,12 @@
 #include "services/SoundManager.h"
 
+#include "common/PrefKeys.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/storage/PlayerPrefs.h"
 
 namespace game {
 
@@ -44,6 +46,11 @@ void SoundManager::SetMusicFx(float volume) {
 
 void SoundManager::Click() {
   if (instance) instance->PlayOneShotClip();
+}
+
+void SeedSoundSetting() {
+  if (!engine::PlayerPrefs::HasKey(PrefKeys::Sound))
+    engine::PlayerPrefs::SetInt(PrefKeys::Sound, 1);
 }
 
 engine::GameObject& CreateSoundService() {

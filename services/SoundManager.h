@@ -46,4 +46,7 @@ class SoundManager : public engine::Component {
 /// the synthesised clips. The object survives scene loads (or destroys itself if one exists).
 engine::GameObject& CreateSoundService();
 
+/// Sound is on until the player turns it off: stores "Sound" = 1 when the key is absent.
+void SeedSoundSetting();
+
 }  // namespace game

@@ -108,6 +108,17 @@ TEST_F(GameplaySceneTest, TheFailScreenSpeaksOfTheFreeRideInFreeMode) {
   }
 }
 
+// Started straight into a level, sound is on as the menu would have left it; a stored choice
+// stays.
+TEST_F(GameplaySceneTest, ADirectStartSeedsSoundOnlyWhenUnset) {
+  ASSERT_FALSE(engine::PlayerPrefs::HasKey(PrefKeys::Sound));
+  Load(0, 0);
+  EXPECT_EQ(Pref(PrefKeys::Sound), 1);
+  SetPref(PrefKeys::Sound, 0);
+  Load(0, 0);
+  EXPECT_EQ(Pref(PrefKeys::Sound), 0);
+}
+
 // The save point badge flashes when a save point is reached, then clears the view again.
 TEST_F(GameplaySceneTest, TheSavePointBadgeShowsBriefly) {
   GameManager* gm = Load(0, 0);
