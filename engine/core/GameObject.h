@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,16 @@ namespace engine {
 class Component;
 class Prefab;
 class World;
+
+/// `component` as a T, or nullptr. Most look-ups name the component's own class, and that is
+/// settled by comparing type addresses before the general cast walks the class hierarchy.
+template <typename T>
+T* ComponentAs(Component* component) {
+  if constexpr (std::is_base_of_v<Component, T>) {
+    if (&typeid(*component) == &typeid(T)) return static_cast<T*>(component);
+  }
+  return dynamic_cast<T*>(component);
+}
 
 /// A scene object: name, tag, layer, active flag, a transform and its components.
 class GameObject final : public Object {
@@ -65,7 +76,7 @@ class GameObject final : public Object {
   template <typename T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroying_) return typed;
+      if (auto* typed = ComponentAs<T>(c.get()); typed && !c->destroying_) return typed;
     }
     return nullptr;
   }
@@ -73,7 +84,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroying_) found.push_back(typed);
+      if (auto* typed = ComponentAs<T>(c.get()); typed && !c->destroying_) found.push_back(typed);
     }
     return found;
   }
@@ -148,7 +159,7 @@ template <typename T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
   T* found = nullptr;
   ForEachComponentInChildren(includeInactive, [&found](Component& c) {
-    found = dynamic_cast<T*>(&c);
+    found = ComponentAs<T>(&c);
     return found == nullptr;
   });
   return found;
@@ -158,7 +169,7 @@ template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> found;
   ForEachComponentInChildren(includeInactive, [&found](Component& c) {
-    if (auto* typed = dynamic_cast<T*>(&c)) found.push_back(typed);
+    if (auto* typed = ComponentAs<T>(&c)) found.push_back(typed);
     return true;
   });
   return found;
@@ -182,7 +193,7 @@ template <typename T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
   T* found = nullptr;
   World::Current().ForEachComponent(includeInactive, [&found](Component& c) {
-    found = dynamic_cast<T*>(&c);
+    found = ComponentAs<T>(&c);
     return found == nullptr;
   });
   return found;
@@ -192,7 +203,7 @@ template <typename T>
 std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
   std::vector<T*> found;
   World::Current().ForEachComponent(includeInactive, [&found](Component& c) {
-    if (auto* typed = dynamic_cast<T*>(&c)) found.push_back(typed);
+    if (auto* typed = ComponentAs<T>(&c)) found.push_back(typed);
     return true;
   });
   return found;

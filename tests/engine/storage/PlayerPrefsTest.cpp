@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/storage/PreferencesStore.h"
 #include "tests/engine/storage/StorageTestSupport.h"
 
@@ -50,6 +52,32 @@ TEST_F(PlayerPrefsTest, InMemoryStoreStartsEmptyEachTime) {
   PlayerPrefs::OpenInMemory();
   EXPECT_FALSE(PlayerPrefs::HasKey("Coins"));
   EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(PlayerPrefsTest, RevisionMovesWithEveryChangeAndOnlyThen) {
+  PlayerPrefs::OpenInMemory();
+  std::uint64_t seen = PlayerPrefs::revision();
+  // Whether the revision moved since the last look.
+  const auto moved = [&seen] {
+    const bool changed = PlayerPrefs::revision() != seen;
+    seen = PlayerPrefs::revision();
+    return changed;
+  };
+  PlayerPrefs::GetInt("Coins");
+  PlayerPrefs::HasKey("Coins");
+  EXPECT_FALSE(moved()) << "reads";
+  PlayerPrefs::SetInt("Coins", 5);
+  EXPECT_TRUE(moved()) << "SetInt";
+  PlayerPrefs::SetString("Name", "x");
+  EXPECT_TRUE(moved()) << "SetString";
+  PlayerPrefs::DeleteKey("Name");
+  EXPECT_TRUE(moved()) << "DeleteKey";
+  PlayerPrefs::DeleteAll();
+  EXPECT_TRUE(moved()) << "DeleteAll";
+  PlayerPrefs::Open(dir_.path());
+  EXPECT_TRUE(moved()) << "Open";
+  PlayerPrefs::Close();
+  EXPECT_TRUE(moved()) << "Close";
 }
 
 }  // namespace
