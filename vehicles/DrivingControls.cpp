@@ -150,7 +150,12 @@ DrivingControls BuildDrivingControls(engine::Transform& parent, VehicleStandardI
   glow.SetRaycastTarget(false);
   glow.transform().SetAsFirstSibling();
   glow.gameObject().SetActive(false);
-  // The attention pulse a pickup switches on and the first press switches off.
+  // The attention pulse a pickup switches on and the first press switches off. Its rest pose
+  // is taken now, so the children are laid out first: a label still at its unplaced spot would
+  // be put back there on every pulse, off the button's corner.
+  for (engine::Transform* child : c.nitro->transform().children()) {
+    if (auto* rect = child->gameObject().GetComponent<engine::RectTransform>()) rect->ApplyLayout();
+  }
   auto pulse = std::make_shared<engine::AnimatorController>("NitroAttention");
   pulse->Add(std::make_shared<engine::PulseClip>(0.08f, 0.8f));
   auto& animator = c.nitro->gameObject().AddComponent<engine::Animator>();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PressHoldButton.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTestDriver.h"
 #include "tests/vehicles/VehicleFixture.h"
@@ -75,6 +77,25 @@ TEST_F(DrivingControlsTest, PedalsArrowsAndHandbrakeHoldTheirValuesUntilReleased
   UiTestDriver::Release(controls.handbrake->gameObject());
   world.Frames(2);
   EXPECT_EQ(input->handbrake(), 0);
+}
+
+// The nitro button's attention pulse grows the button, label and all, about the button.
+TEST_F(DrivingControlsTest, TheNitroPulseKeepsItsLabelCentred) {
+  engine::GameObject& nitro = controls.nitro->gameObject();
+  nitro.SetActive(true);
+  world.Frames(1);
+  auto* label = nitro.GetComponentInChildren<engine::Text>();
+  ASSERT_NE(label, nullptr);
+  auto* pulse = nitro.GetComponent<engine::Animator>();
+  ASSERT_NE(pulse, nullptr);
+  pulse->SetEnabled(true);  // a pickup filled the bar
+  for (int frame = 0; frame < 40; frame += 10) {
+    world.Frames(10);
+    const auto button = UiTestDriver::ScreenCenter(nitro);
+    const auto text = UiTestDriver::ScreenCenter(label->gameObject());
+    ASSERT_TRUE(button && text);
+    EXPECT_LT((*text - *button).magnitude(), 2.0f) << "frame " << frame;
+  }
 }
 
 TEST_F(DrivingControlsTest, HidingAHeldControlLetsGo) {
