@@ -1,8 +1,10 @@
 // The gameplay scene's modal screens: pause, level complete, level failed, the revive and
 // new-car offers, rate us and loading.
+#include "common/PrefKeys.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +21,7 @@
 #include "scenes/GameplayUi.h"
 #include "services/SoundManager.h"
 #include "vehicles/VehiclePrefabs.h"
+#include "vehicles/controlswitch1.h"
 
 namespace game {
 
@@ -57,8 +60,38 @@ Text& ResultRow(Transform& card, const std::string& name, const std::string& cap
   return value;
 }
 
+/// The arrows / steering wheel choice of the pause screen: it changes the driving controls at
+/// once and stores the choice for the next levels.
+void BuildControlChoice(Transform& card, GameManager& gm) {
+  GameObject& row =
+      Card(card, "ControlChoice", {0.5f, 1.0f}, {0.0f, -430.0f}, {420.0f, 72.0f}, palette::kPanel)
+          .gameObject();
+  auto& choice = row.AddComponent<controlswitch1>();
+  choice.controlbtn = {gm.carcontrols[0], gm.carcontrols[1], gm.carcontrols[2]};
+  const engine::Handle<controlswitch1> handle = &choice;
+  const engine::Handle<GameObject> arrowsPad = gm.carcontrols[3], wheelBase = gm.carcontrols[4];
+  const bool storedWheel = engine::PlayerPrefs::GetInt(PrefKeys::CarControl) == 1;
+  for (const int wheel : {0, 1}) {
+    engine::Button& button =
+        ActionButton(row.transform(), wheel ? "WheelChoiceButton" : "ArrowsChoiceButton",
+                     wheel ? "WHEEL" : "ARROWS", {0.5f, 0.5f}, {wheel ? 108.0f : -108.0f, 0.0f},
+                     {204.0f, 72.0f}, palette::kPanelLight, [=] {
+                       if (!handle || handle->state() == wheel) return;
+                       handle.get()->Switch();
+                       // The pads behind the arrows and the wheel go with them.
+                       if (arrowsPad) arrowsPad->SetActive(wheel == 0);
+                       if (wheelBase) wheelBase->SetActive(wheel == 1);
+                     });
+    Image& tick = Card(button.transform(), "Tick", {0.0f, 0.5f}, {14.0f, 0.0f}, {22.0f, 22.0f},
+                       palette::kPositive);
+    tick.SetCornerRadius(11.0f);
+    tick.gameObject().SetActive(storedWheel == (wheel == 1));
+    choice.tick[static_cast<std::size_t>(wheel)] = &tick.gameObject();
+  }
+}
+
 void BuildPause(Transform& canvas, GameManager& gm, const Manager& m) {
-  GameObject& modal = Modal(canvas, "PausePanel", {560.0f, 450.0f}, "PAUSED", palette::kPrimary);
+  GameObject& modal = Modal(canvas, "PausePanel", {560.0f, 540.0f}, "PAUSED", palette::kPrimary);
   Transform& card = CardOf(modal);
   ActionButton(card, "ResumeButton", "RESUME", {0.5f, 1.0f}, {0.0f, -130.0f}, {420.0f, 84.0f},
                palette::kPositive, Call(m, &GameManager::Resume));
@@ -68,6 +101,7 @@ void BuildPause(Transform& canvas, GameManager& gm, const Manager& m) {
                palette::kPrimary, Call(m, &GameManager::Homep));
   ActionButton(card, "PauseCoinsButton", "+500 COINS", {0.5f, 1.0f}, {0.0f, -342.0f},
                {420.0f, 72.0f}, palette::kAccent, Call(m, &GameManager::BuyCoinPack1));
+  BuildControlChoice(card, gm);
   gm.pausePanel = &modal;
 }
 

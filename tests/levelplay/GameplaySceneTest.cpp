@@ -9,6 +9,7 @@
 #include "engine/kits/WheeledVehicle.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "levelplay/reset.h"
 #include "menus/MainMenu.h"
@@ -135,6 +136,42 @@ TEST_F(GameplaySceneTest, TheSavePointBadgeShowsBriefly) {
   EXPECT_TRUE(badge->activeSelf());
   w().Frames(90);
   EXPECT_FALSE(badge->activeSelf());
+}
+
+// The pause screen's layout choice swaps the driving controls at once and stores the choice.
+TEST_F(GameplaySceneTest, ThePauseScreenSwitchesBetweenArrowsAndWheel) {
+  GameManager* gm = Load(0, 0);
+  ASSERT_NE(gm, nullptr);
+  gm->gameplayPanel->SetActive(true);
+  gm->pausePanel->SetActive(true);
+  const engine::Transform& choice = *gm->pausePanel->transform().Find("Card/ControlChoice");
+  const auto press = [&choice](const char* name) {
+    choice.Find(name)->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
+  };
+  const auto shown = [gm](std::initializer_list<int> pieces) {
+    for (int i : pieces) {
+      if (!gm->carcontrols[static_cast<std::size_t>(i)]->activeSelf()) return false;
+    }
+    return true;
+  };
+  const auto ticked = [&choice](const char* name) {
+    return choice.Find(std::string(name) + "/Tick")->gameObject().activeSelf();
+  };
+  ASSERT_TRUE(shown({0, 1, 3}));
+  EXPECT_TRUE(ticked("ArrowsChoiceButton"));
+  press("WheelChoiceButton");
+  EXPECT_EQ(Pref(PrefKeys::CarControl), 1);
+  EXPECT_TRUE(shown({2, 4}));
+  EXPECT_FALSE(gm->carcontrols[0]->activeSelf() || gm->carcontrols[3]->activeSelf());
+  EXPECT_TRUE(ticked("WheelChoiceButton"));
+  EXPECT_FALSE(ticked("ArrowsChoiceButton"));
+  press("WheelChoiceButton");  // already the wheel: nothing changes
+  EXPECT_EQ(Pref(PrefKeys::CarControl), 1);
+  EXPECT_TRUE(shown({2, 4}));
+  press("ArrowsChoiceButton");
+  EXPECT_EQ(Pref(PrefKeys::CarControl), 0);
+  EXPECT_TRUE(shown({0, 1, 3}));
+  EXPECT_FALSE(gm->carcontrols[2]->activeSelf() || gm->carcontrols[4]->activeSelf());
 }
 
 TEST_F(GameplaySceneTest, ALevelFileThatDoesNotLoadGivesOneLineAndTheMenu) {
