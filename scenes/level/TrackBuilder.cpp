@@ -95,7 +95,7 @@ void BuildEndBarrier(const LevelData& level, const std::vector<TrackFrame>& fram
   const TrackFrame& end = frames.back();
   const Vector3 size{end.width + 6.0f, 3.0f, 2.0f};
   TrackPose pose = PoseOn(end, size.y * 0.5f);
-  pose.position -= end.forward * (size.z * 0.5f);  // its face on the road's last metre
+  pose.position += end.forward * (size.z * 0.5f);  // its face where the road ends
   GameObject& barrier = Marker("End Barrier", pose, root);
   barrier.AddComponent<engine::BoxCollider>().SetSize(size);
   barrier.AddComponent<engine::MeshFilter>().SetSharedMesh(engine::MeshFactory::Box(size, 0.125f));
