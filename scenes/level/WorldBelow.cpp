@@ -95,7 +95,13 @@ void AddMeshObject(engine::Transform& parent, const std::string& name,
   object.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::move(material));
 }
 
-void BuildTerrain(const Terrain& terrain, const WorldArea& area, float flatRadius,
+/// A value in [0, 1) that looks random but is fixed per place.
+float Hash(float x, float z) {
+  const float r = std::abs(std::sin(x * 12.9898f + z * 78.233f) * 43758.5453f);
+  return r - std::floor(r);
+}
+
+void BuildTerrain(const Terrain& terrain, const WorldArea& area, float flatRadius, bool lightsOn,
                   engine::Transform& world) {
   const float cx = 0.5f * (area.minX + area.maxX), cz = 0.5f * (area.minZ + area.maxZ);
   const float half = 0.5f * std::max(area.maxX - area.minX, area.maxZ - area.minZ) + kMargin;
@@ -110,9 +116,18 @@ void BuildTerrain(const Terrain& terrain, const WorldArea& area, float flatRadiu
     return std::max(h, terrain.water - 4.0f) + area.top;
   };
   std::array<engine::MeshBuilder, 3> bands;
+  engine::MeshBuilder lights;
   for (int i = 0; i < kCells; ++i) {
     for (int j = 0; j < kCells; ++j) {
       const float x0 = cx - half + i * cell, z0 = cz - half + j * cell;
+      if (lightsOn && Hash(x0, z0) > 0.9f && terrain.height(x0, z0) > terrain.water) {
+        // Night: the lights of a farm or a village dot the ground far below.
+        const Vector3 p{x0, height(x0, z0) + 0.5f, z0};
+        const float r = 2.0f + 3.0f * Hash(z0, x0);
+        lights.AddFace({p + Vector3{-r, 0, -r}, p + Vector3{-r, 0, r}, p + Vector3{r, 0, r},
+                        p + Vector3{r, 0, -r}},
+                       {}, Vector3::up());
+      }
       const Vector3 a{x0, height(x0, z0), z0}, b{x0 + cell, height(x0 + cell, z0), z0};
       const Vector3 c{x0 + cell, height(x0 + cell, z0 + cell), z0 + cell};
       const Vector3 d{x0, height(x0, z0 + cell), z0 + cell};
@@ -128,6 +143,11 @@ void BuildTerrain(const Terrain& terrain, const WorldArea& area, float flatRadiu
     if (mesh->vertexCount() == 0) continue;  // a flat world fills one band only
     AddMeshObject(world, "Terrain " + std::to_string(b), std::move(mesh),
                   engine::Material::Create(engine::ShaderKind::Lit, terrain.bands[b], "Terrain"));
+  }
+  if (auto mesh = lights.Build("Ground Lights"); mesh->vertexCount() > 0) {
+    AddMeshObject(world, "Ground Lights", std::move(mesh),
+                  engine::Material::Create(engine::ShaderKind::Emissive, {1.0f, 0.8f, 0.45f, 1},
+                                           "Ground Lights"));
   }
   if (terrain.water > -1e8f) {
     AddMeshObject(world, "Sea", engine::MeshFactory::Box({2.0f * half, 0.2f, 2.0f * half}),
@@ -148,8 +168,7 @@ void BuildCity(const WorldArea& area, bool night, engine::Transform& world) {
   int n = 0;
   for (float x = cx - half; x < cx + half; x += block) {
     for (float z = cz - half; z < cz + half; z += block, ++n) {
-      const float r = std::abs(std::sin(x * 12.9898f + z * 78.233f) * 43758.5453f);
-      const float f = r - std::floor(r);
+      const float f = Hash(x, z);
       const float w = 14.0f + 12.0f * f, h = 6.0f + 34.0f * f * f;
       const Vector3 c{x + block * 0.5f, area.top + h * 0.5f, z + block * 0.5f};
       engine::MeshBuilder& m = towers[static_cast<std::size_t>(n % 3)];
@@ -199,11 +218,14 @@ void BuildWorldBelow(const LevelData& level, const WorldArea& area, engine::Tran
   engine::GameObject& world = engine::GameObject::Create("World Below");
   world.transform().SetParent(&root, false);
   const Terrain terrain = TerrainFor(level.world);
-  BuildTerrain(terrain, area, level.groundSize, world.transform());
+  const bool lightsOn = engine::CurrentLook().lightsOn;
+  // The city has its own lamps and windows.
+  BuildTerrain(terrain, area, level.groundSize, lightsOn && level.world != "city",
+               world.transform());
   if (level.world == "city") {
     WorldArea city = area;
     city.top = area.top - 40.0f;  // the streets, so the tallest towers end well under the road
-    BuildCity(city, engine::CurrentLook().lightsOn, world.transform());
+    BuildCity(city, lightsOn, world.transform());
   }
 }
 

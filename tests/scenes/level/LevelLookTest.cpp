@@ -72,6 +72,15 @@ INSTANTIATE_TEST_SUITE_P(Looks, LevelLook,
                                            LookCase{"night", true}),
                          [](const auto& info) { return std::string(info.param.look); });
 
+TEST_F(LevelLook, ANightOverOpenLandDotsItWithLightsFarBelow) {
+  const BuiltTrack track = Build("night", "hills");
+  const GameObject* lights = GameObject::Find("Ground Lights");
+  ASSERT_NE(lights, nullptr);
+  EXPECT_LT(lights->GetComponent<MeshRenderer>()->bounds().max().y,
+            track.vehicleStart.position.y - 30.0f);
+  EXPECT_EQ(GameObject::Find("Windows"), nullptr);  // no city here
+}
+
 TEST_F(LevelLook, TrackPiecesAreDrawnMergedWithEveryTriangleKept) {
   const BuiltTrack track = Build("day", "hills");
   std::size_t pieceTriangles = 0, mergedTriangles = 0;
