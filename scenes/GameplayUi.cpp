@@ -213,7 +213,8 @@ void BuildCountdown(Transform& canvas, GameManager& gm, const GameplayUiContext&
   GameObject& counter = GameObject::Create("Counter");
   counter.transform().SetParent(&canvas, false);
   counter.AddComponent<engine::RectTransform>().StretchToParent();
-  Text& digits = Label(counter.transform(), "CountDownText", "3", 160, {0.5f, 0.5f}, {0.0f, 40.0f},
+  // Below the objective card, which stays up through the count.
+  Text& digits = Label(counter.transform(), "CountDownText", "3", 160, {0.5f, 0.5f}, {0.0f, -70.0f},
                        {600.0f, 220.0f}, palette::kText);
   CounterTime& countdown = counter.AddComponent<CounterTime>();
   countdown.countDown = &digits;
