@@ -111,7 +111,7 @@ void MainMenu::Start() {
   engine::Time::SetTimeScale(1.0f);
   engine::AudioListener::SetVolume(1.0f);
   ShowCoins();
-  if (!PlayerPrefs::HasKey(PrefKeys::Sound)) PlayerPrefs::SetInt(PrefKeys::Sound, 1);
+  SeedSoundSetting();
   engine::AudioListener::SetVolume(static_cast<float>(PlayerPrefs::GetInt(PrefKeys::Sound)));
   PlayerPrefs::SetInt(PrefKeys::SceneNo, 1);
   PlayerPrefs::SetInt(PrefKeys::WatchAd, 0);
