@@ -8,8 +8,6 @@
 #include "ads/Adscaller_Korvel.h"
 #include "ads/IAPPanel.h"
 #include "common/PrefKeys.h"
-#include "crosspromo/NativeAdsLinkHandler.h"
-#include "crosspromo/SelfCrossPromotionHandler.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
@@ -37,6 +35,7 @@
 #include "scenes/BannerClearance.h"
 #include "scenes/MenuSceneParts.h"
 #include "scenes/MenuSceneWidgets.h"
+#include "scenes/PromotionTiles.h"
 #include "services/Services.h"
 
 namespace game {
@@ -112,52 +111,6 @@ CameraRotate& BuildCamera() {
   return orbit;
 }
 
-/// The cross-promotion tile and icon of the main panel, as their handlers expect them.
-void BuildPromotions(Transform& panel, GameObject& coinBar) {
-  engine::RectTransform& tile = UiFactory::CreateRect(panel, "CrossPromoTile", {240.0f, 240.0f});
-  UiFactory::Place(tile, {1.0f, 0.0f}, {-30.0f, 130.0f}, {240.0f, 240.0f});
-  engine::Image& picture = UiFactory::CreateImage(tile.transform(), "PromoImage", {240, 190});
-  menu::Place(picture.gameObject(), {0.5f, 1.0f}, {0.0f, 0.0f}, {240.0f, 190.0f});
-  picture.SetPreserveAspect(true);
-  engine::Button& play = UiFactory::CreateButton(picture.transform(), "PromoPlay", "Play",
-                                                 {180.0f, 56.0f}, palette::kPositive);
-  menu::Place(play.gameObject(), {0.5f, 0.0f}, {0.0f, -40.0f}, {180.0f, 56.0f});
-  picture.gameObject().SetActive(false);
-  engine::Button& close =
-      UiFactory::CreateButton(tile.transform(), "PromoClose", "X", {52, 52}, palette::kNegative);
-  menu::Place(close.gameObject(), {1.0f, 1.0f}, {10.0f, 10.0f}, {52.0f, 52.0f});
-  close.gameObject().SetActive(false);
-
-  auto& handler = tile.gameObject().AddComponent<SelfCrossPromotionHandler>();
-  handler.configFileUrl = engine::BuildSettings::GetString("crossPromo.self.url");
-  handler.logOn = engine::BuildSettings::GetBool("crossPromo.logOn", true);
-  handler.PromoImage = picture;
-  handler.PlayBtn = play;
-  handler.closeBtn = close.gameObject();
-  handler.coinsbar = coinBar;
-  const Handle<GameObject> pictureObject(picture.gameObject());
-  const Handle<GameObject> closeObject(close.gameObject());
-  const Handle<GameObject> bar(coinBar);
-  close.onClick.AddListener([pictureObject, closeObject, bar] {
-    for (const auto& object : {pictureObject, closeObject}) {
-      if (object) object->SetActive(false);
-    }
-    if (bar) bar->SetActive(true);
-  });
-
-  engine::RectTransform& iconTile = UiFactory::CreateRect(panel, "PromoIconTile", {110, 110});
-  UiFactory::Place(iconTile, {1.0f, 0.5f}, {-30.0f, 60.0f}, {110.0f, 110.0f});
-  engine::Image& icon = UiFactory::CreateImage(iconTile.transform(), "PromoIcon", {110, 110});
-  icon.SetPreserveAspect(true);
-  engine::Button& iconPlay = icon.gameObject().AddComponent<engine::Button>();
-  icon.gameObject().SetActive(false);
-  auto& iconHandler = iconTile.gameObject().AddComponent<IconLinkHandler>();
-  iconHandler.configFileUrl = engine::BuildSettings::GetString("crossPromo.icon.url");
-  iconHandler.logOn = engine::BuildSettings::GetBool("crossPromo.logOn", true);
-  iconHandler.PromoImage = icon;
-  iconHandler.PlayBtn = iconPlay;
-}
-
 void BuildMainPanel(MenuRefs& refs, MainMenu& mainMenu) {
   GameObject& panelObject = GameObject::Create("MainPanel");
   panelObject.transform().SetParent(refs.canvas, false);
@@ -219,7 +172,8 @@ void BuildMainPanel(MenuRefs& refs, MainMenu& mainMenu) {
       text->SetText(title);
     }
   }
-  BuildPromotions(p, coinBar);
+  CreatePromotionTile(p, coinBar, {{1.0f, 0.0f}, {-30.0f, 130.0f}, 240.0f});
+  CreatePromotionIcon(p, {{1.0f, 0.5f}, {-30.0f, 60.0f}, 110.0f});
   mainMenu.Tutorial.push_back(
       menu::Hint(p, "TutorialPlay", "Tap PLAY to start", {0.5f, 0.0f}, {0.0f, 178.0f}));
   // The main menu's interstitial caller, as on the phone's first screen.

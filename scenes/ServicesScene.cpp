@@ -6,9 +6,6 @@
 #include "ads/Adscaller_Korvel.h"
 #include "ads/IAPPanel.h"
 #include "common/PrefKeys.h"
-#include "crosspromo/NativeAdsLinkHandler.h"
-#include "crosspromo/SelfCrossPromotionHandler.h"
-#include "engine/core/BuildSettings.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -20,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiPalette.h"
+#include "scenes/PromotionTiles.h"
 #include "services/SoundManager.h"
 
 namespace game {
@@ -91,62 +89,6 @@ void CreateAdCallers(Transform& canvas) {
   }
 }
 
-/// The promotion tile: a picture with its play button and a close button, hidden until the
-/// handler has something to show.
-void CreatePromoTile(Transform& canvas, GameObject& coinBar) {
-  engine::RectTransform& tile = UiFactory::CreateRect(canvas, "CrossPromoTile", {300.0f, 300.0f});
-  UiFactory::Place(tile, {1.0f, 1.0f}, {-30.0f, -30.0f}, {300.0f, 300.0f});
-
-  engine::Image& picture = UiFactory::CreateImage(tile.transform(), "PromoImage", {300.0f, 240.0f});
-  Place(picture, {0.5f, 1.0f}, {0.0f, 0.0f}, {300.0f, 240.0f});
-  picture.SetPreserveAspect(true);
-  engine::Button& play = UiFactory::CreateButton(picture.transform(), "PromoPlay", "Play",
-                                                 {200.0f, 60.0f}, palette::kPositive);
-  Place(play, {0.5f, 0.0f}, {0.0f, -40.0f}, {200.0f, 60.0f});
-  picture.gameObject().SetActive(false);
-
-  engine::Button& close = UiFactory::CreateButton(tile.transform(), "PromoClose", "X",
-                                                  {56.0f, 56.0f}, palette::kNegative);
-  Place(close, {1.0f, 1.0f}, {10.0f, 10.0f}, {56.0f, 56.0f});
-  close.gameObject().SetActive(false);
-
-  auto& handler = tile.gameObject().AddComponent<SelfCrossPromotionHandler>();
-  handler.configFileUrl = engine::BuildSettings::GetString("crossPromo.self.url");
-  handler.logOn = engine::BuildSettings::GetBool("crossPromo.logOn", true);
-  handler.PromoImage = picture;
-  handler.PlayBtn = play;
-  handler.closeBtn = close.gameObject();
-  handler.coinsbar = coinBar;
-
-  const Handle<GameObject> pictureObject(picture.gameObject());
-  const Handle<GameObject> closeObject(close.gameObject());
-  const Handle<GameObject> bar(coinBar);
-  close.onClick.AddListener([pictureObject, closeObject, bar] {
-    SoundManager::Click();
-    for (const auto& object : {pictureObject, closeObject}) {
-      if (object) object->SetActive(false);
-    }
-    if (bar) bar->SetActive(true);
-  });
-}
-
-/// A small promotion icon beside the store button, with its own list.
-void CreatePromoIcon(Transform& canvas) {
-  engine::RectTransform& tile = UiFactory::CreateRect(canvas, "PromoIconTile", {120.0f, 120.0f});
-  UiFactory::Place(tile, {0.0f, 0.0f}, {290.0f, 30.0f}, {120.0f, 120.0f});
-  engine::Image& icon = UiFactory::CreateImage(tile.transform(), "PromoIcon", {120.0f, 120.0f});
-  Place(icon, {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f});
-  icon.SetPreserveAspect(true);
-  engine::Button& play = icon.gameObject().AddComponent<engine::Button>();
-  icon.gameObject().SetActive(false);
-
-  auto& handler = tile.gameObject().AddComponent<IconLinkHandler>();
-  handler.configFileUrl = engine::BuildSettings::GetString("crossPromo.icon.url");
-  handler.logOn = engine::BuildSettings::GetBool("crossPromo.logOn", true);
-  handler.PromoImage = icon;
-  handler.PlayBtn = play;
-}
-
 }  // namespace
 
 void BuildServicesScene() {
@@ -167,8 +109,8 @@ void BuildServicesScene() {
   GameObject& adsTest = CreateAdsTestPanel(canvas);
   Place(adsTest, {0.5f, 0.0f}, {0.0f, 40.0f}, {560.0f, 420.0f});
 
-  CreatePromoTile(canvas, coinBar);
-  CreatePromoIcon(canvas);
+  CreatePromotionTile(canvas, coinBar, {{1.0f, 1.0f}, {-30.0f, -30.0f}, 300.0f});
+  CreatePromotionIcon(canvas, {{0.0f, 0.0f}, {290.0f, 30.0f}, 120.0f});
 
   // Last, so the open store covers everything else.
   IAPPanel& store = CreateStorePanel(canvas);
