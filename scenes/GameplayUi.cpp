@@ -132,10 +132,10 @@ Hud BuildReadouts(Transform& top, Transform& panel, GameplayHud& hud) {
   badge.gameObject().AddComponent<objdisable>().time = 2;
   out.savePoint = &badge.gameObject();
 
-  // Speed dial above the steering controls, clear of the car: a ring that fills clockwise with
-  // speed around a large number; the nitro gauge beside it.
+  // Speed dial above the steering controls (the arrows and the taller wheel) and clear of the
+  // car: a ring that fills clockwise with speed around a large number; the nitro gauge beside it.
   Image& dial =
-      Card(panel, "Speedometer", {0.0f, 0.0f}, {30.0f, 256.0f}, {176.0f, 176.0f}, palette::kPanel);
+      Card(panel, "Speedometer", {0.0f, 0.0f}, {30.0f, 316.0f}, {176.0f, 176.0f}, palette::kPanel);
   dial.SetCornerRadius(88.0f);
   Image& ring = Card(dial.transform(), "SpeedGauge", {0.5f, 0.5f}, {0.0f, 0.0f}, {158.0f, 158.0f},
                      palette::kPrimary);
@@ -153,7 +153,7 @@ Hud BuildReadouts(Transform& top, Transform& panel, GameplayHud& hud) {
         palette::kTextMuted);
 
   Image& nitro =
-      Card(panel, "NitroGauge", {0.0f, 0.0f}, {216.0f, 324.0f}, {250.0f, 40.0f}, palette::kPanel);
+      Card(panel, "NitroGauge", {0.0f, 0.0f}, {216.0f, 384.0f}, {250.0f, 40.0f}, palette::kPanel);
   Label(nitro.transform(), "NitroLabel", "NITRO", 20, {0.0f, 0.5f}, {10.0f, 0.0f}, {80.0f, 30.0f},
         kNitro);
   Image& track = Card(nitro.transform(), "NitroTrack", {1.0f, 0.5f}, {-12.0f, 0.0f},
