@@ -1,6 +1,6 @@
 # The autopilot completes the rest of the career (levels 4–19) and kids levels 2–9 cleanly, so
 # every level that ships is playable. The longest (career 19) is won after about 75 s.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/autoplay_common.bash"
 
 for level in $(seq 4 19); do

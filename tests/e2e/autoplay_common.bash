@@ -1,6 +1,6 @@
 # Shared by the autoplay scripts: one level driven by the autopilot from a direct start of scene 2
 # must be won cleanly (no fall, no turning over), unlock the next level, pay the reward plus 100
-# per ring, and report the outcome. Sourced after common.sh.
+# per ring, and report the outcome. Sourced after common.bash.
 levels="${SKYRAMP_SOURCE_DIR:-$(dirname "$0")/../..}/assets/levels"
 
 # Reward plus 100 per ring of a level file, and the 5000 of a coin bonus (one per 10 s window;

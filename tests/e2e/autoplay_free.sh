@@ -1,6 +1,6 @@
 # The free map from a direct start with the autopilot: it drives the road past the parked car
 # offers to the end marker far from the start, cleanly, and the end marker ends the run.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 # The end screen speaks of the free ride, and the car driven on past the marker stays on the road.
 cat > "$scratch/steps.txt" <<'EOF'
 waitfor active MissionFailPanel 80

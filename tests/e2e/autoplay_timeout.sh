@@ -1,5 +1,5 @@
 # The same direct start without the autopilot: nobody drives, and the level fails by time-out.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 "$skyramp" --headless --scene 2 --data-dir "$scratch" --log-file "$scratch/log.txt" \
   --set Mode=0 --set LevelNo=0 --set CurrentVehicle=0 --frames 3000 > /dev/null 2>&1 ||
   fail "the run exited with $?"

@@ -1,5 +1,5 @@
 # Presets reach the store; bad arguments exit 2 with one line naming the problem.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 
 "$skyramp" --headless --data-dir "$scratch/d" --set Coins=500 --set Mode=3 --frames 5
 [ "$(pref "$scratch/d" Coins)" = 500 ] || fail "Coins not preset"

@@ -1,5 +1,5 @@
 # A store full of garbage is moved aside with one log line and replaced; the run still succeeds.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 
 mkdir -p "$scratch/d"
 head -c 4096 /dev/urandom >"$scratch/d/prefs.sqlite3"

@@ -1,7 +1,7 @@
 # The daily reward over eight days: one claim a day, days 1 to 7 in turn and then day 1 again,
 # each day's prize, the double by video on the coin days, and a second claim on the same day
 # refused. A day passes by moving the stored claim time back 24 hours between starts.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/menu_common.bash"
 menu_settings
 d="$scratch/d"

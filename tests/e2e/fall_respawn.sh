@@ -1,7 +1,7 @@
 # A level whose bend the autopilot takes far too fast and has no rails: the car flies off, falls
 # into the catcher under the track and is put back at the last respawn volume it passed (30 m),
 # not at the start, and the level goes on.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 source_dir="${SKYRAMP_SOURCE_DIR:-$(dirname "$0")/../..}"
 cp -r "$source_dir/assets" "$scratch/assets"
 cat > "$scratch/assets/levels/career_00.json" <<'JSON'

@@ -1,6 +1,6 @@
 # Focus changes while a full-screen ad covers the game: the game stays paused behind the ad and
 # resumes once when the ad has gone and the window has its focus.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 here="$(cd "$(dirname "$0")" && pwd)"
 
 run() {

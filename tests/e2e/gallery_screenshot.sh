@@ -1,7 +1,7 @@
 # The gallery draws in a window: a 1280 x 720 picture that is not one colour, with the colour
 # swatch and the counter button in their colours. Headless, the same run exits 0 without a
 # display and never starts SDL video.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 pngcheck="$(dirname "$skyramp")/skyramp_pngcheck"
 [ -x "$pngcheck" ] || fail "skyramp_pngcheck is not built beside $skyramp"
 command -v xvfb-run >/dev/null || fail "xvfb-run is missing (scripts/install-deps installs it)"

@@ -1,6 +1,6 @@
 # A script clicks gallery widgets by name and checks what changed, headless and in a window; a
 # failing expectation exits 1 with one line naming it; a malformed script exits 2.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$scratch"
 

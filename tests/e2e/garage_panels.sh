@@ -1,7 +1,7 @@
 # The garage's offers by clicking: the achievements badge and its claims; the fifth opening of
 # the garage offering vehicle 3 for a video; the rims and vinyl panels' coin and video paths;
 # leaving the panels with Back keeps the record as it was.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/menu_common.bash"
 menu_settings
 video='waitfor log "PardoAdsManager --> Callback: RewardedVideoAvailabilityChangedEvent() available:True" 30'

@@ -1,7 +1,7 @@
 # A promotion server that serves the 16-bit PNM which read past the old decoder's buffer: the game
 # names the picture once, shows no tile, deletes the cached copy and starts cleanly again, online
 # and offline.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 
 serve_www
 printf 'P5\n1 1\n65535\n\377\377' >"$scratch/www/hostile.png"

@@ -2,7 +2,7 @@
 # naming the file; reached in a running game (Next after kids level 0 loads kids level 1), the
 # line is logged and the menu comes instead of a half-built level. Stored indices outside their
 # arrays play level 0 with vehicle 0 and one log line each.
-source "$(dirname "$0")/level_common.sh"
+source "$(dirname "$0")/level_common.bash"
 printf '{"time": 30, "segments": [' > "$scratch/assets/levels/kids_01.json"
 cat > "$scratch/assets/levels/kids_00.json" <<'JSON'
 {"time": 60, "reward": 200, "origin": [0, 60, 0],

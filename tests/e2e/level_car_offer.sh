@@ -2,7 +2,7 @@
 # the parked "PlayerCar27" shows the offer, the granted video swaps vehicle 26 in where the
 # driven car stood (the distance left along the track is unchanged) and the offer closes; the
 # swap is reported with the new vehicle's number.
-source "$(dirname "$0")/level_common.sh"
+source "$(dirname "$0")/level_common.bash"
 cat > "$scratch/assets/levels/free_20.json" <<'JSON'
 {"time": 360, "reward": 0, "origin": [0, 0.3, -220], "rails": false, "ground": 320,
  "startRecord": {"type": 1, "delay": 0},

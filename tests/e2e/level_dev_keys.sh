@@ -1,6 +1,6 @@
 # The desktop test key P completes a level only in developer mode (--dev); a player's P does
 # nothing.
-source "$(dirname "$0")/level_common.sh"
+source "$(dirname "$0")/level_common.bash"
 level_file '{"time": 60, "reward": 300, "origin": [0, 60, 0],
  "startRecord": {"type": 1, "delay": 1},
  "segments": [{"type": "straight", "length": 200}],

@@ -1,7 +1,7 @@
 # The double reward on the complete screen: three rings (300) and the level reward (300) are
 # shown as 600 and "Coins" has grown by 600; the granted video adds 600 more at once, and the
 # count continues from 600 to 1200.
-source "$(dirname "$0")/level_common.sh"
+source "$(dirname "$0")/level_common.bash"
 level_file '{"time": 60, "reward": 300, "origin": [0, 60, 0],
  "startRecord": {"type": 1, "delay": 1},
  "segments": [{"type": "straight", "length": 170}],

@@ -1,6 +1,6 @@
 # A broken or inconsistent level file stops a direct start of its level with exit 2 and one line
 # naming the file and the problem; nothing of the level is built.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 source_dir="${SKYRAMP_SOURCE_DIR:-$(dirname "$0")/../..}"
 cp -r "$source_dir/assets" "$scratch/assets"
 

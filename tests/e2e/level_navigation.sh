@@ -1,6 +1,6 @@
 # The complete screen's buttons: Restart builds the level again, Home and Next go to the menu;
 # Next leaves the next level unlocked.
-source "$(dirname "$0")/level_common.sh"
+source "$(dirname "$0")/level_common.bash"
 level_file '{"time": 60, "reward": 300, "origin": [0, 60, 0],
  "startRecord": {"type": 1, "delay": 1},
  "segments": [{"type": "straight", "length": 120}],

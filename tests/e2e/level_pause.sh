@@ -1,6 +1,6 @@
 # Pause and resume: the pause screen stops game time (the level clock stands still for 3 s) and
 # resume starts it again; the clock reads 60 s minus the 1 s intro and the 3 s countdown.
-source "$(dirname "$0")/level_common.sh"
+source "$(dirname "$0")/level_common.bash"
 level_file '{"time": 60, "reward": 300, "origin": [0, 60, 0],
  "startRecord": {"type": 1, "delay": 1},
  "segments": [{"type": "straight", "length": 200}],

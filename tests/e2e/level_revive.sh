@@ -1,7 +1,7 @@
 # A hurdle after a save point offers the revive; a tap takes the video and the granted revive
 # puts the vehicle back at the save point (40 m along the track, so 216 m before the end marker
 # at 256 m) with 40 s more on the clock (more than the level's whole 60 s limit).
-source "$(dirname "$0")/level_common.sh"
+source "$(dirname "$0")/level_common.bash"
 level_file '{"time": 60, "reward": 300, "origin": [0, 60, 0],
  "startRecord": {"type": 1, "delay": 1},
  "segments": [{"type": "straight", "length": 260}],

@@ -3,7 +3,7 @@
 # record: after the previews and Backs, the same plain takes as on an untouched garage (paint
 # kept by video, design 0, stance bought unmoved) must record the same values; taking the
 # previews instead records different ones, so the previews really changed the model.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/menu_common.bash"
 menu_settings
 

@@ -1,4 +1,4 @@
-# Shared by the menu scripts. Sourced after common.sh.
+# Shared by the menu scripts. Sourced after common.bash.
 
 # $scratch/settings.json: the build's settings with no interstitial or app-open ad filling, so no
 # full-screen ad covers the menu while a script clicks, and the network reachable for videos.

@@ -1,7 +1,7 @@
 # The steering layout chosen in the menu's settings: WHEEL is stored and ticked, ticked again at
 # the next start, and the level then shows the steering wheel instead of the arrows; ARROWS
 # brings the arrows back.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/menu_common.bash"
 menu_settings
 data_dir="$scratch/d"  # both runs are the same player

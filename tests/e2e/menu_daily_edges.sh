@@ -2,7 +2,7 @@
 # claimed 23 hours ago stays shut, 24 hours and a second opens the next day, a claim stamped in
 # the future (the clock was set back) opens it too, a stored day outside 1-7 starts again at
 # day 1, and the double offered in a later visit, before any claim, pays nothing.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/menu_common.bash"
 menu_settings
 cat >"$scratch/claim.txt" <<'TXT'

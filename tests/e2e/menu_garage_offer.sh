@@ -3,7 +3,7 @@
 # with the browsing arrows hidden (browsing away would make the video unlock another vehicle),
 # and "No thanks" goes back to browsing from vehicle 1; with the first four ladder vehicles open
 # the offer moves on to vehicle 12; with the whole ladder open the fifth opening is a plain one.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/menu_common.bash"
 menu_settings
 

@@ -1,7 +1,7 @@
 # The level lists slide to the furthest open level once the tutorial is over, so that it can be
 # clicked where it stands: for open levels in each scroll band of the career and kids lists, the
 # highlighted card is clicked after the slide and starts that level.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 settings "$scratch/settings.json" 'sdk.ads.interstitial.fill="never"' 'sdk.ads.appOpen.fill="never"'
 # mode | the list's way in | button prefix | highest open level
 while read -r mode way prefix open; do

@@ -2,7 +2,7 @@
 # drives on to the next kids level and after the last one returns to the mode panel; race goes
 # through the garage to its own list; free ride goes from the garage's Continue straight into
 # scene 2; each list's Back goes where it came from.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/menu_common.bash"
 menu_settings
 

@@ -1,7 +1,7 @@
 # A new player's loop by clicking, across two starts of the game: the first completes level 0
 # with the autopilot, buys and customizes vehicle 2 and starts level 1 with it; the second finds
 # the purchase, the upgrades, the paint and the rim still there, in the store and the record.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/menu_common.bash"
 here="$(cd "$(dirname "$0")" && pwd)"
 

@@ -1,7 +1,7 @@
 # A damaged vehicle record on disk: the garage and scene 2 each say so in one line and use the
 # vehicle's own look; what was bought stays owned, so the rim is taken again for free and a
 # sound record replaces the damaged one.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/menu_common.bash"
 settings "$scratch/settings.json" 'sdk.ads.interstitial.fill="never"' 'sdk.ads.appOpen.fill="never"'
 data_dir="$scratch/d"  # every run continues the same player

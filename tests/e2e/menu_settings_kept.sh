@@ -1,7 +1,7 @@
 # The settings a player chooses survive the next start: a first start with nothing stored sets
 # quality 1 (MEDIUM); quality HIGH and sound off chosen then are shown again in the second start.
 # A stored quality is kept while the privacy policy waits to be accepted.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 settings "$scratch/settings.json" 'sdk.ads.interstitial.fill="never"' 'sdk.ads.appOpen.fill="never"'
 cat >"$scratch/choose.txt" <<'TXT'
 waitfor scene 1 30

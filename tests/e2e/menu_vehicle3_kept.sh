@@ -2,7 +2,7 @@
 # customized by clicking, then the game started again on the same data: the award it earned is
 # claimed, and the store, the record and the garage still hold the purchase, the two engine
 # levels, the paint and monster rim 1; scene 2 builds and drives the vehicle from its record.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/menu_common.bash"
 here="$(cd "$(dirname "$0")" && pwd)"
 menu_settings

@@ -1,6 +1,6 @@
 # Scene 0 starts the persistent services and switches to scene 1, whose promotion tiles fetch
 # their descriptors from a local server, cache them and, on the next start, keep the same version.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 
 # A local server for the descriptors and pictures (127.0.0.1 only).
 serve_www

@@ -1,6 +1,6 @@
 # One game per data directory: a second start says so in one line and exits 2, and the lock goes
 # with the first game, also when it is killed.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 
 start_first() {
   "$skyramp" --headless --data-dir "$scratch/d" --frames 100000000 >/dev/null 2>&1 &

@@ -2,7 +2,7 @@
 # pays 4000 coins; without fill nothing is granted and each click logs the missing video; offline
 # nothing is requested and the manager logs nothing for the clicks. The player has accepted the
 # privacy notice, so the menu opens on its main panel.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 here="$(cd "$(dirname "$0")" && pwd)"
 no_video="PardoAdsManager --> showRewardedVideoAdVelmor() no rewarded available"
 

@@ -1,7 +1,7 @@
 # Shared by the level-flow scripts: a scratch copy of the assets with one career level written
 # by the script, settings without interstitials or app-open ads (so no full-screen ad covers the
 # panels) and with the network reachable, and a scripted headless run of scene 2 on that level.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.bash"
 source_dir="${SKYRAMP_SOURCE_DIR:-$(dirname "$0")/../..}"
 cp -r "$source_dir/assets" "$scratch/assets"
 settings "$scratch/settings.json" 'sdk.ads.interstitial.fill="never"' \
