@@ -16,22 +16,7 @@ CentreLine::CentreLine(std::vector<CentrePoint> points) : points_(std::move(poin
 }
 
 CentrePoint CentreLine::Sample(float distance) const {
-  if (points_.empty()) return {};
-  if (distance <= points_.front().distance) return points_.front();
-  if (distance >= points_.back().distance) return points_.back();
-  const auto after = std::lower_bound(points_.begin(), points_.end(), distance,
-                                      [](const CentrePoint& p, float d) { return p.distance < d; });
-  const CentrePoint& b = *after;
-  const CentrePoint& a = *(after - 1);
-  const float span = b.distance - a.distance;
-  const float t = span > 1e-4f ? (distance - a.distance) / span : 0.0f;
-  CentrePoint out = a;
-  out.position = Vector3::LerpUnclamped(a.position, b.position, t);
-  out.forward = Vector3::LerpUnclamped(a.forward, b.forward, t).normalized();
-  out.up = Vector3::LerpUnclamped(a.up, b.up, t).normalized();
-  out.width = a.width + (b.width - a.width) * t;
-  out.distance = distance;
-  return out;
+  return SampleByDistance(points_, distance);
 }
 
 float CentreLine::ProjectRange(const Vector3& position, std::size_t first, std::size_t last,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -17,6 +18,32 @@ struct CentrePoint {
   bool nitro = false;                         ///< fire nitro here
   bool gap = false;                           ///< no road here: the car is in the air
 };
+
+/// The frame at `distance` along `frames` (sorted by distance), interpolated between its two
+/// samples: position, directions and width blended, everything else from the earlier sample.
+/// Clamps to the ends. Frames are centre-line samples or the builder's track frames.
+template <class Frame>
+Frame SampleByDistance(const std::vector<Frame>& frames, float distance) {
+  if (frames.empty()) return {};
+  if (distance <= frames.front().distance) return frames.front();
+  if (distance >= frames.back().distance) return frames.back();
+  const auto after = std::lower_bound(frames.begin(), frames.end(), distance,
+                                      [](const Frame& f, float d) { return f.distance < d; });
+  const Frame& b = *after;
+  const Frame& a = *(after - 1);
+  const float span = b.distance - a.distance;
+  const float t = span > 1e-4f ? (distance - a.distance) / span : 0.0f;
+  Frame out = a;
+  out.position = engine::Vector3::LerpUnclamped(a.position, b.position, t);
+  out.forward = engine::Vector3::LerpUnclamped(a.forward, b.forward, t).normalized();
+  if constexpr (requires { out.right; }) {
+    out.right = engine::Vector3::LerpUnclamped(a.right, b.right, t).normalized();
+  }
+  out.up = engine::Vector3::LerpUnclamped(a.up, b.up, t).normalized();
+  out.width = a.width + (b.width - a.width) * t;
+  out.distance = distance;
+  return out;
+}
 
 /// The polyline the autopilot follows, in increasing distance. Queries clamp to its ends.
 class CentreLine {

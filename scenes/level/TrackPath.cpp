@@ -266,23 +266,7 @@ CentreLine MakeCentreLine(const std::vector<TrackFrame>& frames,
 }
 
 TrackFrame FrameAt(const std::vector<TrackFrame>& frames, float distance) {
-  if (frames.empty()) return {};
-  if (distance <= frames.front().distance) return frames.front();
-  if (distance >= frames.back().distance) return frames.back();
-  const auto after = std::lower_bound(frames.begin(), frames.end(), distance,
-                                      [](const TrackFrame& f, float d) { return f.distance < d; });
-  const TrackFrame& b = *after;
-  const TrackFrame& a = *(after - 1);
-  const float span = b.distance - a.distance;
-  const float t = span > 1e-4f ? (distance - a.distance) / span : 0.0f;
-  TrackFrame out = a;
-  out.position = Vector3::LerpUnclamped(a.position, b.position, t);
-  out.forward = Vector3::LerpUnclamped(a.forward, b.forward, t).normalized();
-  out.right = Vector3::LerpUnclamped(a.right, b.right, t).normalized();
-  out.up = Vector3::LerpUnclamped(a.up, b.up, t).normalized();
-  out.width = a.width + (b.width - a.width) * t;
-  out.distance = distance;
-  return out;
+  return SampleByDistance(frames, distance);
 }
 
 }  // namespace game
