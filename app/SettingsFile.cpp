@@ -77,6 +77,7 @@ bool LoadSettings(const LaunchOptions& options, std::string& error) {
   if (!LoadFile(options, error)) return false;
   if (!options.platform.empty()) engine::BuildSettings::Set("platform.kind", options.platform);
   if (options.developer) engine::BuildSettings::Set("developer.enabled", true);
+  if (options.noAds) engine::BuildSettings::Set("ads.enabled", false);
   return true;
 }
 

@@ -39,8 +39,8 @@ std::filesystem::path ChooseAssetDirectory(std::string_view environment,
 
 std::filesystem::path AssetDirectory() {
   const char* environment = std::getenv("SKYRAMP_ASSETS");
-  return ChooseAssetDirectory(environment ? environment : "", Executable(),
-                              SKYRAMP_SOURCE_ASSETS, SKYRAMP_INSTALLED_ASSETS);
+  return ChooseAssetDirectory(environment ? environment : "", Executable(), SKYRAMP_SOURCE_ASSETS,
+                              SKYRAMP_INSTALLED_ASSETS);
 }
 
 std::filesystem::path AssetPath(std::string_view relative) {
