@@ -56,7 +56,7 @@ void CamerFollow::OnEnable() {
   shakeLeft_ = 0.0f;
   shakeOffset_ = Vector3::zero();
   lastVerticalSpeed_ = 0.0f;
-  speed_ = acceleration_ = stretch_ = distanceBlend_ = fovBlend_ = 0.0f;
+  speed_ = acceleration_ = stretch_ = distanceBlend_ = fovBlend_ = lookBlend_ = 0.0f;
   widened_ = false;
   ResetCamera();
   StartCoroutine(RestoreFieldOfView());
@@ -94,6 +94,7 @@ void CamerFollow::TakeOver(const engine::Transform& pose, float fieldOfView) {
   engine::Transform& self = transform();
   self.SetPositionAndRotation(pose.position(), pose.rotation());
   shakeOffset_ = Vector3::zero();
+  lookBlend_ = 1.0f;
   if (target) {
     Vector3 away = pose.position() - target->transform().position();
     away.y = 0.0f;
@@ -144,7 +145,7 @@ void CamerFollow::SmoothFollowStep(float dt) {
   const bool teleported = step.magnitude() > speedFeel.teleportDistance;
   if (teleported) {
     ResetCamera();
-    speed_ = acceleration_ = stretch_ = distanceBlend_ = fovBlend_ = 0.0f;
+    speed_ = acceleration_ = stretch_ = distanceBlend_ = fovBlend_ = lookBlend_ = 0.0f;
     lastVerticalSpeed_ = 0.0f;
   } else if (dt > 0.0f) {
     MeasureSpeed(step, dt);
@@ -176,7 +177,9 @@ void CamerFollow::SmoothFollowStep(float dt) {
       position - engine::Quaternion::Euler(0.0f, yaw, 0.0f) * Vector3::forward() * distance;
   camera.y = height;
   self.SetPosition(camera);
-  self.LookAt(position + Vector3::up() * (lift * s.viewHeightRatio));
+  lookBlend_ *= fade;
+  // Just after a take-over the camera may be close: it looks at the car before looking ahead.
+  self.LookAt(position + Vector3::up() * (lift * s.viewHeightRatio * (1.0f - lookBlend_)));
   ApplyFieldOfView(dt);
 }
 

@@ -126,9 +126,10 @@ class CamerFollow final : public engine::Component {
   float speed_ = 0.0f;
   float acceleration_ = 0.0f;
   float stretch_ = 0.0f;
-  // What a take-over left to ease away: extra distance (m) and field of view (degrees).
+  // What a take-over left to ease away: extra distance (m), field of view (degrees), aim.
   float distanceBlend_ = 0.0f;
   float fovBlend_ = 0.0f;
+  float lookBlend_ = 0.0f;  ///< 1: look at the car itself, 0: the usual point above it
   // The field of view others set (the nitro widens it); the widened one is drawn this frame
   // only and put back after rendering, so their own easing never sees it.
   float baseFieldOfView_ = 0.0f;
