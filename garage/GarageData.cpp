@@ -1,6 +1,5 @@
 #include "garage/GarageData.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -8,6 +7,7 @@
 
 #include "common/PrefKeys.h"
 #include "engine/core/Debug.h"
+#include "engine/storage/AssetDirectory.h"
 
 namespace game {
 namespace {
@@ -45,10 +45,7 @@ const GarageVehicleData& GarageData::Vehicle(int index) const {
 }
 
 std::filesystem::path GarageData::DefaultFile() {
-  if (const char* assets = std::getenv("SKYRAMP_ASSETS")) {
-    return std::filesystem::path(assets) / "garage.json";
-  }
-  return SKYRAMP_GARAGE_DATA;
+  return engine::AssetPath("garage.json");
 }
 
 GarageData GarageData::Load(const std::filesystem::path& file) {

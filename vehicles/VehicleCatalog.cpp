@@ -1,5 +1,4 @@
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -7,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/storage/AssetDirectory.h"
 #include "vehicles/VehicleLayout.h"
 #include "vehicles/VehiclePrefabs.h"
 
@@ -70,10 +70,7 @@ std::string ObjectName(VehicleClass c, int number) {
 }
 
 std::filesystem::path TuningFile() {
-  if (const char* assets = std::getenv("SKYRAMP_ASSETS")) {
-    return std::filesystem::path(assets) / "vehicles.json";
-  }
-  return std::filesystem::path(SKYRAMP_ASSET_DIR) / "vehicles.json";
+  return engine::AssetPath("vehicles.json");
 }
 
 /// Handling values a tuning entry may set; geometry stays with the body layout.

@@ -1,13 +1,13 @@
 #include "scenes/level/LevelLoader.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/storage/AssetDirectory.h"
 #include "scenes/level/LevelChecks.h"
 
 namespace game {
@@ -212,10 +212,7 @@ LevelData ParseFields(const json& root) {
 
 std::filesystem::path LevelDirectory() {
   if (!DirectoryOverride().empty()) return DirectoryOverride();
-  if (const char* assets = std::getenv("SKYRAMP_ASSETS")) {
-    return std::filesystem::path(assets) / "levels";
-  }
-  return std::filesystem::path(SKYRAMP_ASSET_DIR) / "levels";
+  return engine::AssetPath("levels");
 }
 
 void SetLevelDirectory(std::filesystem::path directory) {
