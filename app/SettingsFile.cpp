@@ -1,7 +1,6 @@
 #include "app/SettingsFile.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -9,17 +8,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/BuildSettings.h"
+#include "engine/storage/AssetDirectory.h"
 #include "engine/storage/DataFile.h"
 
 namespace app {
 namespace {
 
 std::filesystem::path DefaultSettingsFile() {
-  // The settings ship beside the sources; an installed build would point SKYRAMP_ASSETS elsewhere.
-  if (const char* assets = std::getenv("SKYRAMP_ASSETS")) {
-    return std::filesystem::path(assets) / "settings.json";
-  }
-  return std::filesystem::path(SKYRAMP_ASSET_DIR) / "settings.json";
+  return engine::AssetPath("settings.json");
 }
 
 // Sections are what the game reads values from: a section given as a number or a list would
@@ -82,6 +78,7 @@ bool LoadSettings(const LaunchOptions& options, std::string& error) {
   if (!LoadFile(options, error)) return false;
   if (!options.platform.empty()) engine::BuildSettings::Set("platform.kind", options.platform);
   if (options.developer) engine::BuildSettings::Set("developer.enabled", true);
+  if (options.noAds) engine::BuildSettings::Set("ads.enabled", false);
   return true;
 }
 

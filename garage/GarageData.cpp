@@ -1,7 +1,6 @@
 #include "garage/GarageData.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -10,6 +9,7 @@
 
 #include "common/PrefKeys.h"
 #include "engine/core/Debug.h"
+#include "engine/storage/AssetDirectory.h"
 #include "engine/storage/DataFile.h"
 #include "engine/storage/NumberRange.h"
 
@@ -104,10 +104,7 @@ const GarageVehicleData& GarageData::Vehicle(int index) const {
 }
 
 std::filesystem::path GarageData::DefaultFile() {
-  if (const char* assets = std::getenv("SKYRAMP_ASSETS")) {
-    return std::filesystem::path(assets) / "garage.json";
-  }
-  return SKYRAMP_GARAGE_DATA;
+  return engine::AssetPath("garage.json");
 }
 
 GarageData GarageData::Load(const std::filesystem::path& file) {

@@ -1,6 +1,5 @@
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -11,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/storage/AssetDirectory.h"
 #include "engine/storage/DataFile.h"
 #include "engine/storage/NumberRange.h"
 #include "vehicles/VehicleLayout.h"
@@ -76,10 +76,7 @@ std::string ObjectName(VehicleClass c, int number) {
 }
 
 std::filesystem::path TuningFile() {
-  if (const char* assets = std::getenv("SKYRAMP_ASSETS")) {
-    return std::filesystem::path(assets) / "vehicles.json";
-  }
-  return std::filesystem::path(SKYRAMP_ASSET_DIR) / "vehicles.json";
+  return engine::AssetPath("vehicles.json");
 }
 
 // A vehicles.json larger or deeper than this is not a tuning file.

@@ -1,12 +1,12 @@
 #include "scenes/level/LevelLoader.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <set>
 #include <span>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/storage/AssetDirectory.h"
 #include "engine/storage/DataFile.h"
 #include "engine/storage/NumberRange.h"
 #include "scenes/level/LevelChecks.h"
@@ -234,10 +234,7 @@ LevelData ParseFields(const json& root) {
 
 std::filesystem::path LevelDirectory() {
   if (!DirectoryOverride().empty()) return DirectoryOverride();
-  if (const char* assets = std::getenv("SKYRAMP_ASSETS")) {
-    return std::filesystem::path(assets) / "levels";
-  }
-  return std::filesystem::path(SKYRAMP_ASSET_DIR) / "levels";
+  return engine::AssetPath("levels");
 }
 
 void SetLevelDirectory(std::filesystem::path directory) {
