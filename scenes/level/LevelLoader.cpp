@@ -1,8 +1,10 @@
 #include "scenes/level/LevelLoader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -116,6 +118,14 @@ SegmentKind ParseKind(const std::string& name, const std::string& where) {
   throw LevelError(where + " has unknown type \"" + name + "\"");
 }
 
+/// 1 edge rails, 0 none, −1 when the entry does not say.
+int RailsFlag(Fields& f, const std::string& where) {
+  const json* rails = f.Object("rails");
+  if (!rails) return -1;
+  if (!rails->is_boolean()) throw LevelError(where + " \"rails\" is not true or false");
+  return rails->get<bool>() ? 1 : 0;
+}
+
 SegmentSpec ParseSegment(const json& entry, std::size_t index) {
   const std::string where = "segment " + std::to_string(index);
   Fields f(entry, where);
@@ -132,11 +142,7 @@ SegmentSpec ParseSegment(const json& entry, std::size_t index) {
   const std::string take = f.String("take", "right");
   if (take != "left" && take != "right") throw LevelError(where + " \"take\" is not left or right");
   s.take = take == "left" ? -1 : 1;
-  const json* rails = f.Object("rails");
-  if (rails) {
-    if (!rails->is_boolean()) throw LevelError(where + " \"rails\" is not true or false");
-    s.rails = rails->get<bool>() ? 1 : 0;
-  }
+  s.rails = RailsFlag(f, where);
   s.speed = f.Number("speed", 0.0f);
   s.nitro = f.Boolean("nitro", false);
   f.Rest(true);
@@ -150,12 +156,94 @@ ItemSpec ParseItem(const json& entry, std::size_t index) {
   item.tag = f.String("tag", "");
   if (item.tag.empty()) throw LevelError(where + " has no \"tag\"");
   item.name = f.String("name", "");
-  item.at = f.RequiredNumber("at");
+  if (entry.contains("pos")) {
+    item.placed = true;
+    item.position = f.Vector("pos", item.position);
+    item.heading = f.Number("heading", 0.0f);
+    if (entry.contains("at")) throw LevelError(where + " has both \"at\" and \"pos\"");
+  } else {
+    item.at = f.RequiredNumber("at");
+  }
   item.offset = f.Number("offset", 0.0f);
   item.height = f.Number("height", 0.0f);
   item.params = entry;  // the builder of the item sees the whole entry
   f.Rest(false);
   return item;
+}
+
+template <class Spec>
+std::vector<Spec> ParseList(Fields& f, const char* key, Spec (*parse)(const json&, std::size_t)) {
+  std::vector<Spec> parsed;
+  const json* list = f.Object(key);
+  if (!list) return parsed;
+  if (!list->is_array()) throw LevelError(std::string("\"") + key + "\" is not a list");
+  for (std::size_t i = 0; i < list->size(); ++i) parsed.push_back(parse((*list)[i], i));
+  return parsed;
+}
+
+ChainSpec ParseChain(const json& entry, std::size_t index) {
+  const std::string where = "chain " + std::to_string(index);
+  Fields f(entry, where);
+  ChainSpec chain;
+  chain.origin = f.Vector("origin", chain.origin);
+  chain.heading = f.Number("heading", 0.0f);
+  chain.width = f.Number("width", 0.0f);
+  chain.rails = RailsFlag(f, where);
+  try {
+    const json& segments = f.RequiredArray("segments");
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+      chain.segments.push_back(ParseSegment(segments[i], i));
+    }
+    chain.items = ParseList(f, "items", ParseItem);
+  } catch (const LevelError& error) {
+    throw LevelError(where + " " + error.what());
+  }
+  f.Rest(true);
+  return chain;
+}
+
+PatchSpec ParsePatch(const json& entry, std::size_t index) {
+  const std::string where = "patch " + std::to_string(index);
+  Fields f(entry, where);
+  static const std::pair<const char*, PatchKind> kKinds[] = {{"ramp", PatchKind::Ramp},
+                                                             {"table", PatchKind::Table},
+                                                             {"bowl", PatchKind::Bowl},
+                                                             {"halfpipe", PatchKind::HalfPipe}};
+  const std::string type = f.String("type", "");
+  PatchSpec patch;
+  const auto* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                  [&type](const auto& k) { return type == k.first; });
+  if (kind == std::end(kKinds)) throw LevelError(where + " has unknown type \"" + type + "\"");
+  patch.kind = kind->second;
+  if (!entry.contains("pos")) throw LevelError(where + " \"pos\" is missing");
+  patch.position = f.Vector("pos", patch.position);
+  patch.heading = f.Number("heading", 0.0f);
+  patch.size = f.Vector("size", patch.size);
+  f.Rest(true);
+  return patch;
+}
+
+RouteStep ParseRouteStep(const json& entry, std::size_t index) {
+  const std::string where = "route step " + std::to_string(index);
+  Fields f(entry, where);
+  RouteStep step;
+  const bool chain = entry.is_object() && entry.contains("chain");
+  const bool via = entry.is_object() && entry.contains("via");
+  if (chain == via) throw LevelError(where + " needs either \"chain\" or \"via\"");
+  if (chain) {
+    step.chain = f.Integer("chain", -1);
+  } else {
+    const json* point = f.Object("via");
+    if (!point->is_array() || point->size() != 2 || !(*point)[0].is_number() ||
+        !(*point)[1].is_number()) {
+      throw LevelError(where + " \"via\" is not two numbers");
+    }
+    step.x = (*point)[0].get<float>();
+    step.z = (*point)[1].get<float>();
+    step.speed = f.Number("speed", step.speed);
+  }
+  f.Rest(true);
+  return step;
 }
 
 StartRecordSpec ParseStartRecord(const json& entry) {
@@ -199,11 +287,10 @@ LevelData ParseFields(const json& root) {
   for (std::size_t i = 0; i < segments.size(); ++i) {
     level.segments.push_back(ParseSegment(segments[i], i));
   }
-  if (const json* items = f.Object("items")) {
-    if (!items->is_array()) throw LevelError("\"items\" is not a list");
-    for (std::size_t i = 0; i < items->size(); ++i)
-      level.items.push_back(ParseItem((*items)[i], i));
-  }
+  level.items = ParseList(f, "items", ParseItem);
+  level.chains = ParseList(f, "chains", ParseChain);
+  level.patches = ParseList(f, "patches", ParsePatch);
+  level.route = ParseList(f, "route", ParseRouteStep);
   f.Rest(true);
   return level;
 }
