@@ -31,6 +31,7 @@
 #include "scenes/level/TrackBuilder.h"
 #include "services/Services.h"
 #include "services/SoundManager.h"
+#include "vehicles/Skidmarks1.h"
 #include "vehicles/VehicleHeadlights.h"
 #include "vehicles/VehiclePrefabs.h"
 #include "vehicles/VehicleStandardInput.h"
@@ -325,6 +326,7 @@ void BuildGameplayScene() {
       GameObject::Create("VehicleInput").AddComponent<VehicleStandardInput>();
   gm.vsi = &input;
   const BuiltTrack track = BuildTrack(level);
+  CreateSkidmarks();
   const Cameras cameras = BuildCameras(gm, track);
   FillLevelArrays(gm, slot, level, track);
   BuildVehicles(gm, slot, level, cameras);

@@ -12,9 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr std::size_t kMaxChains = 16;
-constexpr std::size_t kMaxPatches = 64;
-constexpr std::size_t kMaxRouteSteps = 32;
 // The route ends at the end marker: its last metres pass within this of it.
 constexpr float kRouteEndReach = 25.0f;
 
@@ -31,10 +28,8 @@ bool OnGround(const LevelData& level, float x, float z) {
 
 std::string CheckPatch(const LevelData& level, const PatchSpec& patch, const std::string& where) {
   const engine::Vector3& s = patch.size;
-  if (s.x < 2.0f || s.x > 100.0f || s.z < 2.0f || s.z > 100.0f) {
-    return where + " width and length must lie within 2–100 m";
-  }
-  if (s.y < 0.5f || s.y > 20.0f) return where + " height " + Num(s.y) + " is outside 0.5–20 m";
+  if (s.x < 2.0f || s.z < 2.0f) return where + " is narrower or shorter than 2 m";
+  if (s.y > 20.0f) return where + " height " + Num(s.y) + " is over 20 m";
   if (patch.kind == PatchKind::Bowl && s.x * 0.5f - 4.0f * s.y - 1.5f < 4.0f) {
     return where + " bowl is too deep for its diameter (its floor would vanish)";
   }
@@ -49,7 +44,6 @@ std::string CheckPatch(const LevelData& level, const PatchSpec& patch, const std
 }
 
 std::string CheckRoute(const LevelData& level) {
-  if (level.route.size() > kMaxRouteSteps) return "\"route\" has more than 32 steps";
   for (std::size_t i = 0; i < level.route.size(); ++i) {
     const RouteStep& step = level.route[i];
     const std::string where = "route step " + std::to_string(i);
@@ -57,9 +51,6 @@ std::string CheckRoute(const LevelData& level) {
       return where + " names chain " + std::to_string(step.chain) + ", which does not exist";
     }
     if (step.chain < 0 && !OnGround(level, step.x, step.z)) return where + " is off the ground";
-    if (step.chain < 0 && (step.speed < 10.0f || step.speed > 150.0f)) {
-      return where + " speed is outside 10–150 km/h";
-    }
   }
   return "";
 }
@@ -120,8 +111,6 @@ std::string CheckMap(const LevelData& level) {
     return "\"chains\", \"patches\" and \"route\" belong to the free map";
   }
   if (level.groundSize <= 0.0f) return "\"chains\", \"patches\" and \"route\" need a \"ground\"";
-  if (level.chains.size() + 1 > kMaxChains) return "\"chains\" has more than 15 chains";
-  if (level.patches.size() > kMaxPatches) return "\"patches\" has more than 64 patches";
   for (std::size_t c = 0; c < level.chains.size(); ++c) {
     const engine::Vector3& o = level.chains[c].origin;
     if (!OnGround(level, o.x, o.z) || o.y < 0.0f || o.y > 200.0f) {
