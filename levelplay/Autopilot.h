@@ -84,6 +84,7 @@ class Autopilot final : public engine::Component {
   engine::Vector3 lastPosition_;
   bool hasLastPosition_ = false;
   bool reportedEnd_ = false;
+  bool controlsShown_ = false;  ///< the driving controls have been shown: the start of the drive
 };
 
 }  // namespace game

@@ -6,11 +6,13 @@
 
 #include "common/PrefKeys.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
 #include "engine/kits/WheeledVehicle.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "levelplay/Autopilot.h"
 #include "levelplay/TrackCentreLine.h"
 #include "levelplay/reset.h"
 #include "menus/MainMenu.h"
@@ -99,6 +101,29 @@ TEST_F(GameplaySceneTest, AnOutOfRangeModeIsACareerLevelWithItsCar) {
     EXPECT_TRUE(RunUntil([gm] { return gm->vehicleObj->activeInHierarchy(); }))
         << "mode " << mode << ": no car";
     EXPECT_EQ(w().log().CountContaining("\"Mode\" = " + std::to_string(mode)), 1);
+  }
+}
+
+// Holding the accelerator through the intro and the countdown moves nothing: keys and the
+// autopilot drive only once GO shows the driving controls, as a finger on the screen does.
+TEST_F(GameplaySceneTest, NothingDrivesTheCarBeforeTheControlsAreShown) {
+  for (const bool autopilot : {false, true}) {
+    SCOPED_TRACE(autopilot ? "autopilot" : "keys");
+    Autopilot::requested = autopilot;
+    auto& keys = w().world().Get<engine::InputSystem>();
+    if (!autopilot) keys.KeyDown(engine::KeyCode::UpArrow);
+    GameManager* gm = Load(0, 0);
+    ASSERT_NE(gm, nullptr);
+    const engine::Vector3 start = gm->vehiclePos[0]->transform().position();
+    ASSERT_TRUE(RunUntil([gm] { return gm->gameplayPanel->activeInHierarchy(); }));
+    const engine::Vector3 flatMove = engine::Vector3::ProjectOnPlane(
+        gm->vehicleObj->transform().position() - start, engine::Vector3::up());
+    EXPECT_LT(flatMove.magnitude(), 0.3f);
+    w().Seconds(2.0f);
+    EXPECT_GT(gm->vehicleObj->GetComponent<engine::WheeledVehicle>()->speed(), 10.0f)
+        << "and it drives from GO";
+    if (!autopilot) keys.KeyUp(engine::KeyCode::UpArrow);
+    Autopilot::requested = false;
   }
 }
 
