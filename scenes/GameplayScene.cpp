@@ -6,6 +6,7 @@
 #include "ads/Adscaller_Korvel.h"
 #include "cameras/CamerFollow.h"
 #include "cameras/FirstCameraManager.h"
+#include "cameras/SpeedSound.h"
 #include "cameras/camerroate.h"
 #include "common/PrefKeys.h"
 #include "engine/audio/AudioListener.h"
@@ -19,6 +20,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkyLook.h"
+#include "engine/render/SpeedLines.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "garage/VehicleRecord.h"
 #include "levelplay/GameManager.h"
@@ -121,6 +123,8 @@ Cameras BuildCameras(GameManager& gm, const BuiltTrack& track) {
   main.AddComponent<engine::Camera>().SetFieldOfView(60.0f);
   main.AddComponent<engine::AudioListener>();
   main.AddComponent<CamerFollow>();
+  main.AddComponent<engine::SpeedLines>();
+  main.AddComponent<SpeedSound>();
   main.AddComponent<engine::AudioSource>().SetPlayOnAwake(false);
   gm.maincam = &main;
 

@@ -50,6 +50,18 @@ AudioClipPtr ClipLibrary::MakeEngineHum() {
   return AudioClip::Create("engine hum", b.Take(), kRate);
 }
 
+AudioClipPtr ClipLibrary::MakeWind() {
+  // Two seconds of soft rushing air: a low rumble and a brighter whoosh with a slow gust. Each
+  // layer fades out past the end over the fade-in of the start, so the loop has no seam.
+  Buffer b(2.0f, kRate, true);
+  const Envelope blend{0.4f, 1.0f, 1.0f, 0.4f};
+  b.AddNoise(0.0f, 2.0f, 1.0f, 380.0f, 380.0f, blend, 0x3a11);
+  b.AddNoise(0.7f, 2.0f, 0.45f, 1300.0f, 1300.0f, blend, 0x77e3);
+  b.Tremolo(0.5f, 0.3f);
+  b.Normalize(0.5f);
+  return AudioClip::Create("wind", b.Take(), kRate);
+}
+
 AudioClipPtr ClipLibrary::MakeCrash() {
   // A thump that drops in pitch, a burst of darkening noise and a few metal partials.
   Buffer b(0.9f, kRate, false);
@@ -73,7 +85,7 @@ AudioClipPtr ClipLibrary::MakeMusic2() {
 }
 
 const std::vector<std::string_view>& ClipLibrary::Names() {
-  static const std::vector<std::string_view> names = {"click", "coin",   "engine hum",
+  static const std::vector<std::string_view> names = {"click", "coin",   "engine hum", "wind",
                                                       "crash", "music1", "music2"};
   return names;
 }
@@ -88,6 +100,8 @@ AudioClipPtr ClipLibrary::Get(std::string_view name) {
     made = MakeCoin();
   else if (name == "engine hum")
     made = MakeEngineHum();
+  else if (name == "wind")
+    made = MakeWind();
   else if (name == "crash")
     made = MakeCrash();
   else if (name == "music1")

@@ -8,7 +8,7 @@
 namespace engine {
 
 /// The game's sounds, synthesised on first use and then shared: "click", "coin", "engine hum"
-/// (loops seamlessly), "crash", "music1" and "music2" (short music loops).
+/// and "wind" (both loop seamlessly), "crash", "music1" and "music2" (short music loops).
 class ClipLibrary {
  public:
   /// The clip with this name; an unknown name logs and gives nullptr.
@@ -19,6 +19,7 @@ class ClipLibrary {
   static AudioClipPtr MakeClick();
   static AudioClipPtr MakeCoin();
   static AudioClipPtr MakeEngineHum();
+  static AudioClipPtr MakeWind();
   static AudioClipPtr MakeCrash();
   static AudioClipPtr MakeMusic1();
   static AudioClipPtr MakeMusic2();
