@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdSettings.h"
 #include "ads/RewardedAdCodes.h"
 #include "ads/RewardedAdsController.h"
 #include "common/DatabaseManager.h"
@@ -43,6 +44,7 @@ float At(const std::vector<float>& values, int i) {
 }  // namespace
 
 int VehicleSelection::OfferedVehicle() {
+  if (!AdsEnabled()) return -1;  // the offer is a video
   for (const int d : kOfferLadder) {
     if (PlayerPrefs::GetInt(PrefKeys::VehicleUnlocked(d)) == 0) return d;
   }

@@ -167,11 +167,23 @@ GameObject* Hurdle(const ItemContext& c) {
   return &hurdle;
 }
 
-/// A save point: a glowing arch (its first child, hidden once reached) and a chime.
+// A car's origin stands this far above the road when its wheels rest on it.
+constexpr float kVehicleLift = 1.0f;
+
+/// Raises an item whose pose a car is put at to where the car's origin rests, so the car lands
+/// on its wheels instead of inside the road.
+void LiftToVehicleHeight(GameObject& item, const ItemContext& c) {
+  item.transform().SetPosition(c.spec.position + c.spec.rotation * Vector3{0, kVehicleLift, 0});
+}
+
+/// A save point: a glowing arch (its first child, hidden once reached) and a chime. A revive
+/// puts the car at its pose, so that pose is lifted like a respawn point's.
 GameObject* SavePoint(const ItemContext& c) {
   GameObject& save = c.Root("Reset1");
+  LiftToVehicleHeight(save, c);
   GameObject& arch = GameObject::Create("Marker");
   arch.transform().SetParent(&save.transform(), false);
+  arch.transform().SetLocalPosition({0, -kVehicleLift, 0});
   const float span = c.width();
   for (const float side : {-0.5f, 0.5f}) {
     AddItemPiece(arch, "Pillar", mesh::Box({0.5f, 5.0f, 0.5f}), c.looks.savePoint,
@@ -181,16 +193,15 @@ GameObject* SavePoint(const ItemContext& c) {
   AddItemPiece(arch, "Glow", mesh::Box({span + 1.5f, 6.0f, 0.2f}), c.looks.savePointGlow,
                {0, 3.0f, 0});
   save.AddComponent<engine::AudioSource>().SetClip(engine::ClipLibrary::Get("coin"));
-  AddVolume(save, c.Size({span, 6.0f, 3.0f}));
+  AddVolume(save, c.Size({span, 6.0f, 3.0f}), kVehicleLift);
   return &save;
 }
 
-/// A respawn point: a fallen vehicle is put back at its origin, 1 m above the road.
+/// A respawn point: a fallen vehicle is put back at its origin, on its wheels.
 GameObject* RespawnPoint(const ItemContext& c) {
   GameObject& point = c.Root("positions");
-  constexpr float kLift = 1.0f;
-  point.transform().SetPosition(c.spec.position + c.spec.rotation * Vector3{0, kLift, 0});
-  AddVolume(point, c.Size({c.width(), 6.0f, 4.0f}), kLift);
+  LiftToVehicleHeight(point, c);
+  AddVolume(point, c.Size({c.width(), 6.0f, 4.0f}), kVehicleLift);
   return &point;
 }
 

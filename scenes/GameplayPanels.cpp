@@ -1,5 +1,6 @@
 // The gameplay scene's modal screens: pause, level complete, level failed, the revive and
 // new-car offers, rate us and loading.
+#include "ads/RewardedOffer.h"
 #include "common/PrefKeys.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -99,8 +100,10 @@ void BuildPause(Transform& canvas, GameManager& gm, const Manager& m) {
                {204.0f, 84.0f}, palette::kPrimary, Call(m, &GameManager::Restartp));
   ActionButton(card, "PauseHomeButton", "HOME", {0.5f, 1.0f}, {108.0f, -236.0f}, {204.0f, 84.0f},
                palette::kPrimary, Call(m, &GameManager::Homep));
-  ActionButton(card, "PauseCoinsButton", "+500 COINS", {0.5f, 1.0f}, {0.0f, -342.0f},
-               {420.0f, 72.0f}, palette::kAccent, Call(m, &GameManager::BuyCoinPack1));
+  HideWithoutAds(ActionButton(card, "PauseCoinsButton", "+500 COINS", {0.5f, 1.0f}, {0.0f, -342.0f},
+                              {420.0f, 72.0f}, palette::kAccent,
+                              Call(m, &GameManager::BuyCoinPack1))
+                     .gameObject());
   BuildControlChoice(card, gm);
   gm.pausePanel = &modal;
 }
@@ -134,14 +137,14 @@ void BuildComplete(Transform& canvas, GameManager& gm, const Manager& m) {
   ActionButton(navigation.transform(), "NextButton", "NEXT", {1.0f, 0.5f}, {-10.0f, 0.0f},
                {220.0f, 84.0f}, palette::kPositive, Call(m, &GameManager::Next));
   gm.button[0] = &navigation;
-  gm.button[1] =
-      &ActionButton(card, "CompleteCoinsButton", "+500 COINS", {0.5f, 0.0f}, {-175.0f, 124.0f},
-                    {330.0f, 66.0f}, palette::kAccent, Call(m, &GameManager::BuyCoinPack1))
-           .gameObject();
-  gm.button[2] =
-      &ActionButton(card, "DoubleRewardButton", "DOUBLE REWARD", {0.5f, 0.0f}, {175.0f, 124.0f},
-                    {330.0f, 66.0f}, palette::kAccent, Call(m, &GameManager::DoubleReward))
-           .gameObject();
+  gm.button[1] = &HideWithoutAds(ActionButton(card, "CompleteCoinsButton", "+500 COINS",
+                                              {0.5f, 0.0f}, {-175.0f, 124.0f}, {330.0f, 66.0f},
+                                              palette::kAccent, Call(m, &GameManager::BuyCoinPack1))
+                                     .gameObject());
+  gm.button[2] = &HideWithoutAds(ActionButton(card, "DoubleRewardButton", "DOUBLE REWARD",
+                                              {0.5f, 0.0f}, {175.0f, 124.0f}, {330.0f, 66.0f},
+                                              palette::kAccent, Call(m, &GameManager::DoubleReward))
+                                     .gameObject());
   for (const auto& b : gm.button) b->SetActive(false);
 
   // The count-up sound plays for the fail screen too, so it sits on the always-active canvas.
@@ -180,8 +183,10 @@ void BuildFail(Transform& canvas, GameManager& gm, const Manager& m, bool freeMo
                palette::kPanelLight, Call(m, &GameManager::Home));
   ActionButton(card, "FailRestartButton", "RESTART", {0.5f, 0.0f}, {0.0f, 28.0f}, {200.0f, 84.0f},
                palette::kPrimary, Call(m, &GameManager::Restart));
-  ActionButton(card, "FailCoinsButton", "+500", {0.5f, 0.0f}, {210.0f, 28.0f}, {200.0f, 84.0f},
-               palette::kAccent, Call(m, &GameManager::BuyCoinPack1));
+  HideWithoutAds(ActionButton(card, "FailCoinsButton", "+500", {0.5f, 0.0f}, {210.0f, 28.0f},
+                              {200.0f, 84.0f}, palette::kAccent,
+                              Call(m, &GameManager::BuyCoinPack1))
+                     .gameObject());
 
   timeovertex& note = modal.AddComponent<timeovertex>();
   note.text[0] = gm.timerobj;

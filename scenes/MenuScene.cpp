@@ -7,6 +7,7 @@
 #include "ads/AdServices.h"
 #include "ads/Adscaller_Korvel.h"
 #include "ads/IAPPanel.h"
+#include "ads/RewardedOffer.h"
 #include "common/PrefKeys.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/ConstructionScope.h"
@@ -157,9 +158,11 @@ void BuildMainPanel(MenuRefs& refs, MainMenu& mainMenu) {
   // clang-format on
   for (const Side& b : buttons) {
     const auto handler = b.handler;
-    ActionButton(p, b.name, b.label, b.anchor, b.at, {200.0f, 72.0f}, b.color, [m, handler] {
-      if (m && handler) (m.get()->*handler)();
-    });
+    engine::Button& button =
+        ActionButton(p, b.name, b.label, b.anchor, b.at, {200.0f, 72.0f}, b.color, [m, handler] {
+          if (m && handler) (m.get()->*handler)();
+        });
+    if (handler == &MainMenu::OpenStore) HideWithoutAds(button.gameObject());  // videos only
   }
   // The sibling games' titles are settings of the build.
   for (int slot : {1, 2}) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "ads/RewardedOffer.h"
 #include "common/PrefKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
@@ -201,10 +202,12 @@ GameObject& BuildDailyRewardPanel(MenuRefs& refs) {
                                      {240.0f, 84.0f}, palette::kPositive, [r] {
                                        if (r) r->Claim();
                                      });
-  ActionButton(b, "DailyDouble", "DOUBLE (video)", {0.5f, 0.0f}, {40.0f, 40.0f}, {300.0f, 84.0f},
-               palette::kAccent, [m] {
-                 if (m) m->RewardDouble();
-               });
+  HideWithoutAds(ActionButton(b, "DailyDouble", "DOUBLE (video)", {0.5f, 0.0f}, {40.0f, 40.0f},
+                              {300.0f, 84.0f}, palette::kAccent,
+                              [m] {
+                                if (m) m->RewardDouble();
+                              })
+                     .gameObject());
   const Handle<GameObject> self(panel);
   ActionButton(b, "DailyClose", "Close", {1.0f, 0.0f}, {-30.0f, 40.0f}, {180.0f, 84.0f},
                palette::kPanelLight, [self] {

@@ -49,13 +49,7 @@ float Radius(const SegmentSpec& s) {
 std::string CheckSegment(const LevelData& level, std::size_t i) {
   const SegmentSpec& s = level.segments[i];
   const std::string where = "segment " + std::to_string(i);
-  if (!(s.length > 0.0f) || s.length > 400.0f) {
-    return where + " length " + Num(s.length) + " is outside 0–400 m";
-  }
-  if (s.width != 0.0f && (s.width < 3.0f || s.width > 80.0f)) {
-    return where + " width " + Num(s.width) + " is outside 3–80 m";
-  }
-  if (s.speed < 0.0f || s.speed > 250.0f) return where + " speed is outside 0–250 km/h";
+  if (s.width != 0.0f && s.width < 3.0f) return where + " width " + Num(s.width) + " is under 3 m";
   switch (s.kind) {
     case SegmentKind::Curve:
     case SegmentKind::Bank:
@@ -84,11 +78,9 @@ std::string CheckSegment(const LevelData& level, std::size_t i) {
       if (s.climb > s.length * 0.7f) return where + " kicker is steeper than 70 %";
       break;
     case SegmentKind::Stairs:
-      if (s.steps < 1 || s.steps > 8) return where + " stairs need 1–8 steps";
       if (s.climb >= 0.0f) return where + " stairs must go down (climb < 0)";
       break;
     case SegmentKind::HalfPipe:
-      if (s.wall < 1.0f || s.wall > 10.0f) return where + " wall is outside 1–10 m";
       break;
     case SegmentKind::Narrow:
       if (s.width == 0.0f) return where + " is narrow without a \"width\"";
@@ -163,7 +155,6 @@ std::string CheckItems(const LevelData& level, float length) {
     finishLines += item.tag == "FinishLine";
     endPoints += item.tag == "EndPoint";
   }
-  if (level.checkpointsToWin < 0) return "\"checkpoints\" is negative";
   if (level.checkpointsToWin > 0 && gates != level.checkpointsToWin) {
     return "\"checkpoints\" is " + std::to_string(level.checkpointsToWin) + " but the track has " +
            std::to_string(gates) + " checkpoint gates";
@@ -229,20 +220,14 @@ bool IsKnownItemTag(std::string_view tag) {
 }
 
 std::string CheckLevel(const LevelData& level) {
-  if (level.timeLimit < 30.0f || level.timeLimit > 900.0f) {
-    return "\"time\" " + Num(level.timeLimit) + " is outside 30–900 s";
-  }
   if (level.look != "day" && level.look != "sunset" && level.look != "night") {
     return "\"look\" \"" + level.look + "\" is not day, sunset or night";
   }
   static constexpr std::array<std::string_view, 5> kWorlds = {"hills", "islands", "canyon", "city",
                                                               "snow"};
   if (!Contains(kWorlds, level.world)) return "\"world\" \"" + level.world + "\" is unknown";
-  if (level.width < 4.0f || level.width > 80.0f) return "\"width\" is outside 4–80 m";
   if (level.origin.y < 0.0f || level.origin.y > 400.0f)
     return "\"origin\" height is outside 0–400 m";
-  if (level.groundSize < 0.0f || level.groundSize > 1000.0f)
-    return "\"ground\" is outside 0–1000 m";
   if (std::abs(level.origin.x) > 5000.0f || std::abs(level.origin.z) > 5000.0f) {
     return "\"origin\" is more than 5 km from the world's centre";
   }
@@ -271,9 +256,6 @@ std::string CheckLevel(const LevelData& level) {
   }
   if (endAt <= level.vehicleAt) return "\"end\" is not after the vehicle start";
   const StartRecordSpec& r = level.startRecord;
-  if (r.startType != 0 && r.startType != 1) return "\"startRecord\" \"type\" is not 0 or 1";
-  if (r.delay < 0.0f || r.delay > 15.0f) return "\"startRecord\" \"delay\" is outside 0–15 s";
-  if (r.moveType < 0 || r.moveType > 3) return "\"startRecord\" \"move\" is outside 0–3";
   if (r.cameraTarget != "vehicle" && r.cameraTarget != "start" && r.cameraTarget != "end") {
     return "\"startRecord\" \"target\" is not vehicle, start or end";
   }

@@ -83,7 +83,7 @@ struct LevelData {
   int mode = 0;      ///< 0 career, 1 free, 2 kids (the "Mode" values)
   int index = 0;     ///< slot within the mode (free mode is slot 20)
 
-  std::string title;            ///< one-line idea of the level, shown nowhere but in logs
+  std::string title;            ///< the level's name on its card in the level list
   float timeLimit = 60.0f;      ///< seconds
   int reward = 300;             ///< coins for completing it
   int checkpointsToWin = 0;     ///< 0: won by the finish line; otherwise gates passed to win

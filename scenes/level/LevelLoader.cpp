@@ -1,14 +1,16 @@
 #include "scenes/level/LevelLoader.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/storage/AssetDirectory.h"
+#include "engine/storage/DataFile.h"
+#include "engine/storage/NumberRange.h"
 #include "scenes/level/LevelChecks.h"
+#include "scenes/level/LevelRanges.h"
 
 namespace game {
 
@@ -26,18 +28,18 @@ struct LevelError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Reads typed fields of one JSON object and rejects keys nobody reads (typos).
+/// Reads typed fields of one JSON object and rejects keys nobody reads (typos). Every number is
+/// checked against its entry in `ranges` before it is narrowed.
 class Fields {
  public:
-  Fields(const json& object, std::string where) : object_(object), where_(std::move(where)) {
+  Fields(const json& object, std::string where, std::span<const engine::NumberRange> ranges)
+      : object_(object), where_(std::move(where)), ranges_(ranges) {
     if (!object_.is_object()) throw LevelError(where_ + " is not an object");
   }
 
   float Number(const char* key, float fallback) {
     const json* value = Take(key);
-    if (!value) return fallback;
-    if (!value->is_number()) throw LevelError(Name(key) + " is not a number");
-    return value->get<float>();
+    return value ? static_cast<float>(Checked(key, *value)) : fallback;
   }
   float RequiredNumber(const char* key) {
     if (!object_.contains(key)) throw LevelError(Name(key) + " is missing");
@@ -45,9 +47,11 @@ class Fields {
   }
   int Integer(const char* key, int fallback) {
     const json* value = Take(key);
-    if (!value) return fallback;
-    if (!value->is_number_integer()) throw LevelError(Name(key) + " is not an integer");
-    return value->get<int>();
+    return value ? static_cast<int>(Checked(key, *value)) : fallback;
+  }
+  int RequiredInteger(const char* key) {
+    if (!object_.contains(key)) throw LevelError(Name(key) + " is missing");
+    return Integer(key, 0);
   }
   bool Boolean(const char* key, bool fallback) {
     const json* value = Take(key);
@@ -68,7 +72,9 @@ class Fields {
         !(*value)[1].is_number() || !(*value)[2].is_number()) {
       throw LevelError(Name(key) + " is not three numbers");
     }
-    return {(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>()};
+    return {static_cast<float>(Checked(key, (*value)[0])),
+            static_cast<float>(Checked(key, (*value)[1])),
+            static_cast<float>(Checked(key, (*value)[2]))};
   }
   const json* Object(const char* key) { return Take(key); }
   const json& RequiredArray(const char* key) {
@@ -97,8 +103,17 @@ class Fields {
   }
   std::string Name(const char* key) const { return where_ + " \"" + key + "\""; }
 
+  double Checked(const char* key, const json& value) const {
+    const engine::NumberRange* range = engine::FindRange(ranges_, key);
+    if (!range) throw LevelError(Name(key) + " has no allowed range");
+    const engine::CheckedNumber checked = engine::CheckNumber(value, *range);
+    if (!checked.value) throw LevelError(where_ + " " + checked.problem);
+    return *checked.value;
+  }
+
   const json& object_;
   std::string where_;
+  std::span<const engine::NumberRange> ranges_;
   std::set<std::string> read_;
 };
 
@@ -118,7 +133,7 @@ SegmentKind ParseKind(const std::string& name, const std::string& where) {
 
 SegmentSpec ParseSegment(const json& entry, std::size_t index) {
   const std::string where = "segment " + std::to_string(index);
-  Fields f(entry, where);
+  Fields f(entry, where, SegmentNumbers());
   SegmentSpec s;
   s.kind = ParseKind(f.String("type", ""), where);
   s.length = f.RequiredNumber("length");
@@ -145,7 +160,7 @@ SegmentSpec ParseSegment(const json& entry, std::size_t index) {
 
 ItemSpec ParseItem(const json& entry, std::size_t index) {
   const std::string where = "item " + std::to_string(index);
-  Fields f(entry, where);
+  Fields f(entry, where, ItemNumbers());
   ItemSpec item;
   item.tag = f.String("tag", "");
   if (item.tag.empty()) throw LevelError(where + " has no \"tag\"");
@@ -159,7 +174,7 @@ ItemSpec ParseItem(const json& entry, std::size_t index) {
 }
 
 StartRecordSpec ParseStartRecord(const json& entry) {
-  Fields f(entry, "\"startRecord\"");
+  Fields f(entry, "\"startRecord\"", StartRecordNumbers());
   StartRecordSpec r;
   r.startType = f.Integer("type", r.startType);
   r.delay = f.Number("delay", r.delay);
@@ -171,12 +186,11 @@ StartRecordSpec ParseStartRecord(const json& entry) {
 }
 
 LevelData ParseFields(const json& root) {
-  Fields f(root, "the level");
+  Fields f(root, "the level", LevelNumbers());
   LevelData level;
   level.title = f.String("title", "");
   level.timeLimit = f.RequiredNumber("time");
-  level.reward = f.Integer("reward", -1);
-  if (level.reward < 0) throw LevelError("\"reward\" is missing or negative");
+  level.reward = f.RequiredInteger("reward");
   level.checkpointsToWin = f.Integer("checkpoints", 0);
   level.look = f.String("look", level.look);
   level.world = f.String("world", level.world);
@@ -189,18 +203,26 @@ LevelData ParseFields(const json& root) {
   level.startAt = f.Number("start", level.startAt);
   level.endAt = f.Number("end", level.endAt);
   if (const json* intro = f.Object("intro")) {
-    Fields i(*intro, "\"intro\"");
+    Fields i(*intro, "\"intro\"", IntroNumbers());
     level.introAt = i.Number("at", level.introAt);
     level.introOffset = i.Vector("offset", level.introOffset);
     i.Rest(true);
   }
   if (const json* record = f.Object("startRecord")) level.startRecord = ParseStartRecord(*record);
   const json& segments = f.RequiredArray("segments");
+  if (segments.size() > kMaxLevelSegments) {
+    throw LevelError("\"segments\" holds " + std::to_string(segments.size()) +
+                     " segments, more than " + std::to_string(kMaxLevelSegments));
+  }
   for (std::size_t i = 0; i < segments.size(); ++i) {
     level.segments.push_back(ParseSegment(segments[i], i));
   }
   if (const json* items = f.Object("items")) {
     if (!items->is_array()) throw LevelError("\"items\" is not a list");
+    if (items->size() > kMaxLevelItems) {
+      throw LevelError("\"items\" holds " + std::to_string(items->size()) + " items, more than " +
+                       std::to_string(kMaxLevelItems));
+    }
     for (std::size_t i = 0; i < items->size(); ++i)
       level.items.push_back(ParseItem((*items)[i], i));
   }
@@ -212,10 +234,7 @@ LevelData ParseFields(const json& root) {
 
 std::filesystem::path LevelDirectory() {
   if (!DirectoryOverride().empty()) return DirectoryOverride();
-  if (const char* assets = std::getenv("SKYRAMP_ASSETS")) {
-    return std::filesystem::path(assets) / "levels";
-  }
-  return std::filesystem::path(SKYRAMP_ASSET_DIR) / "levels";
+  return engine::AssetPath("levels");
 }
 
 void SetLevelDirectory(std::filesystem::path directory) {
@@ -244,17 +263,10 @@ LevelLoadResult LoadLevel(int mode, int index) {
 
 LevelLoadResult LoadLevelFile(const std::filesystem::path& path, int mode, int index) {
   const std::string name = path.filename().string();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {std::nullopt, name + ": cannot be read"};
-  std::stringstream text;
-  text << in.rdbuf();
-  json parsed;
-  try {
-    parsed = json::parse(text.str());
-  } catch (const json::parse_error& error) {
-    return {std::nullopt, name + ": not valid JSON (byte " + std::to_string(error.byte) + ")"};
-  }
-  return ParseLevel(parsed, name, mode, index);
+  engine::JsonFileRead file = engine::ReadJsonFile(path, kMaxLevelFileBytes, kMaxLevelJsonDepth);
+  if (file.missing) return {std::nullopt, name + ": cannot be read"};
+  if (!file.problem.empty()) return {std::nullopt, name + ": " + file.problem};
+  return ParseLevel(file.value, name, mode, index);
 }
 
 LevelLoadResult ParseLevel(const json& json, const std::string& fileName, int mode, int index) {
