@@ -118,8 +118,11 @@ GameObject* SpinHurdle(const TrackItemSpec& spec, engine::Transform& parent) {
 
 /// A wind fan on a mast beside the road, its three blades turning.
 GameObject* Fan(const TrackItemSpec& spec, engine::Transform& parent) {
-  GameObject& fan = Root(spec, parent, "Untagged");
+  GameObject& fan = Root(spec, parent, "Fan");
   AddItemPiece(fan, "Mast", mesh::Cylinder(0.25f, 7.0f, 10), Looks().fanMast, {0, 3.5f, 0});
+  auto& mast = fan.AddComponent<engine::BoxCollider>();
+  mast.SetSize({0.5f, 7.0f, 0.5f});
+  mast.SetCenter({0, 3.5f, 0});
   GameObject& rotor = GameObject::Create("Rotor");
   rotor.transform().SetParent(&fan.transform(), false);
   rotor.transform().SetLocalPosition({0, 7.0f, -0.4f});
