@@ -1,10 +1,13 @@
 #include "scenes/level/LevelLoader.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <set>
 #include <span>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/storage/AssetDirectory.h"
 #include "engine/storage/DataFile.h"
@@ -66,15 +69,20 @@ class Fields {
     return value->get<std::string>();
   }
   engine::Vector3 Vector(const char* key, const engine::Vector3& fallback) {
+    if (!object_.contains(key)) return fallback;
+    const std::vector<float> v = Numbers(key, 3, "three");
+    return {v[0], v[1], v[2]};
+  }
+  /// A list of `count` numbers, each checked against the key's range.
+  std::vector<float> Numbers(const char* key, std::size_t count, const char* countText) {
     const json* value = Take(key);
-    if (!value) return fallback;
-    if (!value->is_array() || value->size() != 3 || !(*value)[0].is_number() ||
-        !(*value)[1].is_number() || !(*value)[2].is_number()) {
-      throw LevelError(Name(key) + " is not three numbers");
+    if (!value || !value->is_array() || value->size() != count ||
+        !std::all_of(value->begin(), value->end(), [](const json& v) { return v.is_number(); })) {
+      throw LevelError(Name(key) + " is not " + countText + " numbers");
     }
-    return {static_cast<float>(Checked(key, (*value)[0])),
-            static_cast<float>(Checked(key, (*value)[1])),
-            static_cast<float>(Checked(key, (*value)[2]))};
+    std::vector<float> numbers;
+    for (const json& v : *value) numbers.push_back(static_cast<float>(Checked(key, v)));
+    return numbers;
   }
   const json* Object(const char* key) { return Take(key); }
   const json& RequiredArray(const char* key) {
@@ -131,6 +139,14 @@ SegmentKind ParseKind(const std::string& name, const std::string& where) {
   throw LevelError(where + " has unknown type \"" + name + "\"");
 }
 
+/// 1 edge rails, 0 none, −1 when the entry does not say.
+int RailsFlag(Fields& f, const std::string& where) {
+  const json* rails = f.Object("rails");
+  if (!rails) return -1;
+  if (!rails->is_boolean()) throw LevelError(where + " \"rails\" is not true or false");
+  return rails->get<bool>() ? 1 : 0;
+}
+
 SegmentSpec ParseSegment(const json& entry, std::size_t index) {
   const std::string where = "segment " + std::to_string(index);
   Fields f(entry, where, SegmentNumbers());
@@ -147,11 +163,7 @@ SegmentSpec ParseSegment(const json& entry, std::size_t index) {
   const std::string take = f.String("take", "right");
   if (take != "left" && take != "right") throw LevelError(where + " \"take\" is not left or right");
   s.take = take == "left" ? -1 : 1;
-  const json* rails = f.Object("rails");
-  if (rails) {
-    if (!rails->is_boolean()) throw LevelError(where + " \"rails\" is not true or false");
-    s.rails = rails->get<bool>() ? 1 : 0;
-  }
+  s.rails = RailsFlag(f, where);
   s.speed = f.Number("speed", 0.0f);
   s.nitro = f.Boolean("nitro", false);
   f.Rest(true);
@@ -165,12 +177,94 @@ ItemSpec ParseItem(const json& entry, std::size_t index) {
   item.tag = f.String("tag", "");
   if (item.tag.empty()) throw LevelError(where + " has no \"tag\"");
   item.name = f.String("name", "");
-  item.at = f.RequiredNumber("at");
+  if (entry.contains("pos")) {
+    item.placed = true;
+    item.position = f.Vector("pos", item.position);
+    item.heading = f.Number("heading", 0.0f);
+    if (entry.contains("at")) throw LevelError(where + " has both \"at\" and \"pos\"");
+  } else {
+    item.at = f.RequiredNumber("at");
+  }
   item.offset = f.Number("offset", 0.0f);
   item.height = f.Number("height", 0.0f);
   item.params = entry;  // the builder of the item sees the whole entry
   f.Rest(false);
   return item;
+}
+
+/// The entries of an optional list, each read by `parse`; at most `cap` of them.
+template <class Spec>
+std::vector<Spec> ParseList(Fields& f, const char* key, Spec (*parse)(const json&, std::size_t),
+                            std::size_t cap, const char* noun) {
+  std::vector<Spec> parsed;
+  const json* list = f.Object(key);
+  if (!list) return parsed;
+  if (!list->is_array()) throw LevelError(std::string("\"") + key + "\" is not a list");
+  if (list->size() > cap) {
+    throw LevelError(std::string("\"") + key + "\" holds " + std::to_string(list->size()) + " " +
+                     noun + ", more than " + std::to_string(cap));
+  }
+  for (std::size_t i = 0; i < list->size(); ++i) parsed.push_back(parse((*list)[i], i));
+  return parsed;
+}
+
+ChainSpec ParseChain(const json& entry, std::size_t index) {
+  const std::string where = "chain " + std::to_string(index + 1);
+  Fields f(entry, where, ChainNumbers());
+  ChainSpec chain;
+  chain.origin = f.Vector("origin", chain.origin);
+  chain.heading = f.Number("heading", 0.0f);
+  chain.width = f.Number("width", 0.0f);
+  chain.rails = RailsFlag(f, where);
+  try {
+    if (!entry.contains("segments")) throw LevelError("\"segments\" is missing");
+    chain.segments = ParseList(f, "segments", ParseSegment, kMaxLevelSegments, "segments");
+    chain.items = ParseList(f, "items", ParseItem, kMaxLevelItems, "items");
+  } catch (const LevelError& error) {
+    throw LevelError(where + " " + error.what());
+  }
+  f.Rest(true);
+  return chain;
+}
+
+PatchSpec ParsePatch(const json& entry, std::size_t index) {
+  const std::string where = "patch " + std::to_string(index);
+  Fields f(entry, where, PatchNumbers());
+  static const std::pair<const char*, PatchKind> kKinds[] = {{"ramp", PatchKind::Ramp},
+                                                             {"table", PatchKind::Table},
+                                                             {"bowl", PatchKind::Bowl},
+                                                             {"halfpipe", PatchKind::HalfPipe}};
+  const std::string type = f.String("type", "");
+  PatchSpec patch;
+  const auto* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                  [&type](const auto& k) { return type == k.first; });
+  if (kind == std::end(kKinds)) throw LevelError(where + " has unknown type \"" + type + "\"");
+  patch.kind = kind->second;
+  if (!entry.contains("pos")) throw LevelError(where + " \"pos\" is missing");
+  patch.position = f.Vector("pos", patch.position);
+  patch.heading = f.Number("heading", 0.0f);
+  patch.size = f.Vector("size", patch.size);
+  f.Rest(true);
+  return patch;
+}
+
+RouteStep ParseRouteStep(const json& entry, std::size_t index) {
+  const std::string where = "route step " + std::to_string(index);
+  Fields f(entry, where, RouteNumbers());
+  RouteStep step;
+  const bool chain = entry.is_object() && entry.contains("chain");
+  const bool via = entry.is_object() && entry.contains("via");
+  if (chain == via) throw LevelError(where + " needs either \"chain\" or \"via\"");
+  if (chain) {
+    step.chain = f.Integer("chain", -1);
+  } else {
+    const std::vector<float> point = f.Numbers("via", 2, "two");
+    step.x = point[0];
+    step.z = point[1];
+    step.speed = f.Number("speed", step.speed);
+  }
+  f.Rest(true);
+  return step;
 }
 
 StartRecordSpec ParseStartRecord(const json& entry) {
@@ -217,15 +311,10 @@ LevelData ParseFields(const json& root) {
   for (std::size_t i = 0; i < segments.size(); ++i) {
     level.segments.push_back(ParseSegment(segments[i], i));
   }
-  if (const json* items = f.Object("items")) {
-    if (!items->is_array()) throw LevelError("\"items\" is not a list");
-    if (items->size() > kMaxLevelItems) {
-      throw LevelError("\"items\" holds " + std::to_string(items->size()) + " items, more than " +
-                       std::to_string(kMaxLevelItems));
-    }
-    for (std::size_t i = 0; i < items->size(); ++i)
-      level.items.push_back(ParseItem((*items)[i], i));
-  }
+  level.items = ParseList(f, "items", ParseItem, kMaxLevelItems, "items");
+  level.chains = ParseList(f, "chains", ParseChain, kMaxLevelChains, "chains");
+  level.patches = ParseList(f, "patches", ParsePatch, kMaxLevelPatches, "patches");
+  level.route = ParseList(f, "route", ParseRouteStep, kMaxRouteSteps, "steps");
   f.Rest(true);
   return level;
 }

@@ -41,6 +41,26 @@ constexpr NumberRange kItem[] = {
     {"at", 0, kAlong, "m"},
     {"offset", -1000, 1000, "m"},
     {"height", -50, 200, "m"},
+    {"pos", -kWorld, kWorld, "m"},  // on the ground: checked with the level
+    {"heading", -720, 720, "degrees"},
+};
+
+constexpr NumberRange kChain[] = {
+    {"origin", -kWorld, kWorld, "m"},  // on the ground: checked with the level
+    {"heading", -720, 720, "degrees"},
+    {"width", 0, 80, "m"},  // 0 keeps the level's width
+};
+
+constexpr NumberRange kPatch[] = {
+    {"pos", -kWorld, kWorld, "m"},  // on the ground: checked with the level
+    {"heading", -720, 720, "degrees"},
+    {"size", 0.5, 100, "m"},
+};
+
+constexpr NumberRange kRoute[] = {
+    {"chain", 0, static_cast<double>(kMaxLevelChains), "", true},
+    {"via", -kWorld, kWorld, "m"},
+    {"speed", 10, 150, "km/h"},
 };
 
 constexpr NumberRange kIntro[] = {
@@ -71,6 +91,15 @@ std::span<const NumberRange> IntroNumbers() {
 }
 std::span<const NumberRange> StartRecordNumbers() {
   return kStartRecord;
+}
+std::span<const NumberRange> ChainNumbers() {
+  return kChain;
+}
+std::span<const NumberRange> PatchNumbers() {
+  return kPatch;
+}
+std::span<const NumberRange> RouteNumbers() {
+  return kRoute;
 }
 
 }  // namespace game
