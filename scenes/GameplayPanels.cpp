@@ -5,7 +5,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiPalette.h"
 #include "levelplay/GameManager.h"
+#include "levelplay/StoredIndex.h"
 #include "levelplay/TimerCountDown.h"
 #include "levelplay/camerhight.h"
 #include "levelplay/timeovertex.h"
@@ -71,7 +71,7 @@ void BuildControlChoice(Transform& card, GameManager& gm) {
   choice.controlbtn = {gm.carcontrols[0], gm.carcontrols[1], gm.carcontrols[2]};
   const engine::Handle<controlswitch1> handle = &choice;
   const engine::Handle<GameObject> arrowsPad = gm.carcontrols[3], wheelBase = gm.carcontrols[4];
-  const bool storedWheel = engine::PlayerPrefs::GetInt(PrefKeys::CarControl) == 1;
+  const bool storedWheel = ReadStoredIndex(PrefKeys::CarControl, kControlLayoutCount, false) == 1;
   for (const int wheel : {0, 1}) {
     engine::Button& button =
         ActionButton(row.transform(), wheel ? "WheelChoiceButton" : "ArrowsChoiceButton",

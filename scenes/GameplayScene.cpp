@@ -22,6 +22,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "garage/VehicleRecord.h"
 #include "levelplay/GameManager.h"
+#include "levelplay/StoredIndex.h"
 #include "levelplay/camerhight.h"
 #include "levelplay/moneyadd.h"
 #include "levelplay/reset.h"
@@ -69,7 +70,7 @@ void ApplyStoredQuality() {
 }
 
 LevelSlot ChooseSlot(bool direct) {
-  const int mode = ReadStoredIndex(PrefKeys::Mode, 4, false);
+  const int mode = StoredMode();
   if (mode == 1) return {1, kFreeModeLevelSlot};
   // Mode 2 without the kids flag is set up like a career level, as the controller does; a
   // direct start sets the flag (see BuildGameplayScene).
@@ -307,7 +308,7 @@ void BuildGameplayScene() {
   const bool direct = StartedDirectly();
   CreateCoreServices();
   CreateAdServices();
-  if (direct && engine::PlayerPrefs::GetInt(PrefKeys::Mode) == 2) MainMenu::kidsmode = true;
+  if (direct && StoredMode() == 2) MainMenu::kidsmode = true;
   if (direct) {
     ApplyStoredQuality();
     SeedSoundSetting();  // the menu's default, or the level plays silent
