@@ -32,6 +32,7 @@
 #include "scenes/level/TrackBuilder.h"
 #include "services/Services.h"
 #include "services/SoundManager.h"
+#include "vehicles/FlareInjection.h"
 #include "vehicles/Skidmarks1.h"
 #include "vehicles/VehicleHeadlights.h"
 #include "vehicles/VehiclePrefabs.h"
@@ -123,6 +124,7 @@ Cameras BuildCameras(GameManager& gm, const BuiltTrack& track) {
   main.AddComponent<engine::AudioListener>();
   main.AddComponent<CamerFollow>();
   main.AddComponent<engine::AudioSource>().SetPlayOnAwake(false);
+  main.AddComponent<FlareInjection>();
   gm.maincam = &main;
 
   GameObject& intro = GameObject::Create("FirstCamera");
