@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "ads/AdSettings.h"
 #include "cameras/CamerFollow.h"
 #include "common/DatabaseManager.h"
 #include "engine/core/Time.h"
@@ -154,6 +155,7 @@ void camerhight::OnTriggerExit(engine::Collider& other) {
 }
 
 void camerhight::CarOffer(engine::GameObject& car) {
+  if (!AdsEnabled()) return;  // the parked cars are offered for a video only
   GameManager& gm = *GameManager::instance;
   gm.tempobj = &car;
   int vehicle = 0;
