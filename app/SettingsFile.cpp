@@ -1,15 +1,15 @@
 #include "app/SettingsFile.h"
 
-#include <exception>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/storage/AssetDirectory.h"
-
 #include "engine/core/BuildSettings.h"
+#include "engine/storage/AssetDirectory.h"
+#include "engine/storage/DataFile.h"
 
 namespace app {
 namespace {
@@ -36,31 +36,32 @@ bool SectionsAreObjects(const nlohmann::json& shipped, const nlohmann::json& loa
   return true;
 }
 
+// The settings are a few kilobytes of plain sections.
+constexpr std::uintmax_t kMaxSettingsBytes = 1u << 20;
+constexpr int kMaxSettingsDepth = 16;
+
 nlohmann::json ReadShipped(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  nlohmann::json shipped = nlohmann::json::parse(in, nullptr, false);
-  return shipped.is_object() ? shipped : nlohmann::json::object();
+  engine::JsonFileRead shipped = engine::ReadJsonFile(file, kMaxSettingsBytes, kMaxSettingsDepth);
+  return shipped.value.is_object() ? std::move(shipped.value) : nlohmann::json::object();
 }
 
 bool LoadFile(const LaunchOptions& options, std::string& error) {
   const std::filesystem::path shipped = DefaultSettingsFile();
   const std::filesystem::path file =
       options.settingsFile.empty() ? shipped : std::filesystem::path(options.settingsFile);
-  std::error_code ec;
-  const auto status = std::filesystem::status(file, ec);
-  if (options.settingsFile.empty() && !std::filesystem::exists(status)) return true;
   // A folder or a pipe would fail in the middle of reading or wait forever for a writer.
-  if (!std::filesystem::is_regular_file(status)) {
-    error = "settings file " + file.string() +
-            (std::filesystem::exists(status) ? " is not a regular file" : " does not exist");
+  engine::JsonFileRead read = engine::ReadJsonFile(file, kMaxSettingsBytes, kMaxSettingsDepth);
+  if (read.missing && options.settingsFile.empty()) return true;
+  if (!read.problem.empty()) {
+    error = "settings file " + file.string() + " " + read.problem;
     return false;
   }
-  try {
-    if (!engine::BuildSettings::LoadFile(file, error)) return false;
-  } catch (const std::exception& e) {
-    error = "settings file " + file.string() + " cannot be read (" + e.what() + ")";
+  if (!read.value.is_object()) {
+    error = "settings file " + file.string() + " is not a JSON object";
     return false;
   }
+  engine::BuildSettings::Load(std::move(read.value));
+  std::error_code ec;
   if (std::filesystem::is_regular_file(shipped, ec) && file != shipped) {
     std::string misfit;
     if (!SectionsAreObjects(ReadShipped(shipped), *engine::BuildSettings::Find(""), "", misfit)) {

@@ -1,7 +1,7 @@
 #include <string>
 
+#include "ads/RewardedOffer.h"
 #include "engine/core/Debug.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -128,10 +128,12 @@ GameObject& BuildList(MenuRefs& refs, const ListKind& kind) {
                {180.0f, 70.0f}, palette::kPanelLight, [self] {
                  if (self) self->Back();
                });
-  ActionButton(p, std::string(kind.prefix) + "FreeCoins", "+500 coins (video)", {1.0f, 0.0f},
-               {-24.0f, 30.0f}, {320.0f, 70.0f}, palette::kAccent, [self] {
-                 if (self) self->coinadd();
-               });
+  HideWithoutAds(ActionButton(p, std::string(kind.prefix) + "FreeCoins", "+500 coins (video)",
+                              {1.0f, 0.0f}, {-24.0f, 30.0f}, {320.0f, 70.0f}, palette::kAccent,
+                              [self] {
+                                if (self) self->coinadd();
+                              })
+                     .gameObject());
   list.ModeSelection = refs.modePanel;
   list.vehicleSelectionPanel = refs.garagePanel;
   list.loadingPanel = refs.loadingPanel;

@@ -93,6 +93,19 @@ TEST_F(GameplaySceneTest, FreeModeBuildsTheOfferedVehicles) {
   EXPECT_TRUE(gm->freeMode->activeSelf());
 }
 
+// A "Mode" outside 0..3 is read as career mode everywhere: the level's car appears after the intro
+// as it does in a career level, instead of the level waiting for a car that never comes.
+TEST_F(GameplaySceneTest, AnOutOfRangeModeIsACareerLevelWithItsCar) {
+  for (const int mode : {7, -1}) {
+    GameManager* gm = Load(mode, 0);
+    ASSERT_NE(gm, nullptr);
+    EXPECT_EQ(gm->currentMode, 0) << "mode " << mode;
+    EXPECT_TRUE(RunUntil([gm] { return gm->vehicleObj->activeInHierarchy(); }))
+        << "mode " << mode << ": no car";
+    EXPECT_EQ(w().log().CountContaining("\"Mode\" = " + std::to_string(mode)), 1);
+  }
+}
+
 // The end marker ends a free ride through the fail screen; its words must not blame the player.
 TEST_F(GameplaySceneTest, TheFailScreenSpeaksOfTheFreeRideInFreeMode) {
   struct Case {
