@@ -348,6 +348,7 @@ void BuildGameplayScene() {
   ui.centreLine = track.centreLine;
   ui.endDistance = level.endAt >= 0.0f ? level.endAt : track.length - 4.0f;
   ui.freeMode = slot.fileMode == 1;
+  ui.offersNitro = ui.freeMode || LevelOffersNitro(level);
   WireVehicleScreens(gm, BuildGameplayUi(ui));
 }
 
