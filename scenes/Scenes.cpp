@@ -6,6 +6,7 @@
 #include "scenes/ItemShowcase.h"
 #include "scenes/MenuScene.h"
 #include "scenes/Playground.h"
+#include "scenes/RaceScene.h"
 #include "scenes/ServicesScene.h"
 #include "scenes/StartScene.h"
 #include "scenes/VehicleShowcase.h"
@@ -17,6 +18,7 @@ void RegisterScenes() {
   RegisterStartScene();
   RegisterMenuScene();
   RegisterGameplayScene();
+  RegisterRaceScene();
   // Test scenes reached by name only.
   RegisterGalleryScene();
   RegisterPlaygroundScene();

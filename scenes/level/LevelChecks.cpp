@@ -167,7 +167,10 @@ std::string CheckItems(const LevelData& level, float length) {
     return "\"checkpoints\" is " + std::to_string(level.checkpointsToWin) + " but the track has " +
            std::to_string(gates) + " checkpoint gates";
   }
-  if (level.mode == 1) {
+  if (level.mode == 3) {
+    // A race is decided at its own finish line (the race data), never by these.
+    if (finishLines > 0 || gates > 0) return "a race level has no FinishLine or checkpoint items";
+  } else if (level.mode == 1) {
     if (offers.size() < 3) return "the free map needs at least three car offers";
     if (endPoints != 1) return "the free map needs exactly one EndPoint";
   } else if (level.checkpointsToWin == 0 && finishLines == 0) {
@@ -277,6 +280,9 @@ std::string CheckLevel(const LevelData& level) {
     return "\"startRecord\" \"target\" is not vehicle, start or end";
   }
   if (std::string problem = CheckItems(level, length); !problem.empty()) return problem;
+  if (level.mode == 3) {
+    if (std::string problem = CheckRace(level); !problem.empty()) return problem;
+  }
   return CheckCrossings(level);
 }
 

@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Vector3.h"
+#include "scenes/level/RaceData.h"
 
-// A level file (assets/levels/career_NN.json, free_20.json, kids_NN.json) is one JSON object:
+// A level file (assets/levels/career_NN.json, free_20.json, kids_NN.json, race_NN.json) is one
+// JSON object:
 //
 //   "time": s, "reward": coins, "checkpoints": gates to win (0 or absent: the finish line),
 //   "look": "day"|"sunset"|"night", "world": "hills"|"islands"|"canyon"|"city"|"snow",
@@ -19,7 +21,8 @@
 //   "segments": [{"type": "straight"|"ramp"|"gap"|"curve"|"bank"|"narrow"|"halfpipe"|"spiral"|
 //                 "kicker"|"stairs"|"fork", "length", "turn", "climb", "bank", "width", "wall",
 //                 "steps", "apart", "take": "left"|"right", "rails", "speed", "nitro"}, ...],
-//   "items": [{"tag", "at", "offset", "height", "name", ...extras for the item}, ...]
+//   "items": [{"tag", "at", "offset", "height", "name", ...extras for the item}, ...],
+//   "race": {...} on race levels only (RaceData.h)
 //
 // Unknown keys are errors (except an item's extras), so a typo never goes unnoticed.
 
@@ -80,7 +83,7 @@ struct StartRecordSpec {
 /// A parsed and validated level file. Distances are along the centre line from the track start.
 struct LevelData {
   std::string file;  ///< file name, for messages ("career_03.json")
-  int mode = 0;      ///< 0 career, 1 free, 2 kids (the "Mode" values)
+  int mode = 0;      ///< 0 career, 1 free, 2 kids, 3 race (the "Mode" values)
   int index = 0;     ///< slot within the mode (free mode is slot 20)
 
   std::string title;            ///< one-line idea of the level, shown nowhere but in logs
@@ -105,6 +108,7 @@ struct LevelData {
 
   std::vector<SegmentSpec> segments;
   std::vector<ItemSpec> items;
+  RaceData race;  ///< race levels only
 };
 
 }  // namespace game

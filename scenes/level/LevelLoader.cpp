@@ -170,7 +170,83 @@ StartRecordSpec ParseStartRecord(const json& entry) {
   return r;
 }
 
-LevelData ParseFields(const json& root) {
+std::vector<int> Integers(const json& list, const std::string& where) {
+  if (!list.is_array()) throw LevelError(where + " is not a list");
+  std::vector<int> values;
+  for (const json& value : list) {
+    if (!value.is_number_integer())
+      throw LevelError(where + " holds a value that is not an integer");
+    values.push_back(value.get<int>());
+  }
+  return values;
+}
+
+std::vector<float> Distances(const json& list, const std::string& where) {
+  if (!list.is_array()) throw LevelError(where + " is not a list");
+  std::vector<float> values;
+  for (const json& value : list) {
+    if (!value.is_number()) throw LevelError(where + " holds a value that is not a number");
+    values.push_back(value.get<float>());
+  }
+  return values;
+}
+
+/// Each element of a list of objects through `parse`, with its place in the message.
+template <class Parse>
+void EachObject(const json* list, const std::string& where, Parse parse) {
+  if (!list) return;
+  if (!list->is_array()) throw LevelError(where + " is not a list");
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    Fields f((*list)[i], where + " " + std::to_string(i));
+    parse(f);
+    f.Rest(true);
+  }
+}
+
+RaceData ParseRace(const json& entry) {
+  Fields f(entry, "\"race\"");
+  RaceData race;
+  if (const json* camera = f.Object("camera")) {
+    Fields c(*camera, "race \"camera\"");
+    race.cameraHeight = c.Number("height", race.cameraHeight);
+    race.cameraDistance = c.Number("distance", race.cameraDistance);
+    c.Rest(true);
+  }
+  if (const json* speeds = f.Object("speeds")) race.speeds = Integers(*speeds, "race \"speeds\"");
+  if (const json* player = f.Object("player")) {
+    Fields p(*player, "race \"player\"");
+    race.playerOffset = p.Number("offset", 0.0f);
+    p.Rest(true);
+  }
+  EachObject(&f.RequiredArray("opponents"), "race opponent", [&](Fields& o) {
+    RaceOpponentSpec spec;
+    spec.at = o.RequiredNumber("at");
+    spec.offset = o.Number("offset", 0.0f);
+    spec.line = o.Number("line", spec.offset);
+    race.opponents.push_back(spec);
+  });
+  race.finish = f.RequiredNumber("finish");
+  const json* podium = f.Object("podium");
+  if (!podium) throw LevelError("\"race\" \"podium\" is missing");
+  Fields p(*podium, "race \"podium\"");
+  race.podium = {p.RequiredNumber("at"), p.Number("offset", 0.0f)};
+  p.Rest(true);
+  if (const json* list = f.Object("checkpoints")) {
+    race.checkpoints = Distances(*list, "race \"checkpoints\"");
+  }
+  if (const json* list = f.Object("laps")) race.laps = Distances(*list, "race \"laps\"");
+  EachObject(f.Object("cameras"), "race camera zone", [&](Fields& c) {
+    race.cameras.push_back(
+        {c.RequiredNumber("at"), c.RequiredNumber("height"), c.RequiredNumber("distance")});
+  });
+  EachObject(f.Object("boosts"), "race boost", [&](Fields& b) {
+    race.boosts.push_back({b.RequiredNumber("at"), b.Number("offset", 0.0f)});
+  });
+  f.Rest(true);
+  return race;
+}
+
+LevelData ParseFields(const json& root, int mode) {
   Fields f(root, "the level");
   LevelData level;
   level.title = f.String("title", "");
@@ -204,6 +280,13 @@ LevelData ParseFields(const json& root) {
     for (std::size_t i = 0; i < items->size(); ++i)
       level.items.push_back(ParseItem((*items)[i], i));
   }
+  // Only a race level carries race data, and it must.
+  if (const json* race = f.Object("race")) {
+    if (mode != 3) throw LevelError("\"race\" belongs in race levels only");
+    level.race = ParseRace(*race);
+  } else if (mode == 3) {
+    throw LevelError("\"race\" is missing");
+  }
   f.Rest(true);
   return level;
 }
@@ -227,6 +310,7 @@ std::string LevelFileName(int mode, int index) {
   if (mode == 0 && index >= 0 && index < 20) prefix = "career";
   if (mode == 1 && index == 20) prefix = "free";
   if (mode == 2 && index >= 0 && index < 10) prefix = "kids";
+  if (mode == 3 && index >= 0 && index < 10) prefix = "race";
   if (!prefix) return "";
   char name[32];
   std::snprintf(name, sizeof name, "%s_%02d.json", prefix, index);
@@ -259,7 +343,7 @@ LevelLoadResult LoadLevelFile(const std::filesystem::path& path, int mode, int i
 
 LevelLoadResult ParseLevel(const json& json, const std::string& fileName, int mode, int index) {
   try {
-    LevelData level = ParseFields(json);
+    LevelData level = ParseFields(json, mode);
     level.file = fileName;
     level.mode = mode;
     level.index = index;
