@@ -22,6 +22,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "garage/VehicleRecord.h"
 #include "levelplay/GameManager.h"
+#include "levelplay/StoredIndex.h"
 #include "levelplay/camerhight.h"
 #include "levelplay/moneyadd.h"
 #include "levelplay/reset.h"
@@ -32,6 +33,8 @@
 #include "scenes/level/TrackBuilder.h"
 #include "services/Services.h"
 #include "services/SoundManager.h"
+#include "vehicles/FlareInjection.h"
+#include "vehicles/Skidmarks1.h"
 #include "vehicles/VehicleHeadlights.h"
 #include "vehicles/VehiclePrefabs.h"
 #include "vehicles/VehicleStandardInput.h"
@@ -48,7 +51,6 @@ bool StartedDirectly() {
   return SoundManager::instance == nullptr;
 }
 
-/// The menu's settings apply the stored quality; started directly, the scene does.
 void ApplyStoredQuality() {
   if (!engine::PlayerPrefs::HasKey(PrefKeys::QualityLevel)) return;
   const int level = engine::PlayerPrefs::GetInt(PrefKeys::QualityLevel);
@@ -79,7 +81,7 @@ namespace {
 using namespace level_scene;
 
 LevelSlot ChooseSlot(bool direct) {
-  const int mode = ReadStoredIndex(PrefKeys::Mode, 4, false);
+  const int mode = StoredMode();
   if (mode == 1) return {1, kFreeModeLevelSlot};
   // Mode 2 without the kids flag is set up like a career level, as the controller does; a
   // direct start sets the flag (see BuildGameplayScene).
@@ -141,6 +143,7 @@ Cameras BuildCameras(GameManager& gm, const BuiltTrack& track) {
   main.AddComponent<engine::AudioListener>();
   main.AddComponent<CamerFollow>();
   main.AddComponent<engine::AudioSource>().SetPlayOnAwake(false);
+  main.AddComponent<FlareInjection>();
   gm.maincam = &main;
 
   GameObject& intro = GameObject::Create("FirstCamera");
@@ -336,7 +339,7 @@ void BuildGameplayScene() {
   // Started directly (no start scene in this process): create what it would have, and let a
   // stored kids mode mean kids mode, as choosing it in the menu would.
   const bool direct = PrepareLevelStart();
-  if (direct && engine::PlayerPrefs::GetInt(PrefKeys::Mode) == 2) MainMenu::kidsmode = true;
+  if (direct && StoredMode() == 2) MainMenu::kidsmode = true;
 
   const LevelSlot slot = ChooseSlot(direct);
   const LevelLoadResult loaded = LoadLevel(slot.fileMode, slot.index);
@@ -353,6 +356,7 @@ void BuildGameplayScene() {
       GameObject::Create("VehicleInput").AddComponent<VehicleStandardInput>();
   gm.vsi = &input;
   const BuiltTrack track = BuildTrack(level);
+  CreateSkidmarks();
   const Cameras cameras = BuildCameras(gm, track);
   FillLevelArrays(gm, slot, level, track);
   BuildVehicles(gm, slot, level, cameras);

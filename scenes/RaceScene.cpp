@@ -21,6 +21,7 @@
 #include "scenes/RaceSceneUi.h"
 #include "scenes/RaceTrack.h"
 #include "scenes/level/LevelLoader.h"
+#include "vehicles/Skidmarks1.h"
 #include "vehicles/VehicleStandardInput.h"
 
 namespace game {
@@ -117,6 +118,7 @@ void BuildRaceScene() {
       GameObject::Create("VehicleInput").AddComponent<VehicleStandardInput>();
   gm.vsi = &input;
   const BuiltTrack track = BuildTrack(level);
+  CreateSkidmarks();
   const Cameras cameras = BuildCameras(gm, track);
   FillLevelArrays(gm, {kRaceMode, index}, level, track);
   gm.cameraSettingMultiplayer[index] = {level.race.cameraDistance, level.race.cameraHeight};

@@ -25,8 +25,7 @@ void SetLevelDirectory(std::filesystem::path directory);
 std::string LevelFileName(int mode, int index);
 
 /// Reads and checks one slot of a mode (0 career 0–19, 1 free 20, 2 kids 0–9, 3 race 0–9).
-/// Nothing is built;
-/// a missing, malformed or inconsistent file gives its one error line.
+/// Nothing is built; a missing, malformed or inconsistent file gives its one error line.
 LevelLoadResult LoadLevel(int mode, int index);
 
 /// The same for a file anywhere (tests, tools); `mode` and `index` are stored in the result.
