@@ -12,29 +12,17 @@
 namespace game {
 namespace {
 
-/// Built in: prices rising from 3500 to about 44600, bars rising with the index.
+/// Built in: prices rising from 3500 to about 44600.
 GarageData Defaults() {
   GarageData data;
   int price = 3500;
   for (int i = 0; i < kGarageVehicleCount; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(kGarageVehicleCount - 1);
     GarageVehicleData v;
     v.price = i == 0 ? 0 : price;
     if (i > 0) price = i < 9 ? price + 300 : price * 111 / 100;
-    v.race = 0.3f + 0.6f * t;
-    v.brake = 0.35f + 0.5f * t;
-    v.handling = 0.4f + 0.5f * t;
-    v.speed = 30.0f + 35.0f * t;
-    v.specBrake = 25.0f + 35.0f * t;
-    v.specHandling = 28.0f + 35.0f * t;
     data.vehicles.push_back(v);
   }
   return data;
-}
-
-float Fraction(const nlohmann::json& j, const char* key, float fallback) {
-  const float v = j.value(key, fallback);
-  return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
 }
 
 }  // namespace
@@ -71,12 +59,6 @@ GarageData GarageData::Load(const std::filesystem::path& file) {
       GarageVehicleData& out = data.vehicles[i];
       out.price = v.at("price").get<int>();
       if (out.price < 0) return fail("vehicle " + std::to_string(i) + " has a negative price");
-      out.race = Fraction(v, "race", out.race);
-      out.brake = Fraction(v, "brake", out.brake);
-      out.handling = Fraction(v, "handling", out.handling);
-      out.speed = v.value("speed", out.speed);
-      out.specBrake = v.value("specBrake", out.specBrake);
-      out.specHandling = v.value("specHandling", out.specHandling);
     }
     data.vehicles[0].price = 0;  // vehicle 0 is always open
     const char* categories[] = {"engine", "turbo", "tires", "transmission", "suspension", "nitro"};

@@ -9,6 +9,7 @@
 #include "scenes/ServicesScene.h"
 #include "scenes/StartScene.h"
 #include "scenes/VehicleShowcase.h"
+#include "scenes/VehicleTrialScene.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void RegisterScenes() {
   RegisterItemShowcaseScene();
   RegisterServicesScene();
   RegisterVehicleShowcaseScenes();
+  RegisterVehicleTrialScene();
 }
 
 }  // namespace game

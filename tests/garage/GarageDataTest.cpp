@@ -16,12 +16,6 @@ TEST_F(GarageDataTest, TheShippedFileReadsWithoutComplaint) {
   EXPECT_EQ(w.log().CountContaining("Garage data"), 0);
   ASSERT_EQ(data.vehicles.size(), static_cast<std::size_t>(kGarageVehicleCount));
   EXPECT_EQ(data.Vehicle(0).price, 0);
-  for (const GarageVehicleData& v : data.vehicles) {
-    for (float bar : {v.race, v.brake, v.handling}) {
-      EXPECT_GE(bar, 0.0f);
-      EXPECT_LE(bar, 1.0f);
-    }
-  }
 }
 
 // Levels pay about 300 at level 0 rising to about 3000 at level 19, plus about five rings of

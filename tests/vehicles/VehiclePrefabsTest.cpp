@@ -70,7 +70,7 @@ TEST(VehicleCatalogTest, TheTuningFileSetsHandlingAndABrokenOneKeepsTheDefaults)
   EXPECT_FLOAT_EQ(GarageVehicleSpec(3).def.topSpeed, 123.0f);  // same class
 
   reload("{ not json");
-  EXPECT_EQ(GarageVehicleSpec(0).def.topSpeed, BaselineDef(VehicleClass::Car).topSpeed);
+  EXPECT_EQ(GarageVehicleSpec(0).def.topSpeed, ClassGeometry(VehicleClass::Car).topSpeed);
   EXPECT_EQ(world.log().Count("Vehicle tuning " + (dir / "vehicles.json").string() +
                               " is not a JSON object: using the built-in handling"),
             1);
