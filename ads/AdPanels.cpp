@@ -6,6 +6,7 @@
 #include "ads/AdsTest_Korvel.h"
 #include "ads/IAPPanel.h"
 #include "ads/Native_AdsController.h"
+#include "ads/RewardedOffer.h"
 #include "ads/Test_AdsCaller.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
@@ -108,6 +109,7 @@ IAPPanel& CreateStorePanel(engine::Transform& canvas) {
   OnClick(back, store, &IAPPanel::Back);
 
   object.SetActive(false);
+  HideWithoutAds(object);  // every offer in it is a video
   return store;
 }
 
@@ -118,6 +120,7 @@ engine::Button& CreateStoreButton(engine::Transform& parent, IAPPanel& panel) {
   button.onClick.AddListener([target] {
     if (target) target->SetActive(true);
   });
+  HideWithoutAds(button.gameObject());
   return button;
 }
 

@@ -38,12 +38,7 @@ void CreateAppOpen(const AdSettings& s) {
   appOpen.isTesting = s.appOpenTesting;
 }
 
-}  // namespace
-
-void CreateAdServices() {
-  const AdSettings settings = AdSettings::FromBuildSettings();
-  // Fields are set before any Awake runs, as when a scene is loaded.
-  engine::ConstructionScope scope;
+void CreateAdObjects(const AdSettings& settings) {
   if (!GameObject::FindObjectOfType<AdsIds_Korvel>(true)) CreateAdsIds(settings);
   if (!PardoAdsManager::instance) {
     GameObject::Create("PardoAdsManager").AddComponent<PardoAdsManager>().AdsKey =
@@ -56,10 +51,21 @@ void CreateAdServices() {
     GameObject::Create("AdMob_Korvel").AddComponent<AdMob_Korvel>();
   }
   if (!AdmobAppOpen::instance) CreateAppOpen(settings);
+}
+
+}  // namespace
+
+void CreateAdServices() {
+  const AdSettings settings = AdSettings::FromBuildSettings();
+  // Without ads no ad object exists; every caller already checks for the instance it uses.
+  const bool ads = AdsEnabled();
+  // Fields are set before any Awake runs, as when a scene is loaded.
+  engine::ConstructionScope scope;
+  if (ads) CreateAdObjects(settings);
   if (!RemoteConfigHolder::instance) {
     GameObject::Create("RemoteConfigHolder").AddComponent<RemoteConfigHolder>();
   }
-  if (!GameObject::FindObjectOfType<Lovin_Korvel>(true)) {
+  if (ads && !GameObject::FindObjectOfType<Lovin_Korvel>(true)) {
     GameObject& receiver = GameObject::Create("Lovin_Korvel");
     receiver.AddComponent<Lovin_Korvel>();
     GameObject::DontDestroyOnLoad(receiver);

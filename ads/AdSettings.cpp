@@ -20,6 +20,10 @@ Enum ReadEnum(std::string_view path, Enum fallback, Parse parse) {
 
 }  // namespace
 
+bool AdsEnabled() {
+  return engine::BuildSettings::GetBool("ads.enabled", true);
+}
+
 AdSettings AdSettings::FromBuildSettings() {
   AdSettings s;
   s.mediationAppKey = BuildSettings::GetString("ads.mediation.appKey");

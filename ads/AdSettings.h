@@ -33,4 +33,8 @@ struct AdSettings {
   static AdSettings FromBuildSettings();
 };
 
+/// False in the edition without advertisements ("ads.enabled" false, or --no-ads for one run):
+/// no banners, interstitials or app-open ads, and no rewarded offers on screen.
+bool AdsEnabled();
+
 }  // namespace game

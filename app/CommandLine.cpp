@@ -6,6 +6,7 @@
 #include <iostream>
 #include <limits>
 
+#include "app/Version.h"
 #include "engine/core/Debug.h"
 
 namespace app {
@@ -45,6 +46,14 @@ std::optional<long long> ParseFrames(const std::string& text, std::string& error
 
 }  // namespace
 
+std::string VersionText() {
+  std::string text = "skyramp " SKYRAMP_VERSION;
+  if (const std::string_view revision = SKYRAMP_REVISION; !revision.empty()) {
+    text += " (" + std::string(revision) + ")";
+  }
+  return text;
+}
+
 ParseResult ParseCommandLine(int argc, char** argv) {
   LaunchOptions options;
   std::vector<std::string> presets;
@@ -68,11 +77,16 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   cli.add_option("--log-file", options.logFile, "Also write the log to this file");
   cli.add_flag("--dev", options.developer, "Developer mode: the desktop test keys work");
   cli.add_flag("--autoplay", options.autoplay, "The autopilot drives the player's vehicle");
+  cli.add_flag("--no-ads", options.noAds, "Play this run without advertisements");
+  cli.set_version_flag("--version", VersionText(), "Print the version and exit");
 
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
     std::cout << cli.help();
+    return {std::nullopt, 0};
+  } catch (const CLI::CallForVersion& version) {
+    std::cout << version.what() << "\n";
     return {std::nullopt, 0};
   } catch (const CLI::ParseError& e) {
     std::cerr << "skyramp: " << e.what() << " (see --help)\n";

@@ -24,6 +24,7 @@ struct LaunchOptions {
   std::string logFile;
   bool developer = false;  // --dev: the desktop test keys work
   bool autoplay = false;   // --autoplay: the autopilot drives the player's vehicle
+  bool noAds = false;      // --no-ads: this run shows no advertisements
 };
 
 /// Either options to run with, or an exit code (0 after --help, 2 after a bad argument, with its
@@ -34,5 +35,8 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(int argc, char** argv);
+
+/// "skyramp 0.14.0 (revision)"; the revision is left out when the build came from no checkout.
+std::string VersionText();
 
 }  // namespace app

@@ -21,6 +21,7 @@
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/ScriptParser.h"
 #include "engine/platform/ScriptRunner.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -158,6 +159,7 @@ int Launch(const LaunchOptions& options) {
     return Fail(error);
   }
   engine::DataDirectory::SetCurrent(dataDir);
+  engine::AtomicFile::RemoveStaleTemporaries(dataDir.root());
   engine::PlayerPrefs::Open(dataDir.root());
   for (const auto& [key, value] : options.presetInts) engine::PlayerPrefs::SetInt(key, value);
 

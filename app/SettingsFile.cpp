@@ -1,24 +1,21 @@
 #include "app/SettingsFile.h"
 
-#include <cstdlib>
-#include <exception>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/BuildSettings.h"
+#include "engine/storage/AssetDirectory.h"
+#include "engine/storage/DataFile.h"
 
 namespace app {
 namespace {
 
 std::filesystem::path DefaultSettingsFile() {
-  // The settings ship beside the sources; an installed build would point SKYRAMP_ASSETS elsewhere.
-  if (const char* assets = std::getenv("SKYRAMP_ASSETS")) {
-    return std::filesystem::path(assets) / "settings.json";
-  }
-  return std::filesystem::path(SKYRAMP_ASSET_DIR) / "settings.json";
+  return engine::AssetPath("settings.json");
 }
 
 // Sections are what the game reads values from: a section given as a number or a list would
@@ -39,31 +36,32 @@ bool SectionsAreObjects(const nlohmann::json& shipped, const nlohmann::json& loa
   return true;
 }
 
+// The settings are a few kilobytes of plain sections.
+constexpr std::uintmax_t kMaxSettingsBytes = 1u << 20;
+constexpr int kMaxSettingsDepth = 16;
+
 nlohmann::json ReadShipped(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  nlohmann::json shipped = nlohmann::json::parse(in, nullptr, false);
-  return shipped.is_object() ? shipped : nlohmann::json::object();
+  engine::JsonFileRead shipped = engine::ReadJsonFile(file, kMaxSettingsBytes, kMaxSettingsDepth);
+  return shipped.value.is_object() ? std::move(shipped.value) : nlohmann::json::object();
 }
 
 bool LoadFile(const LaunchOptions& options, std::string& error) {
   const std::filesystem::path shipped = DefaultSettingsFile();
   const std::filesystem::path file =
       options.settingsFile.empty() ? shipped : std::filesystem::path(options.settingsFile);
-  std::error_code ec;
-  const auto status = std::filesystem::status(file, ec);
-  if (options.settingsFile.empty() && !std::filesystem::exists(status)) return true;
   // A folder or a pipe would fail in the middle of reading or wait forever for a writer.
-  if (!std::filesystem::is_regular_file(status)) {
-    error = "settings file " + file.string() +
-            (std::filesystem::exists(status) ? " is not a regular file" : " does not exist");
+  engine::JsonFileRead read = engine::ReadJsonFile(file, kMaxSettingsBytes, kMaxSettingsDepth);
+  if (read.missing && options.settingsFile.empty()) return true;
+  if (!read.problem.empty()) {
+    error = "settings file " + file.string() + " " + read.problem;
     return false;
   }
-  try {
-    if (!engine::BuildSettings::LoadFile(file, error)) return false;
-  } catch (const std::exception& e) {
-    error = "settings file " + file.string() + " cannot be read (" + e.what() + ")";
+  if (!read.value.is_object()) {
+    error = "settings file " + file.string() + " is not a JSON object";
     return false;
   }
+  engine::BuildSettings::Load(std::move(read.value));
+  std::error_code ec;
   if (std::filesystem::is_regular_file(shipped, ec) && file != shipped) {
     std::string misfit;
     if (!SectionsAreObjects(ReadShipped(shipped), *engine::BuildSettings::Find(""), "", misfit)) {
@@ -80,6 +78,7 @@ bool LoadSettings(const LaunchOptions& options, std::string& error) {
   if (!LoadFile(options, error)) return false;
   if (!options.platform.empty()) engine::BuildSettings::Set("platform.kind", options.platform);
   if (options.developer) engine::BuildSettings::Set("developer.enabled", true);
+  if (options.noAds) engine::BuildSettings::Set("ads.enabled", false);
   return true;
 }
 

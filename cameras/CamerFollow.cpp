@@ -9,6 +9,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "levelplay/DeveloperMode.h"
 #include "levelplay/GameManager.h"
 
@@ -22,8 +23,25 @@ namespace {
 
 constexpr float kRadToDeg = 57.29578f;
 
+/// Distance and height of the three chase views, as shares of the settings' own.
+struct ViewScale {
+  float distance;
+  float height;
+};
+constexpr ViewScale kViews[CamerFollow::kViewCount] = {{1.0f, 1.0f}, {0.6f, 0.5f}, {1.5f, 2.2f}};
+
+/// Rate (per second) at which a take-over's left-overs and the stretch ease away.
+constexpr float kBlendRate = 2.5f;
+constexpr float kStretchRate = 3.0f;
+
 float YawOf(const engine::Transform& t) {
   return t.eulerAngles().y;
+}
+
+/// 0 below `from`, 1 from `to` on, eased in between.
+float Ramp(float value, float from, float to) {
+  return to > from ? engine::Mathf::SmoothStep(0.0f, 1.0f, Clamp01((value - from) / (to - from)))
+                   : 0.0f;
 }
 
 }  // namespace
@@ -38,7 +56,10 @@ void CamerFollow::OnEnable() {
   shakeLeft_ = 0.0f;
   shakeOffset_ = Vector3::zero();
   lastVerticalSpeed_ = 0.0f;
+  speed_ = acceleration_ = stretch_ = distanceBlend_ = fovBlend_ = lookBlend_ = 0.0f;
+  widened_ = false;
   ResetCamera();
+  StartCoroutine(RestoreFieldOfView());
 }
 
 void CamerFollow::ResetCamera() {
@@ -50,7 +71,12 @@ void CamerFollow::ResetCamera() {
 }
 
 void CamerFollow::CameraButtonClicked() {
-  AdvanceMode();
+  if (mode == Mode::SmoothFollow) {
+    view = (view + 1) % kViewCount;
+  } else {
+    mode = Mode::SmoothFollow;
+    view = 0;
+  }
 }
 
 void CamerFollow::AdvanceMode() {
@@ -62,6 +88,22 @@ void CamerFollow::Shake(float strength) {
   const float s = Clamp01(strength);
   shakeStrength_ = shakeLeft_ > 0.0f ? std::max(shakeStrength_, s) : s;
   shakeLeft_ = landingShakeTime;
+}
+
+void CamerFollow::TakeOver(const engine::Transform& pose, float fieldOfView) {
+  engine::Transform& self = transform();
+  self.SetPositionAndRotation(pose.position(), pose.rotation());
+  shakeOffset_ = Vector3::zero();
+  lookBlend_ = 1.0f;
+  if (target) {
+    Vector3 away = pose.position() - target->transform().position();
+    away.y = 0.0f;
+    distanceBlend_ = away.magnitude() - smoothFollowSettings.distance *
+                                            kViews[std::clamp(view, 0, kViewCount - 1)].distance;
+  }
+  if (const auto* lens = GetComponent<engine::Camera>()) {
+    fovBlend_ = fieldOfView - (widened_ ? baseFieldOfView_ : lens->fieldOfView());
+  }
 }
 
 void CamerFollow::LateUpdate() {
@@ -97,8 +139,17 @@ void CamerFollow::SmoothFollowStep(float dt) {
   const engine::Transform& t = target->transform();
   const Vector3 position = t.position();
   const CameraSmoothFollowSettings& s = smoothFollowSettings;
-  if (dt > 0.0f) {
-    Vector3 measured = (position - m_smoothLastPos) / dt;
+  engine::Transform& self = transform();
+  const Vector3 step = position - m_smoothLastPos;
+  // A respawn or revive puts the car somewhere else: start behind it at once.
+  const bool teleported = step.magnitude() > speedFeel.teleportDistance;
+  if (teleported) {
+    ResetCamera();
+    speed_ = acceleration_ = stretch_ = distanceBlend_ = fovBlend_ = lookBlend_ = 0.0f;
+    lastVerticalSpeed_ = 0.0f;
+  } else if (dt > 0.0f) {
+    MeasureSpeed(step, dt);
+    Vector3 measured = step / dt;
     measured.y = 0.0f;
     if (measured.magnitude() > 1.0f) {
       const float k = Clamp(s.velocityDamping * dt, 0.0f, 1.0f);
@@ -110,16 +161,56 @@ void CamerFollow::SmoothFollowStep(float dt) {
   const GameManager* level = GameManager::instance;
   if (!level || !level->Follow) m_smoothTargetAngle = YawOf(t);
 
-  engine::Transform& self = transform();
-  const float yaw =
-      engine::Mathf::LerpAngle(YawOf(self), m_smoothTargetAngle, s.rotationDamping * dt);
+  const ViewScale scale = kViews[std::clamp(view, 0, kViewCount - 1)];
+  const float lift = s.height * scale.height;
+  const float yaw = teleported ? m_smoothTargetAngle
+                               : engine::Mathf::LerpAngle(YawOf(self), m_smoothTargetAngle,
+                                                          s.rotationDamping * dt);
   const float height =
-      engine::Mathf::Lerp(self.position().y, position.y + s.height, s.heightDamping * dt);
+      teleported ? position.y + lift
+                 : engine::Mathf::Lerp(self.position().y, position.y + lift, s.heightDamping * dt);
+  const float fade = std::exp(-kBlendRate * dt);
+  distanceBlend_ *= fade;
+  fovBlend_ *= fade;
+  const float distance = s.distance * scale.distance + stretch_ + distanceBlend_;
   Vector3 camera =
-      position - engine::Quaternion::Euler(0.0f, yaw, 0.0f) * Vector3::forward() * s.distance;
+      position - engine::Quaternion::Euler(0.0f, yaw, 0.0f) * Vector3::forward() * distance;
   camera.y = height;
   self.SetPosition(camera);
-  self.LookAt(position + Vector3::up() * (s.height * s.viewHeightRatio));
+  lookBlend_ *= fade;
+  // Just after a take-over the camera may be close: it looks at the car before looking ahead.
+  self.LookAt(position + Vector3::up() * (lift * s.viewHeightRatio * (1.0f - lookBlend_)));
+  ApplyFieldOfView(dt);
+}
+
+void CamerFollow::MeasureSpeed(const Vector3& step, float dt) {
+  const CameraSmoothFollowSettings& s = smoothFollowSettings;
+  const float previous = speed_;
+  speed_ += (step.magnitude() / dt - speed_) * Clamp01(s.velocityDamping * dt);
+  acceleration_ += ((speed_ - previous) / dt - acceleration_) * Clamp01(s.velocityDamping * dt);
+  const float limit = speedFeel.maxStretch * s.distance;
+  const float wanted = Clamp(acceleration_ * speedFeel.stretchPerAcceleration, -limit, limit);
+  stretch_ += (wanted - stretch_) * Clamp01(kStretchRate * dt);
+}
+
+void CamerFollow::ApplyFieldOfView(float dt) {
+  auto* lens = GetComponent<engine::Camera>();
+  if (!lens || dt <= 0.0f) return;
+  if (!widened_) baseFieldOfView_ = lens->fieldOfView();
+  const float widen =
+      speedFeel.widenDegrees * Ramp(speedKmh(), speedFeel.fromKmh, speedFeel.fullKmh);
+  lens->SetFieldOfView(baseFieldOfView_ + widen + fovBlend_);
+  drawnFieldOfView_ = lens->fieldOfView();
+  widened_ = true;
+}
+
+engine::Sequence CamerFollow::RestoreFieldOfView() {
+  for (;;) {
+    co_await engine::EndOfFrame{};
+    if (!widened_) continue;
+    widened_ = false;
+    if (auto* lens = GetComponent<engine::Camera>()) lens->SetFieldOfView(baseFieldOfView_);
+  }
 }
 
 void CamerFollow::OrbitStep(float dt) {
@@ -154,14 +245,17 @@ void CamerFollow::WatchLanding(float dt) {
 }
 
 void CamerFollow::ApplyShake(float dt) {
-  if (shakeLeft_ <= 0.0f) return;
   shakeLeft_ = std::max(shakeLeft_ - dt, 0.0f);
   const float fade = landingShakeTime > 0.0f ? shakeLeft_ / landingShakeTime : 0.0f;
-  const float size = landingShakeSize * shakeStrength_ * fade;
+  const float landing = landingShakeSize * shakeStrength_ * fade;
+  const float fast =
+      speedFeel.shakeSize * Ramp(speedKmh(), speedFeel.shakeFromKmh, speedFeel.fullKmh + 50.0f);
+  if (landing <= 0.0f && fast <= 0.0f) return;
   const float t = engine::Time::time();
   engine::Transform& self = transform();
   shakeOffset_ =
-      (self.right() * std::sin(t * 61.0f) + self.up() * std::sin(t * 47.0f + 1.3f)) * size;
+      (self.right() * std::sin(t * 61.0f) + self.up() * std::sin(t * 47.0f + 1.3f)) * landing +
+      (self.right() * std::sin(t * 23.0f + 0.4f) + self.up() * std::sin(t * 31.0f)) * fast;
   self.SetPosition(self.position() + shakeOffset_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Sequence.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector3.h"
 
@@ -31,6 +32,21 @@ struct CameraSmoothFollowSettings {
   float velocityDamping = 5.0f;  ///< per second
 };
 
+/// How the chase sells speed: the view widens with speed, the distance stretches while the
+/// target speeds up and closes while it brakes, and the camera trembles when fast.
+struct CameraSpeedFeel {
+  float fromKmh = 40.0f;                ///< below this nothing changes
+  float fullKmh = 200.0f;               ///< the full effect from here on
+  float widenDegrees = 20.0f;           ///< added to the field of view at full speed
+  float stretchPerAcceleration = 0.3f;  ///< metres of extra distance per m/s² of speeding up
+  float maxStretch = 0.3f;              ///< stretch limit as a share of the chase distance
+  float shakeFromKmh = 120.0f;          ///< the tremble starts here
+  float shakeSize = 0.06f;              ///< metres of tremble at full speed
+  /// A jump of the target further than this in one frame is a respawn or revive: the camera
+  /// is put straight behind it instead of swinging round.
+  float teleportDistance = 12.0f;
+};
+
 /// The main camera's chase of the player's vehicle: smooth follow from behind and above (the
 /// heading lines up with where the vehicle faces until the level controller's `Follow` turns
 /// true, then with where it travels), a mouse orbit, or fixed.
@@ -47,6 +63,10 @@ class CamerFollow final : public engine::Component {
   engine::KeyCode changeCameraKey = engine::KeyCode::C;
   CameraOrbitSettings orbitSettings;
   CameraSmoothFollowSettings smoothFollowSettings;
+  CameraSpeedFeel speedFeel;
+  /// The on-screen camera button's view of the smooth follow: chase, close or high.
+  int view = 0;
+  static constexpr int kViewCount = 3;
 
   /// A hard landing of the target shakes the camera: seconds the shake lasts, its size in
   /// metres at full strength.
@@ -57,18 +77,26 @@ class CamerFollow final : public engine::Component {
 
   CamerFollow();
 
-  /// Advances the mode as the key does (the on-screen camera button).
+  /// The on-screen camera button: the next of the three chase views (from the orbit or fixed
+  /// mode, back to the first); the developer key still cycles the modes.
   void CameraButtonClicked();
   /// Starts the smooth follow afresh from the target's heading.
   void ResetCamera();
   /// Shakes the camera for `landingShakeTime`, scaled by `strength` 0..1.
   void Shake(float strength);
+  /// Takes over from a camera that showed the target (the stunt camera): starts at its pose and
+  /// field of view and eases back to the chase from there.
+  void TakeOver(const engine::Transform& pose, float fieldOfView);
 
   void OnEnable() override;
   void LateUpdate() override;
 
   float smoothTargetAngle() const { return m_smoothTargetAngle; }
   bool shaking() const { return shakeLeft_ > 0.0f; }
+  /// The target's smoothed speed as the chase measures it, km/h.
+  float speedKmh() const { return speed_ * 3.6f; }
+  /// The field of view drawn in the last smooth-follow frame (others read the unwidened one).
+  float drawnFieldOfView() const { return drawnFieldOfView_; }
 
  private:
   void AdvanceMode();
@@ -76,6 +104,9 @@ class CamerFollow final : public engine::Component {
   void OrbitStep(float dt);
   void WatchLanding(float dt);
   void ApplyShake(float dt);
+  void MeasureSpeed(const engine::Vector3& step, float dt);
+  void ApplyFieldOfView(float dt);
+  engine::Sequence RestoreFieldOfView();
 
   Mode m_prevMode = Mode::SmoothFollow;
   engine::Vector3 m_smoothLastPos;
@@ -90,6 +121,20 @@ class CamerFollow final : public engine::Component {
   float shakeLeft_ = 0.0f;
   float shakeStrength_ = 0.0f;
   engine::Vector3 shakeOffset_;
+
+  // Speed as measured from the target's movement, and what it adds to the view.
+  float speed_ = 0.0f;
+  float acceleration_ = 0.0f;
+  float stretch_ = 0.0f;
+  // What a take-over left to ease away: extra distance (m), field of view (degrees), aim.
+  float distanceBlend_ = 0.0f;
+  float fovBlend_ = 0.0f;
+  float lookBlend_ = 0.0f;  ///< 1: look at the car itself, 0: the usual point above it
+  // The field of view others set (the nitro widens it); the widened one is drawn this frame
+  // only and put back after rendering, so their own easing never sees it.
+  float baseFieldOfView_ = 0.0f;
+  bool widened_ = false;
+  float drawnFieldOfView_ = 0.0f;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "levelplay/TimerCountDown.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -50,7 +51,8 @@ void TimerCountDown::Update() {
 }
 
 std::string TimerCountDown::Format(float totalSeconds) {
-  const MinutesSeconds ms = Split(totalSeconds);
+  // The last frame's step takes the time below zero; the clock then reads 00:00, not -1:00.
+  const MinutesSeconds ms = Split(std::max(totalSeconds, 0.0f));
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%02d:%02d", ms.minutes, ms.seconds);
   return buffer;

@@ -27,7 +27,8 @@ class TimerCountDown : public engine::Component {
   /// Formats both texts for `totalSeconds` left.
   void UpdateLevelTimer(float totalSeconds);
 
-  /// "mm:ss" for seconds left: the seconds rounded halves to even, 60 carried into the minutes.
+  /// "mm:ss" for seconds left: the seconds rounded halves to even, 60 carried into the minutes;
+  /// no time left (or less) reads 00:00.
   static std::string Format(float totalSeconds);
 };
 

@@ -15,6 +15,7 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "levelplay/HazardItemPrefabs.h"
 #include "levelplay/TrackItemLooks.h"
 #include "levelplay/WinCelebration.h"
 #include "levelplay/camerhight.h"
@@ -166,11 +167,23 @@ GameObject* Hurdle(const ItemContext& c) {
   return &hurdle;
 }
 
-/// A save point: a glowing arch (its first child, hidden once reached) and a chime.
+// A car's origin stands this far above the road when its wheels rest on it.
+constexpr float kVehicleLift = 1.0f;
+
+/// Raises an item whose pose a car is put at to where the car's origin rests, so the car lands
+/// on its wheels instead of inside the road.
+void LiftToVehicleHeight(GameObject& item, const ItemContext& c) {
+  item.transform().SetPosition(c.spec.position + c.spec.rotation * Vector3{0, kVehicleLift, 0});
+}
+
+/// A save point: a glowing arch (its first child, hidden once reached) and a chime. A revive
+/// puts the car at its pose, so that pose is lifted like a respawn point's.
 GameObject* SavePoint(const ItemContext& c) {
   GameObject& save = c.Root("Reset1");
+  LiftToVehicleHeight(save, c);
   GameObject& arch = GameObject::Create("Marker");
   arch.transform().SetParent(&save.transform(), false);
+  arch.transform().SetLocalPosition({0, -kVehicleLift, 0});
   const float span = c.width();
   for (const float side : {-0.5f, 0.5f}) {
     AddItemPiece(arch, "Pillar", mesh::Box({0.5f, 5.0f, 0.5f}), c.looks.savePoint,
@@ -180,16 +193,15 @@ GameObject* SavePoint(const ItemContext& c) {
   AddItemPiece(arch, "Glow", mesh::Box({span + 1.5f, 6.0f, 0.2f}), c.looks.savePointGlow,
                {0, 3.0f, 0});
   save.AddComponent<engine::AudioSource>().SetClip(engine::ClipLibrary::Get("coin"));
-  AddVolume(save, c.Size({span, 6.0f, 3.0f}));
+  AddVolume(save, c.Size({span, 6.0f, 3.0f}), kVehicleLift);
   return &save;
 }
 
-/// A respawn point: a fallen vehicle is put back at its origin, 1 m above the road.
+/// A respawn point: a fallen vehicle is put back at its origin, on its wheels.
 GameObject* RespawnPoint(const ItemContext& c) {
   GameObject& point = c.Root("positions");
-  constexpr float kLift = 1.0f;
-  point.transform().SetPosition(c.spec.position + c.spec.rotation * Vector3{0, kLift, 0});
-  AddVolume(point, c.Size({c.width(), 6.0f, 4.0f}), kLift);
+  LiftToVehicleHeight(point, c);
+  AddVolume(point, c.Size({c.width(), 6.0f, 4.0f}), kVehicleLift);
   return &point;
 }
 
@@ -356,18 +368,19 @@ const std::unordered_map<std::string_view, Builder>& Builders() {
 engine::GameObject* BuildTrackItem(const TrackItemSpec& spec, engine::Transform& parent) {
   const auto& builders = Builders();
   const auto found = builders.find(spec.tag);
+  engine::ConstructionScope scope;  // fields are filled before the items wake up
   if (found == builders.end()) {
+    if (GameObject* hazard = BuildHazardItem(spec, parent)) return hazard;
     engine::Debug::LogWarning("Unknown track item tag \"" + spec.tag + "\"");
     return nullptr;
   }
-  // Fields are filled before the items wake up.
-  engine::ConstructionScope scope;
   return found->second(ItemContext{spec, parent, TrackItemLooks::Get()});
 }
 
 std::vector<std::string_view> TrackItemTags() {
   std::vector<std::string_view> tags;
   for (const auto& [tag, builder] : Builders()) tags.push_back(tag);
+  for (const std::string_view tag : HazardItemTags()) tags.push_back(tag);
   return tags;
 }
 

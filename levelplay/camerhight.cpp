@@ -3,9 +3,11 @@
 #include <array>
 #include <string>
 
+#include "ads/AdSettings.h"
 #include "cameras/CamerFollow.h"
 #include "common/DatabaseManager.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "levelplay/GameManager.h"
 #include "levelplay/SceneHelpers.h"
+#include "levelplay/TrackCentreLine.h"
 #include "vehicles/VehicleStandardInput.h"
 
 namespace game {
@@ -21,6 +24,15 @@ namespace {
 constexpr float kOfferColliderDelay = 20.0f;
 constexpr float kBonusWindow = 10.0f;
 constexpr float kStuntTimeScale = 0.5f;
+/// The fling follows the track this far ahead of the vehicle, where it lands.
+constexpr float kFlingLookAhead = 8.0f;
+/// Centre-line stretch searched about the zone for the vehicle.
+constexpr float kSearchWindow = 150.0f;
+
+const CentreLine* SceneCentreLine() {
+  const auto* carrier = engine::GameObject::FindObjectOfType<TrackCentreLine>();
+  return carrier && carrier->line && !carrier->line->empty() ? carrier->line.get() : nullptr;
+}
 
 struct Offer {
   std::string_view name;
@@ -110,6 +122,16 @@ void camerhight::Start() {
   oncetime = false;
 }
 
+void camerhight::Update() {
+  if (stuntClock_ < 0.0f) return;
+  stuntClock_ += engine::Time::deltaTime();
+  const float rolling = (stuntClock_ - (kStuntTime - kUprightTime)) / kUprightTime;
+  if (rolling <= 0.0f) return;
+  const engine::Quaternion upright = Upright(stuntFallback_);
+  transform().SetRotation(engine::Quaternion::Slerp(
+      stuntAttitude_, upright, engine::Mathf::SmoothStep(0.0f, 1.0f, rolling)));
+}
+
 void camerhight::OnTriggerEnter(engine::Collider& other) {
   GameManager* gm = GameManager::instance;
   if (HasTag(other, "Enter")) {
@@ -123,7 +145,7 @@ void camerhight::OnTriggerEnter(engine::Collider& other) {
   } else if (HasTag(other, "100Coins")) {
     CoinBonus();
   } else if (HasTag(other, "Move") && gm) {
-    StuntZone();
+    StuntZone(&other.gameObject());
   }
 }
 
@@ -133,6 +155,7 @@ void camerhight::OnTriggerExit(engine::Collider& other) {
 }
 
 void camerhight::CarOffer(engine::GameObject& car) {
+  if (!AdsEnabled()) return;  // the parked cars are offered for a video only
   GameManager& gm = *GameManager::instance;
   gm.tempobj = &car;
   int vehicle = 0;
@@ -156,7 +179,7 @@ void camerhight::CoinBonus() {
   Invoke("active", kBonusWindow);
 }
 
-void camerhight::StuntZone() {
+void camerhight::StuntZone(engine::GameObject* zone) {
   GameManager& gm = *GameManager::instance;
   // A stunt camera destroyed by an earlier slow zone is simply absent: the zone still turns and
   // flings the vehicle, without the camera.
@@ -184,12 +207,43 @@ void camerhight::StuntZone() {
   if (stunt.zFromRotation) euler.z = transform().rotation().z;
   transform().SetRotation(engine::Quaternion::Euler(euler.x, euler.y, euler.z));
   if (body) body->SetDrag(stunt.drag);
+  stuntZone_ = zone;
+  const CentreLine* line = SceneCentreLine();
+  stuntAt_ = line ? line->Project(zone ? zone->transform().position() : transform().position()) : 0;
+  stuntAttitude_ = transform().rotation();
+  stuntFallback_ = kids ? engine::Vector3::back() : FlingForLevel(gm.currentLevel);
+  stuntClock_ = 0.0f;
   if (cam) cam->SetActive(true);
   engine::Time::SetTimeScale(kStuntTimeScale);
   Invoke(kids ? "wait1" : "wait", kStuntTime);
 }
 
-void camerhight::EndStunt(const engine::Vector3& fling) {
+void camerhight::TrackFrame(const engine::Vector3& fallback, engine::Vector3& forward,
+                            engine::Vector3& up) const {
+  forward = fallback;
+  up = engine::Vector3::up();
+  if (const CentreLine* line = SceneCentreLine()) {
+    const float along = line->Project(transform().position(), stuntAt_, kSearchWindow);
+    const CentrePoint ahead = line->Sample(along + kFlingLookAhead);
+    forward = ahead.forward;
+    up = ahead.up;
+  } else if (stuntZone_) {
+    forward = stuntZone_->transform().forward();
+    up = stuntZone_->transform().up();
+  }
+}
+
+engine::Quaternion camerhight::Upright(const engine::Vector3& fallback) const {
+  engine::Vector3 forward, up;
+  TrackFrame(fallback, forward, up);
+  return engine::Quaternion::LookRotation(forward, up);
+}
+
+void camerhight::EndStunt(const engine::Vector3& fallback) {
+  stuntClock_ = -1.0f;
+  engine::Vector3 fling, up;
+  TrackFrame(fallback, fling, up);
+  transform().SetRotation(engine::Quaternion::LookRotation(fling, up));
   GameManager* gm = GameManager::instance;
   auto* body = GetComponent<engine::Rigidbody>();
   if (body) body->SetConstraints(engine::RigidbodyConstraints::None);
@@ -199,7 +253,7 @@ void camerhight::EndStunt(const engine::Vector3& fling) {
   if (body) {
     body->SetKinematic(false);
     body->SetDrag(0.0f);
-    body->AddForce(fling * kFlingForce);
+    body->AddForce(fling.normalized() * kFlingForce);
   }
   if (gm) SetActive(gm->camerroate, false);
   SetNitroButtonInteractable(true);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 namespace game {
@@ -29,6 +30,7 @@ class camerhight : public engine::Component {
   camerhight();
 
   void Start() override;
+  void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
 
@@ -39,6 +41,8 @@ class camerhight : public engine::Component {
   static constexpr float kStuntTime = 3.5f;
   /// Force of the fling at a stunt's end.
   static constexpr float kFlingForce = 600000.0f;
+  /// Last seconds of scaled stunt time in which the vehicle rolls back onto its wheels.
+  static constexpr float kUprightTime = 0.6f;
 
   /// One row of the stunt table: how a stunt zone turns the vehicle.
   struct Stunt {
@@ -49,7 +53,7 @@ class camerhight : public engine::Component {
   };
   /// The stunt of a career or race level; false for levels without one.
   static bool StuntForLevel(int level, Stunt& out);
-  /// World direction of the fling that ends a stunt in `level`.
+  /// World direction of the fling that ends a stunt in `level` where the track gives none.
   static engine::Vector3 FlingForLevel(int level);
   /// The offered vehicle index and picture for a parked car's name; false for other names.
   static bool OfferForName(std::string_view name, int& vehicleIndex, int& picture);
@@ -61,10 +65,24 @@ class camerhight : public engine::Component {
   void Reactive();
 
   void CoinBonus();
-  void StuntZone();
+  void StuntZone(engine::GameObject* zone);
   void CarOffer(engine::GameObject& car);
-  void EndStunt(const engine::Vector3& fling);
+  void EndStunt(const engine::Vector3& fallback);
+  /// Along the track a little ahead of the vehicle (the centre line's tangent, else the stunt
+  /// zone's own heading), else `fallback`; with the road's up vector.
+  void TrackFrame(const engine::Vector3& fallback, engine::Vector3& forward,
+                  engine::Vector3& up) const;
+  /// The vehicle on its wheels, heading along the track.
+  engine::Quaternion Upright(const engine::Vector3& fallback) const;
   void SetDamping(float height, float rotation) const;
+
+  // The running stunt: its zone, where it is along the centre line, the attitude it holds
+  // and the scaled seconds since it began (negative when none runs).
+  engine::Handle<engine::GameObject> stuntZone_;
+  float stuntAt_ = 0.0f;
+  engine::Quaternion stuntAttitude_;
+  float stuntClock_ = -1.0f;
+  engine::Vector3 stuntFallback_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdSettings.h"
 #include "cameras/CamerFollow.h"
 #include "common/DatabaseManager.h"
 #include "common/GlobalConstant.h"
@@ -127,7 +128,8 @@ void moneyadd::Hurdle() {
   oncetime1 = true;
   checkforlives = true;
   PlaySoundOn(sound1);
-  if (gm.Savepoint) {
+  // The revive is a video offer: without ads a crash after the save point fails as before it.
+  if (gm.Savepoint && AdsEnabled()) {
     SetActive(gm.WatchVideoAdPanel, true);
     if (auto* body = GetComponent<engine::Rigidbody>()) body->SetKinematic(true);
     return;

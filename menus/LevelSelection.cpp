@@ -1,6 +1,7 @@
 #include "menus/LevelSelection.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "ads/RewardedAdCodes.h"
@@ -13,9 +14,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "levelplay/StoredIndex.h"
 #include "menus/MainMenu.h"
 #include "services/Data_Korvel.h"
 #include "services/SoundManager.h"
@@ -35,12 +38,22 @@ void SetChildActive(engine::Button& button, int child, bool active) {
 
 }  // namespace
 
-float LevelSelection::ScrollTarget(int kind, int h, float current) {
-  if (h >= 4 && h <= 7) return -1730.0f;
-  if (h >= 12 && h <= 15) return -5130.0f;
-  if (h >= 8 && h <= 11) return kind == kCareer ? -3430.0f : -2510.0f;
-  if (h >= 16 && h <= 20) return -6710.0f;
-  return current;
+float LevelSelection::ScrollTarget(float cardLeft, float cardWidth, float viewportWidth,
+                                   float stripWidth) {
+  const float centred = viewportWidth * 0.5f - (cardLeft + cardWidth * 0.5f);
+  return std::clamp(centred, std::min(0.0f, viewportWidth - stripWidth), 0.0f);
+}
+
+float LevelSelection::HighlightTarget() const {
+  if (!rect || highlight_ < 0 || highlight_ >= static_cast<int>(levelButtons.size()) ||
+      !levelButtons[highlight_]) {
+    return value;
+  }
+  const auto* card = levelButtons[highlight_]->GetComponent<engine::RectTransform>();
+  if (!card) return value;
+  // Unscaled rectangles: the scale-in must not move the target while it runs.
+  const float cardLeft = card->transform().localPosition().x + card->rect().x - rect->rect().x;
+  return ScrollTarget(cardLeft, card->rect().width, rect->parentRect().width, rect->rect().width);
 }
 
 void LevelSelection::Awake() {
@@ -66,8 +79,9 @@ void LevelSelection::OnEnable() {
     GlobalConstant::checklevelmode = false;
   }
 
-  const int mode = PlayerPrefs::GetInt(PrefKeys::Mode);
-  const int n = PlayerPrefs::GetInt(PrefKeys::ModeLevelsUnlocked(mode));
+  const std::string unlocked = PrefKeys::ModeLevelsUnlocked(StoredMode(true));
+  // 0..19 unlocked, or one past the last level of a finished list.
+  const int n = StoredIndexOrZero(unlocked, PlayerPrefs::GetInt(unlocked), kCareerLevelCount + 1);
   for (int k = 0; k < static_cast<int>(levelButtons.size()); ++k) {
     engine::Button* button = levelButtons[k].get();
     if (!button) continue;
@@ -77,10 +91,15 @@ void LevelSelection::OnEnable() {
   }
   const int last = no == kCareer ? 19 : 9;
   const int h = n == last + 1 ? last : n;
+  highlight_ = -1;
   if (h >= 0 && h <= last && h < static_cast<int>(levelButtons.size()) && levelButtons[h]) {
     SetChildActive(*levelButtons[h], 0, true);
+    highlight_ = h;
   }
-  value = ScrollTarget(no, h, value);
+  value = HighlightTarget();
+  // About a second from wherever the strip stands, however far that is.
+  slideSpeed_ =
+      std::max(kMinSlideSpeed, rect ? std::abs(value - rect->anchoredPosition().x) : 0.0f);
   StartCoroutine(ButtonsAnim());
 }
 
@@ -108,19 +127,20 @@ engine::Sequence LevelSelection::ButtonsAnim() {
 
 void LevelSelection::Update() {
   if (stoprect || PlayerPrefs::GetInt(PrefKeys::Tutorial) != 1 || !rect) return;
+  // Followed every frame, so a window resized during the slide still ends with the card in view.
+  value = HighlightTarget();
   // The strip's offset from where the list lays it out (its anchored position), whatever the
-  // viewport's pivot makes of its local position.
+  // viewport's pivot makes of its local position. It stops on the target, never past it.
   engine::Vector2 p = rect->anchoredPosition();
-  if (p.x >= value) {
-    p.x += value * std::clamp(engine::Time::deltaTime(), 0.0f, 1.0f);
-    rect->SetAnchoredPosition(p);
-  } else {
-    stoprect = true;
-  }
+  const float speed = std::max(kMinSlideSpeed, std::abs(value));
+  p.x = engine::Mathf::MoveTowards(p.x, value,
+                                   speed * std::clamp(engine::Time::deltaTime(), 0.0f, 1.0f));
+  rect->SetAnchoredPosition(p);
+  if (p.x == value) stoprect = true;
 }
 
 void LevelSelection::SelectLevel(int i) {
-  const int scene = PlayerPrefs::GetInt(PrefKeys::Mode) == 3 ? 3 : 2;
+  const int scene = StoredMode() == 3 ? 3 : 2;
   // A build without that scene would leave the player under the loading overlay for good.
   if (!engine::SceneManager::IsRegistered(scene)) {
     engine::Debug::LogError("LevelSelection: scene " + std::to_string(scene) +

@@ -17,9 +17,9 @@ class RectTransform;
 namespace game {
 
 /// One of the three level lists (kids, career, race): which levels of the mode are open, the
-/// furthest open one highlighted, a scale-in of the buttons, a slide towards the highlight once
-/// the tutorial is over, and the start of a level in the gameplay or race scene. The panel
-/// knows its kind from its object's name.
+/// furthest open one highlighted, a scale-in of the buttons, a slide that brings the highlighted
+/// card to the middle of the strip's viewport once the tutorial is over, and the start of a
+/// level in the gameplay or race scene. The panel knows its kind from its object's name.
 class LevelSelection : public engine::Component {
  public:
   /// Panel kinds by object name.
@@ -40,6 +40,8 @@ class LevelSelection : public engine::Component {
   bool stoprect = false;
   /// Target x of the strip (its anchored position) for the automatic slide.
   float value = 0.0f;
+  /// Slowest slide, in strip units per second: a short slide still ends within a second.
+  static constexpr float kMinSlideSpeed = 1500.0f;
   /// Tutorial hints; element 0 is used.
   std::vector<engine::Handle<engine::GameObject>> Tutorial;
   /// The 0.01 s step of the scale-in.
@@ -59,11 +61,20 @@ class LevelSelection : public engine::Component {
   void RewardUser();
   engine::Sequence ButtonsAnim();
 
-  /// The slide target for a highlight index on a panel kind (0 where the strip stays).
-  static float ScrollTarget(int kind, int highlight, float current);
+  /// The strip's x that centres a card in the viewport, as far as the strip's ends allow (the
+  /// strip never leaves the viewport uncovered). The card's left edge and width are in strip
+  /// units from the strip's left edge.
+  static float ScrollTarget(float cardLeft, float cardWidth, float viewportWidth, float stripWidth);
 
  private:
+  /// ScrollTarget for the highlighted button as the strip is laid out now; `value` without one.
+  float HighlightTarget() const;
+
   int rewardRegistration_ = 0;
+  /// The highlighted button's index, -1 when none is.
+  int highlight_ = -1;
+  /// Strip units per second of this visit's slide.
+  float slideSpeed_ = kMinSlideSpeed;
 };
 
 }  // namespace game

@@ -1,10 +1,10 @@
 // The gameplay scene's modal screens: pause, level complete, level failed, the revive and
 // new-car offers, rate us and loading.
+#include "ads/RewardedOffer.h"
 #include "common/PrefKeys.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiPalette.h"
 #include "levelplay/GameManager.h"
+#include "levelplay/StoredIndex.h"
 #include "levelplay/TimerCountDown.h"
 #include "levelplay/camerhight.h"
 #include "levelplay/timeovertex.h"
@@ -70,7 +71,7 @@ void BuildControlChoice(Transform& card, GameManager& gm) {
   choice.controlbtn = {gm.carcontrols[0], gm.carcontrols[1], gm.carcontrols[2]};
   const engine::Handle<controlswitch1> handle = &choice;
   const engine::Handle<GameObject> arrowsPad = gm.carcontrols[3], wheelBase = gm.carcontrols[4];
-  const bool storedWheel = engine::PlayerPrefs::GetInt(PrefKeys::CarControl) == 1;
+  const bool storedWheel = ReadStoredIndex(PrefKeys::CarControl, kControlLayoutCount, false) == 1;
   for (const int wheel : {0, 1}) {
     engine::Button& button =
         ActionButton(row.transform(), wheel ? "WheelChoiceButton" : "ArrowsChoiceButton",
@@ -99,8 +100,10 @@ void BuildPause(Transform& canvas, GameManager& gm, const Manager& m) {
                {204.0f, 84.0f}, palette::kPrimary, Call(m, &GameManager::Restartp));
   ActionButton(card, "PauseHomeButton", "HOME", {0.5f, 1.0f}, {108.0f, -236.0f}, {204.0f, 84.0f},
                palette::kPrimary, Call(m, &GameManager::Homep));
-  ActionButton(card, "PauseCoinsButton", "+500 COINS", {0.5f, 1.0f}, {0.0f, -342.0f},
-               {420.0f, 72.0f}, palette::kAccent, Call(m, &GameManager::BuyCoinPack1));
+  HideWithoutAds(ActionButton(card, "PauseCoinsButton", "+500 COINS", {0.5f, 1.0f}, {0.0f, -342.0f},
+                              {420.0f, 72.0f}, palette::kAccent,
+                              Call(m, &GameManager::BuyCoinPack1))
+                     .gameObject());
   BuildControlChoice(card, gm);
   gm.pausePanel = &modal;
 }
@@ -134,14 +137,14 @@ void BuildComplete(Transform& canvas, GameManager& gm, const Manager& m) {
   ActionButton(navigation.transform(), "NextButton", "NEXT", {1.0f, 0.5f}, {-10.0f, 0.0f},
                {220.0f, 84.0f}, palette::kPositive, Call(m, &GameManager::Next));
   gm.button[0] = &navigation;
-  gm.button[1] =
-      &ActionButton(card, "CompleteCoinsButton", "+500 COINS", {0.5f, 0.0f}, {-175.0f, 124.0f},
-                    {330.0f, 66.0f}, palette::kAccent, Call(m, &GameManager::BuyCoinPack1))
-           .gameObject();
-  gm.button[2] =
-      &ActionButton(card, "DoubleRewardButton", "DOUBLE REWARD", {0.5f, 0.0f}, {175.0f, 124.0f},
-                    {330.0f, 66.0f}, palette::kAccent, Call(m, &GameManager::DoubleReward))
-           .gameObject();
+  gm.button[1] = &HideWithoutAds(ActionButton(card, "CompleteCoinsButton", "+500 COINS",
+                                              {0.5f, 0.0f}, {-175.0f, 124.0f}, {330.0f, 66.0f},
+                                              palette::kAccent, Call(m, &GameManager::BuyCoinPack1))
+                                     .gameObject());
+  gm.button[2] = &HideWithoutAds(ActionButton(card, "DoubleRewardButton", "DOUBLE REWARD",
+                                              {0.5f, 0.0f}, {175.0f, 124.0f}, {330.0f, 66.0f},
+                                              palette::kAccent, Call(m, &GameManager::DoubleReward))
+                                     .gameObject());
   for (const auto& b : gm.button) b->SetActive(false);
 
   // The count-up sound plays for the fail screen too, so it sits on the always-active canvas.
@@ -180,8 +183,10 @@ void BuildFail(Transform& canvas, GameManager& gm, const Manager& m, bool freeMo
                palette::kPanelLight, Call(m, &GameManager::Home));
   ActionButton(card, "FailRestartButton", "RESTART", {0.5f, 0.0f}, {0.0f, 28.0f}, {200.0f, 84.0f},
                palette::kPrimary, Call(m, &GameManager::Restart));
-  ActionButton(card, "FailCoinsButton", "+500", {0.5f, 0.0f}, {210.0f, 28.0f}, {200.0f, 84.0f},
-               palette::kAccent, Call(m, &GameManager::BuyCoinPack1));
+  HideWithoutAds(ActionButton(card, "FailCoinsButton", "+500", {0.5f, 0.0f}, {210.0f, 28.0f},
+                              {200.0f, 84.0f}, palette::kAccent,
+                              Call(m, &GameManager::BuyCoinPack1))
+                     .gameObject());
 
   timeovertex& note = modal.AddComponent<timeovertex>();
   note.text[0] = gm.timerobj;

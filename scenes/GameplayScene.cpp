@@ -22,6 +22,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "garage/VehicleRecord.h"
 #include "levelplay/GameManager.h"
+#include "levelplay/StoredIndex.h"
 #include "levelplay/camerhight.h"
 #include "levelplay/moneyadd.h"
 #include "levelplay/reset.h"
@@ -31,6 +32,8 @@
 #include "scenes/level/TrackBuilder.h"
 #include "services/Services.h"
 #include "services/SoundManager.h"
+#include "vehicles/FlareInjection.h"
+#include "vehicles/Skidmarks1.h"
 #include "vehicles/VehicleHeadlights.h"
 #include "vehicles/VehiclePrefabs.h"
 #include "vehicles/VehicleStandardInput.h"
@@ -67,7 +70,7 @@ void ApplyStoredQuality() {
 }
 
 LevelSlot ChooseSlot(bool direct) {
-  const int mode = ReadStoredIndex(PrefKeys::Mode, 4, false);
+  const int mode = StoredMode();
   if (mode == 1) return {1, kFreeModeLevelSlot};
   // Mode 2 without the kids flag is set up like a career level, as the controller does; a
   // direct start sets the flag (see BuildGameplayScene).
@@ -121,6 +124,7 @@ Cameras BuildCameras(GameManager& gm, const BuiltTrack& track) {
   main.AddComponent<engine::AudioListener>();
   main.AddComponent<CamerFollow>();
   main.AddComponent<engine::AudioSource>().SetPlayOnAwake(false);
+  main.AddComponent<FlareInjection>();
   gm.maincam = &main;
 
   GameObject& intro = GameObject::Create("FirstCamera");
@@ -304,7 +308,7 @@ void BuildGameplayScene() {
   const bool direct = StartedDirectly();
   CreateCoreServices();
   CreateAdServices();
-  if (direct && engine::PlayerPrefs::GetInt(PrefKeys::Mode) == 2) MainMenu::kidsmode = true;
+  if (direct && StoredMode() == 2) MainMenu::kidsmode = true;
   if (direct) {
     ApplyStoredQuality();
     SeedSoundSetting();  // the menu's default, or the level plays silent
@@ -325,6 +329,7 @@ void BuildGameplayScene() {
       GameObject::Create("VehicleInput").AddComponent<VehicleStandardInput>();
   gm.vsi = &input;
   const BuiltTrack track = BuildTrack(level);
+  CreateSkidmarks();
   const Cameras cameras = BuildCameras(gm, track);
   FillLevelArrays(gm, slot, level, track);
   BuildVehicles(gm, slot, level, cameras);

@@ -7,6 +7,7 @@
 #include "ads/AdServices.h"
 #include "ads/Adscaller_Korvel.h"
 #include "ads/IAPPanel.h"
+#include "ads/RewardedOffer.h"
 #include "common/PrefKeys.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/ConstructionScope.h"
@@ -30,6 +31,7 @@
 #include "garage/SelectionCamMovemoment.h"
 #include "garage/VehicleInfo.h"
 #include "garage/VehicleSelection.h"
+#include "levelplay/StoredIndex.h"
 #include "menus/DailyRewards.h"
 #include "menus/MainMenu.h"
 #include "scenes/BannerClearance.h"
@@ -72,7 +74,8 @@ class MenuShowcase : public engine::Component {
       shown_ = -1;
       return;
     }
-    const int wanted = engine::PlayerPrefs::GetInt(PrefKeys::CurrentVehicle);
+    const int wanted =
+        ReadStoredIndex(PrefKeys::CurrentVehicle, static_cast<int>(vehicles.size()), false);
     if (wanted < 0 || wanted >= static_cast<int>(vehicles.size()) || !vehicles[wanted]) return;
     if (wanted != shown_) {
       if (shown_ >= 0) Hide();
@@ -157,9 +160,11 @@ void BuildMainPanel(MenuRefs& refs, MainMenu& mainMenu) {
   // clang-format on
   for (const Side& b : buttons) {
     const auto handler = b.handler;
-    ActionButton(p, b.name, b.label, b.anchor, b.at, {200.0f, 72.0f}, b.color, [m, handler] {
-      if (m && handler) (m.get()->*handler)();
-    });
+    engine::Button& button =
+        ActionButton(p, b.name, b.label, b.anchor, b.at, {200.0f, 72.0f}, b.color, [m, handler] {
+          if (m && handler) (m.get()->*handler)();
+        });
+    if (handler == &MainMenu::OpenStore) HideWithoutAds(button.gameObject());  // videos only
   }
   // The sibling games' titles are settings of the build.
   for (int slot : {1, 2}) {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "ads/RewardedOffer.h"
 #include "common/DatabaseManager.h"
 #include "common/PrefKeys.h"
 #include "engine/core/GameObject.h"
@@ -121,12 +122,12 @@ TakeButtons Takes(Transform& dock, const std::string& name, const Handle<PanelT>
                           if (confirm) confirm->SetActive(true);
                         })
                .gameObject();
-  t.watch = &ActionButton(dock, name + "WatchVideo", "FREE (video)", {0.5f, 0.0f}, {0.0f, 100.0f},
-                          {300.0f, 76.0f}, palette::kPrimary,
-                          [panel] {
-                            if (panel) panel->WatchVideoadBtn();
-                          })
-                 .gameObject();
+  t.watch = &HideWithoutAds(ActionButton(dock, name + "WatchVideo", "FREE (video)", {0.5f, 0.0f},
+                                         {0.0f, 100.0f}, {300.0f, 76.0f}, palette::kPrimary,
+                                         [panel] {
+                                           if (panel) panel->WatchVideoadBtn();
+                                         })
+                                .gameObject());
   return t;
 }
 
@@ -231,10 +232,12 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
     engine::Image& dock = Dock(panel.transform(), "Paint", "BODY PAINT", {440.0f, 520.0f});
     paint.colorPicker = UiFactory::CreateColorPicker(dock.transform(), "PaintPicker");
     Place(paint.colorPicker->gameObject(), {0.5f, 1.0f}, {0.0f, -70.0f}, {380.0f, 250.0f});
-    ActionButton(dock.transform(), "PaintWatchVideo", "KEEP (video)", {0.5f, 0.0f}, {0.0f, 100.0f},
-                 {300.0f, 76.0f}, palette::kPrimary, [p] {
-                   if (p) p->WatchVideoAD();
-                 });
+    HideWithoutAds(ActionButton(dock.transform(), "PaintWatchVideo", "KEEP (video)", {0.5f, 0.0f},
+                                {0.0f, 100.0f}, {300.0f, 76.0f}, palette::kPrimary,
+                                [p] {
+                                  if (p) p->WatchVideoAD();
+                                })
+                       .gameObject());
     ActionButton(dock.transform(), "PaintBack", "Back", {0.5f, 0.0f}, {0.0f, 16.0f},
                  {200.0f, 70.0f}, palette::kPanelLight, [p, backToHub] {
                    if (p) p->Back();

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "ads/RewardedOffer.h"
 #include "common/PrefKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Bounds.h"
@@ -190,10 +191,14 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
   garage.priceText->SetColor(palette::kTextDark);
   garage.buyButton = buy.gameObject();
   buy.gameObject().SetActive(false);
-  ActionButton(b, "GarageFreeCoins", "+1000 video", {1.0f, 1.0f}, {-250.0f, -64.0f},
-               {210.0f, 64.0f}, palette::kAccent, call(&VehicleSelection::BuyCoinPack1));
-  ActionButton(b, "GarageStoreButton", "Store", {1.0f, 1.0f}, {-24.0f, -64.0f}, {200.0f, 64.0f},
-               palette::kPanelLight, call(&VehicleSelection::OpenStore));
+  HideWithoutAds(ActionButton(b, "GarageFreeCoins", "+1000 video", {1.0f, 1.0f}, {-250.0f, -64.0f},
+                              {210.0f, 64.0f}, palette::kAccent,
+                              call(&VehicleSelection::BuyCoinPack1))
+                     .gameObject());
+  HideWithoutAds(ActionButton(b, "GarageStoreButton", "Store", {1.0f, 1.0f}, {-24.0f, -64.0f},
+                              {200.0f, 64.0f}, palette::kPanelLight,
+                              call(&VehicleSelection::OpenStore))
+                     .gameObject());
   ActionButton(b, "GarageBack", "Back", {0.0f, 0.0f}, {24.0f, 30.0f}, {180.0f, 70.0f},
                palette::kPanelLight, call(&VehicleSelection::Back));
 

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "ads/RewardedOffer.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,6 +12,7 @@
 #include "menus/LevelSelection.h"
 #include "scenes/MenuSceneParts.h"
 #include "scenes/MenuSceneWidgets.h"
+#include "scenes/level/LevelLoader.h"
 
 namespace game::menu {
 namespace {
@@ -24,14 +27,48 @@ namespace palette = engine::UiPalette;
 constexpr float kSpacing = 425.0f;
 constexpr float kCardWidth = 360.0f;
 constexpr float kFirstCard = 30.0f;
+constexpr Color kLockTile{0.12f, 0.14f, 0.20f, 0.97f};
 
 struct ListKind {
   const char* objectName;  // the name the panel's component reads
   const char* prefix;      // button names: "CareerLevel1", ...
   const char* title;
+  int mode;  // the "Mode" whose level files the cards name
   int levels;
   Color color;
 };
+
+// The card's name line: the level file's title. A slot without a file (a mode whose levels are
+// not made yet) shows its number only, and so does a broken file: its one error line comes when
+// the level is started, so here it is only a debug line.
+std::string CardTitle(int mode, int index) {
+  if (LevelFileName(mode, index).empty()) return {};
+  const LevelLoadResult loaded = LoadLevel(mode, index);
+  if (!loaded.level) {
+    engine::Debug::Write(engine::LogLevel::Debug,
+                         "level list: " + loaded.error + "; its card shows the number only");
+    return {};
+  }
+  return loaded.level->title;
+}
+
+// A padlock badge in the card's top corner and the word under the name: the number and name
+// stay readable on the dark tile, so the player sees what is ahead.
+void Padlock(engine::Transform& lock, const std::string& name) {
+  const Color metal = palette::kTextMuted;
+  engine::Image& shackle = UiFactory::CreateImage(lock, name + "Shackle", {}, metal);
+  shackle.SetCornerRadius(18.0f);
+  Place(shackle.gameObject(), {1.0f, 1.0f}, {-26.0f, -18.0f}, {36.0f, 44.0f});
+  engine::Image& hole =
+      UiFactory::CreateImage(shackle.transform(), name + "ShackleHole", {}, kLockTile);
+  hole.SetCornerRadius(11.0f);
+  Place(hole.gameObject(), {0.5f, 1.0f}, {0.0f, -7.0f}, {22.0f, 40.0f});
+  engine::Image& body = UiFactory::CreateImage(lock, name + "LockBody", {}, metal);
+  body.SetCornerRadius(6.0f);
+  Place(body.gameObject(), {1.0f, 1.0f}, {-18.0f, -46.0f}, {52.0f, 40.0f});
+  Label(lock, name + "LockText", "LOCKED", 24, {0.5f, 0.0f}, {0.0f, 10.0f}, {300.0f, 34.0f},
+        palette::kTextMuted, true);
+}
 
 GameObject& BuildList(MenuRefs& refs, const ListKind& kind) {
   GameObject& panel = GameObject::Create(kind.objectName);
@@ -47,7 +84,12 @@ GameObject& BuildList(MenuRefs& refs, const ListKind& kind) {
   engine::ScrollRect& scroll = UiFactory::CreateScrollView(
       p, std::string(kind.prefix) + "Scroll", {1280.0f, 400.0f}, {contentWidth, 400.0f});
   scroll.SetVertical(false);
-  Place(scroll.gameObject(), {0.5f, 0.5f}, {0.0f, -10.0f}, {1280.0f, 400.0f});
+  // As wide as the window, whatever its shape: a fixed 1280 would run past a narrow one's edges.
+  auto& strip = engine::RectTransform::Require(scroll.gameObject());
+  strip.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+  strip.SetPivot({0.5f, 0.5f});
+  strip.SetSizeDelta({0.0f, 400.0f});
+  strip.SetAnchoredPosition({0.0f, -10.0f});
   if (auto* background = scroll.GetComponent<engine::Image>()) background->SetColor(Color::clear());
   engine::RectTransform* content = scroll.content();
   list.rect = content;
@@ -65,17 +107,20 @@ GameObject& BuildList(MenuRefs& refs, const ListKind& kind) {
     glow.SetRaycastTarget(false);
     Place(glow.gameObject(), {0.5f, 0.0f}, {0.0f, 16.0f}, {kCardWidth - 60.0f, 14.0f});
     glow.transform().SetSiblingIndex(0);
-    engine::Image& lock =
-        UiFactory::CreateImage(card.transform(), name + "Lock", {}, {0.12f, 0.14f, 0.20f, 0.97f});
+    engine::Image& lock = UiFactory::CreateImage(card.transform(), name + "Lock", {}, kLockTile);
     lock.SetRaycastTarget(false);
     lock.transform().SetSiblingIndex(1);
     engine::RectTransform::Require(lock.gameObject()).StretchToParent();
-    Label(lock.transform(), name + "LockText", "LOCKED", 34, {0.5f, 0.5f}, {0.0f, -90.0f},
-          {300.0f, 60.0f}, palette::kTextMuted, true);
+    Padlock(lock.transform(), name);
     Label(card.transform(), name + "Caption", "LEVEL", 30, {0.5f, 1.0f}, {0.0f, -30.0f},
           {300.0f, 40.0f}, palette::kText, true);
     Label(card.transform(), name + "Number", std::to_string(i + 1), 120, {0.5f, 0.5f},
-          {0.0f, 10.0f}, {300.0f, 150.0f}, palette::kText, true);
+          {0.0f, 20.0f}, {300.0f, 150.0f}, palette::kText, true);
+    engine::Text& title =
+        Label(card.transform(), name + "Name", CardTitle(kind.mode, i), 30, {0.5f, 0.0f},
+              {0.0f, 44.0f}, {kCardWidth - 24.0f, 44.0f}, palette::kText, true);
+    title.SetResizeTextForBestFit(true);
+    title.SetBestFitRange(18, 30);
     list.levelButtons.push_back(card);
   }
 
@@ -83,10 +128,12 @@ GameObject& BuildList(MenuRefs& refs, const ListKind& kind) {
                {180.0f, 70.0f}, palette::kPanelLight, [self] {
                  if (self) self->Back();
                });
-  ActionButton(p, std::string(kind.prefix) + "FreeCoins", "+500 coins (video)", {1.0f, 0.0f},
-               {-24.0f, 30.0f}, {320.0f, 70.0f}, palette::kAccent, [self] {
-                 if (self) self->coinadd();
-               });
+  HideWithoutAds(ActionButton(p, std::string(kind.prefix) + "FreeCoins", "+500 coins (video)",
+                              {1.0f, 0.0f}, {-24.0f, 30.0f}, {320.0f, 70.0f}, palette::kAccent,
+                              [self] {
+                                if (self) self->coinadd();
+                              })
+                     .gameObject());
   list.ModeSelection = refs.modePanel;
   list.vehicleSelectionPanel = refs.garagePanel;
   list.loadingPanel = refs.loadingPanel;
@@ -98,10 +145,10 @@ GameObject& BuildList(MenuRefs& refs, const ListKind& kind) {
 
 void BuildLevelLists(MenuRefs& refs) {
   refs.careerLevels =
-      BuildList(refs, {"levelSelection", "Career", "CAREER", 20, palette::kPrimary});
+      BuildList(refs, {"levelSelection", "Career", "CAREER", 0, 20, palette::kPrimary});
   refs.kidsLevels =
-      BuildList(refs, {"KidsLevelSelection", "Kids", "KIDS", 10, {0.95f, 0.55f, 0.15f, 1.0f}});
-  refs.raceLevels = BuildList(refs, {"Multiplayer", "Race", "RACE", 10, palette::kNegative});
+      BuildList(refs, {"KidsLevelSelection", "Kids", "KIDS", 2, 10, {0.95f, 0.55f, 0.15f, 1.0f}});
+  refs.raceLevels = BuildList(refs, {"Multiplayer", "Race", "RACE", 3, 10, palette::kNegative});
   // Level 1 of the career: the last first-run hint.
   auto* career = refs.careerLevels->GetComponent<LevelSelection>();
   // On the panel, over the first card: the strip does not slide while the tutorial runs.

@@ -2,15 +2,16 @@
 #include <string>
 #include <utility>
 
+#include "ads/RewardedOffer.h"
 #include "common/PrefKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "levelplay/StoredIndex.h"
 #include "menus/AchievementsManager.h"
 #include "menus/DailyRewards.h"
 #include "menus/MainMenu.h"
@@ -161,7 +162,7 @@ void BuildSettingsPanel(MenuRefs& refs) {
         if (c) c->Streeing();
       });
   layout.tick = {arrowsTick, wheelTick};
-  const bool wheel = engine::PlayerPrefs::GetInt(PrefKeys::CarControl) == 1;
+  const bool wheel = ReadStoredIndex(PrefKeys::CarControl, kControlLayoutCount) == 1;
   arrowsTick->SetActive(!wheel);
   wheelTick->SetActive(wheel);
 
@@ -201,10 +202,12 @@ GameObject& BuildDailyRewardPanel(MenuRefs& refs) {
                                      {240.0f, 84.0f}, palette::kPositive, [r] {
                                        if (r) r->Claim();
                                      });
-  ActionButton(b, "DailyDouble", "DOUBLE (video)", {0.5f, 0.0f}, {40.0f, 40.0f}, {300.0f, 84.0f},
-               palette::kAccent, [m] {
-                 if (m) m->RewardDouble();
-               });
+  HideWithoutAds(ActionButton(b, "DailyDouble", "DOUBLE (video)", {0.5f, 0.0f}, {40.0f, 40.0f},
+                              {300.0f, 84.0f}, palette::kAccent,
+                              [m] {
+                                if (m) m->RewardDouble();
+                              })
+                     .gameObject());
   const Handle<GameObject> self(panel);
   ActionButton(b, "DailyClose", "Close", {1.0f, 0.0f}, {-30.0f, 40.0f}, {180.0f, 84.0f},
                palette::kPanelLight, [self] {

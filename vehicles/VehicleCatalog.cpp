@@ -1,12 +1,18 @@
 #include <array>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/storage/AssetDirectory.h"
+#include "engine/storage/DataFile.h"
+#include "engine/storage/NumberRange.h"
 #include "vehicles/VehicleLayout.h"
 #include "vehicles/VehiclePrefabs.h"
 
@@ -52,53 +58,103 @@ std::string ObjectName(VehicleClass c, int number) {
 }
 
 std::filesystem::path TuningFile() {
-  if (const char* assets = std::getenv("SKYRAMP_ASSETS")) {
-    return std::filesystem::path(assets) / "vehicles.json";
-  }
-  return std::filesystem::path(SKYRAMP_ASSET_DIR) / "vehicles.json";
+  return engine::AssetPath("vehicles.json");
 }
 
-/// Handling values a tuning entry may set; geometry stays with the body layout.
-void ApplyTuning(const nlohmann::json& tuning, WheeledVehicleDef& def) {
-  const auto read = [&tuning](const char* key, float& field) {
-    if (const auto it = tuning.find(key); it != tuning.end() && it->is_number()) {
-      field = it->get<float>();
+// A vehicles.json larger or deeper than this is not a tuning file.
+constexpr std::uintmax_t kMaxTuningBytes = 1u << 20;
+constexpr int kMaxTuningDepth = 16;
+
+/// A handling value a tuning entry may set (geometry stays with the body layout), and the range
+/// in which a car still drives: outside it the field keeps its built-in value.
+struct TuningField {
+  engine::NumberRange range;
+  float WheeledVehicleDef::*field;
+};
+
+constexpr TuningField kTuningFields[] = {
+    {{"mass", 100, 50000, "kg"}, &WheeledVehicleDef::mass},
+    {{"engineForce", 100, 500000, "N"}, &WheeledVehicleDef::engineForce},
+    {{"topSpeed", 10, 500, "km/h"}, &WheeledVehicleDef::topSpeed},
+    {{"reverseSpeed", 1, 200, "km/h"}, &WheeledVehicleDef::reverseSpeed},
+    {{"brakeForce", 100, 1000000, "N"}, &WheeledVehicleDef::brakeForce},
+    {{"handbrakeForce", 0, 1000000, "N"}, &WheeledVehicleDef::handbrakeForce},
+    {{"grip", 0.1, 5}, &WheeledVehicleDef::grip},
+    {{"handbrakeGrip", 0, 1.5}, &WheeledVehicleDef::handbrakeGrip},
+    {{"rollingResistance", 0, 0.5}, &WheeledVehicleDef::rollingResistance},
+    {{"engineBraking", 0, 100000, "N"}, &WheeledVehicleDef::engineBraking},
+    {{"maxSteerAngle", 1, 60, "degrees"}, &WheeledVehicleDef::maxSteerAngle},
+    {{"highSpeedSteerAngle", 0, 60, "degrees"}, &WheeledVehicleDef::highSpeedSteerAngle},
+    {{"steerRate", 1, 2000, "degrees/s"}, &WheeledVehicleDef::steerRate},
+    {{"suspensionStiffness", 1, 500, "N/m/kg"}, &WheeledVehicleDef::suspensionStiffness},
+    {{"suspensionDamping", 0, 100}, &WheeledVehicleDef::suspensionDamping},
+    {{"suspensionRebound", 0, 100}, &WheeledVehicleDef::suspensionRebound},
+    {{"antiRoll", 0, 1000000, "N/m"}, &WheeledVehicleDef::antiRoll},
+    {{"rollInfluence", 0, 1}, &WheeledVehicleDef::rollInfluence},
+    {{"yawStability", 0, 50, "1/s"}, &WheeledVehicleDef::yawStability},
+};
+
+constexpr engine::NumberRange kColorComponent{"color", 0, 1};
+
+/// Says which value of the tuning file is ignored, so the built-in one stays.
+void LogIgnored(const std::filesystem::path& file, const std::string& where,
+                const std::string& problem) {
+  engine::Debug::LogWarning("Vehicle tuning " + file.string() + ": " + where + " " + problem +
+                            "; using the built-in value");
+}
+
+/// The usable values of one tuning entry, checked once (with one line per ignored value) and
+/// applied to every vehicle the entry covers.
+struct Tuning {
+  std::vector<std::pair<float WheeledVehicleDef::*, float>> values;
+  std::optional<WheeledVehicleDef::Drive> drive;
+
+  void ApplyTo(WheeledVehicleDef& def) const {
+    for (const auto& [field, value] : values) def.*field = value;
+    if (drive) def.drive = *drive;
+  }
+};
+
+Tuning ReadTuning(const nlohmann::json& entry, const std::filesystem::path& file,
+                  const std::string& where) {
+  Tuning tuning;
+  for (const TuningField& field : kTuningFields) {
+    const auto it = entry.find(field.range.key);
+    if (it == entry.end()) continue;
+    const engine::CheckedNumber checked = engine::CheckNumber(*it, field.range);
+    if (checked.value) {
+      tuning.values.emplace_back(field.field, static_cast<float>(*checked.value));
+    } else {
+      LogIgnored(file, where, checked.problem);
     }
-  };
-  read("mass", def.mass);
-  read("engineForce", def.engineForce);
-  read("topSpeed", def.topSpeed);
-  read("reverseSpeed", def.reverseSpeed);
-  read("brakeForce", def.brakeForce);
-  read("handbrakeForce", def.handbrakeForce);
-  read("grip", def.grip);
-  read("handbrakeGrip", def.handbrakeGrip);
-  read("rollingResistance", def.rollingResistance);
-  read("engineBraking", def.engineBraking);
-  read("maxSteerAngle", def.maxSteerAngle);
-  read("highSpeedSteerAngle", def.highSpeedSteerAngle);
-  read("steerRate", def.steerRate);
-  read("suspensionStiffness", def.suspensionStiffness);
-  read("suspensionDamping", def.suspensionDamping);
-  read("suspensionRebound", def.suspensionRebound);
-  read("antiRoll", def.antiRoll);
-  read("rollInfluence", def.rollInfluence);
-  read("yawStability", def.yawStability);
-  if (const auto it = tuning.find("drive"); it != tuning.end() && it->is_string()) {
-    const std::string drive = it->get<std::string>();
-    if (drive == "front") def.drive = WheeledVehicleDef::Drive::Front;
-    if (drive == "rear") def.drive = WheeledVehicleDef::Drive::Rear;
-    if (drive == "all") def.drive = WheeledVehicleDef::Drive::All;
   }
+  if (const auto it = entry.find("drive"); it != entry.end() && it->is_string()) {
+    const std::string drive = it->get<std::string>();
+    if (drive == "front") tuning.drive = WheeledVehicleDef::Drive::Front;
+    if (drive == "rear") tuning.drive = WheeledVehicleDef::Drive::Rear;
+    if (drive == "all") tuning.drive = WheeledVehicleDef::Drive::All;
+  }
+  return tuning;
 }
 
-Color ReadColor(const nlohmann::json& entry, const Color& fallback) {
+Color ReadColor(const nlohmann::json& entry, const Color& fallback,
+                const std::filesystem::path& file, const std::string& where) {
   const auto it = entry.find("color");
-  if (it == entry.end() || !it->is_array() || it->size() != 3) return fallback;
-  for (const auto& v : *it) {
-    if (!v.is_number()) return fallback;
+  if (it == entry.end()) return fallback;
+  if (!it->is_array() || it->size() != 3) {
+    LogIgnored(file, where, "\"color\" is not three numbers");
+    return fallback;
   }
-  return Color{(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), 1.0f};
+  float rgb[3];
+  for (std::size_t i = 0; i < 3; ++i) {
+    const engine::CheckedNumber checked = engine::CheckNumber((*it)[i], kColorComponent);
+    if (!checked.value) {
+      LogIgnored(file, where, checked.problem);
+      return fallback;
+    }
+    rgb[i] = static_cast<float>(*checked.value);
+  }
+  return Color{rgb[0], rgb[1], rgb[2], 1.0f};
 }
 
 struct Catalog {
@@ -130,34 +186,39 @@ struct Catalog {
   void Load() {
     Defaults();
     const std::filesystem::path file = TuningFile();
-    std::ifstream in(file);
-    if (!in) {
-      engine::Debug::LogWarning("Vehicle tuning " + file.string() +
-                                " cannot be read: using the built-in handling");
+    const engine::JsonFileRead read = engine::ReadJsonFile(file, kMaxTuningBytes, kMaxTuningDepth);
+    if (!read.problem.empty()) {
+      engine::Debug::LogWarning("Vehicle tuning " + file.string() + " " +
+                                (read.missing ? "cannot be read" : read.problem) +
+                                ": using the built-in handling");
       return;
     }
-    const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json& root = read.value;
     if (!root.is_object()) {
       engine::Debug::LogError("Vehicle tuning " + file.string() +
                               " is not a JSON object: using the built-in handling");
       return;
     }
     // Class handling first, then each vehicle's own overrides and colour.
-    const nlohmann::json* classes = root.contains("classes") ? &root["classes"] : nullptr;
-    const auto apply = [&](VehicleSpec& spec, const nlohmann::json* entry) {
-      if (classes && classes->is_object()) {
-        if (const auto it = classes->find(VehicleClassKey(spec.vehicleClass));
-            it != classes->end()) {
-          if (it->is_object()) ApplyTuning(*it, spec.def);
-        }
+    std::map<std::string, Tuning> classTunings;
+    if (const auto classes = root.find("classes"); classes != root.end() && classes->is_object()) {
+      for (const auto& [key, entry] : classes->items()) {
+        if (entry.is_object()) classTunings[key] = ReadTuning(entry, file, "class " + key);
+      }
+    }
+    const auto apply = [&](VehicleSpec& spec, const nlohmann::json* entry,
+                           const std::string& where) {
+      if (const auto it = classTunings.find(VehicleClassKey(spec.vehicleClass));
+          it != classTunings.end()) {
+        it->second.ApplyTo(spec.def);
       }
       if (!entry || !entry->is_object()) return;
-      spec.bodyColor = ReadColor(*entry, spec.bodyColor);
+      spec.bodyColor = ReadColor(*entry, spec.bodyColor, file, where);
       if (const auto it = entry->find("name"); it != entry->end() && it->is_string()) {
         spec.displayName = it->get<std::string>();
       }
       if (const auto it = entry->find("tuning"); it != entry->end() && it->is_object()) {
-        ApplyTuning(*it, spec.def);
+        ReadTuning(*it, file, where).ApplyTo(spec.def);
       }
     };
     const auto list = [&root](const char* key, std::size_t i) -> const nlohmann::json* {
@@ -165,8 +226,12 @@ struct Catalog {
       if (it == root.end() || !it->is_array() || i >= it->size()) return nullptr;
       return &(*it)[i];
     };
-    for (std::size_t i = 0; i < garage.size(); ++i) apply(garage[i], list("garage", i));
-    for (std::size_t i = 0; i < kids.size(); ++i) apply(kids[i], list("kids", i));
+    for (std::size_t i = 0; i < garage.size(); ++i) {
+      apply(garage[i], list("garage", i), "garage " + std::to_string(i));
+    }
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+      apply(kids[i], list("kids", i), "kids " + std::to_string(i));
+    }
   }
 };
 

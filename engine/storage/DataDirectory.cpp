@@ -2,12 +2,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <system_error>
+#include <type_traits>
 
 #include "engine/core/Debug.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFile.h"
 
 namespace engine {
 namespace {
@@ -44,28 +45,17 @@ template <typename Container>
 std::optional<Container> ReadWhole(const DataDirectory& dir, std::string_view name) {
   const auto path = dir.PathFor(name);
   if (!path) return std::nullopt;
-  std::error_code ec;
-  const auto status = std::filesystem::status(*path, ec);
-  if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
-  if (ec || status.type() != std::filesystem::file_type::regular) {
-    Debug::LogError("Could not read " + path->string() + ": not a readable regular file");
+  DataFileRead file = ReadDataFile(*path, DataDirectory::kMaxReadBytes);
+  if (file.missing) return std::nullopt;
+  if (!file.bytes) {
+    Debug::LogError("Could not read " + path->string() + ": it " + file.problem);
     return std::nullopt;
   }
-  const auto size = std::filesystem::file_size(*path, ec);
-  if (ec || size > DataDirectory::kMaxReadBytes) {
-    Debug::LogError(
-        "Could not read " + path->string() + ": " +
-        (ec ? ec.message()
-            : "larger than " + std::to_string(DataDirectory::kMaxReadBytes) + " bytes"));
-    return std::nullopt;
+  if constexpr (std::is_same_v<Container, std::string>) {
+    return std::move(*file.bytes);
+  } else {
+    return Container(file.bytes->begin(), file.bytes->end());
   }
-  std::ifstream in(*path, std::ios::binary);
-  Container data(static_cast<std::size_t>(size), {});
-  if (!in || !in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size))) {
-    Debug::LogError("Could not read " + path->string() + ": read failed");
-    return std::nullopt;
-  }
-  return data;
 }
 
 }  // namespace

@@ -5,17 +5,20 @@
 #include <cmath>
 #include <set>
 
+#include "scenes/level/MapChains.h"
+#include "scenes/level/MapChecks.h"
 #include "scenes/level/TrackPath.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::array<std::string_view, 26> kItemTags = {
-    "Ring",   "Ring1",     "BigRing",    "100Coins", "Ball",       "Helicopter", "Dancing",
-    "Ground", "Set",       "Hardle",     "Reset",    "Reset1",     "positions",  "Move",
-    "Slow",   "Enter",     "Exit",       "roof",     "FinishLine", "NewCar",     "EndPoint",
-    "Nitor",  "AutoNitro", "checkpoint", "pointer",  "Nos"};
+constexpr std::array<std::string_view, 30> kItemTags = {
+    "Ring",       "Ring1",  "BigRing",  "100Coins", "Ball",      "Helicopter",
+    "Dancing",    "Ground", "Set",      "Hardle",   "Reset",     "Reset1",
+    "positions",  "Move",   "Slow",     "Enter",    "Exit",      "roof",
+    "FinishLine", "NewCar", "EndPoint", "Nitor",    "AutoNitro", "checkpoint",
+    "pointer",    "Nos",    "Barrel",   "Crate",    "Hurdle",    "Fan"};
 
 // The parked cars of the free map, by object name (they count from 1).
 constexpr std::array<std::string_view, 12> kOfferNames = {
@@ -48,13 +51,7 @@ float Radius(const SegmentSpec& s) {
 std::string CheckSegment(const LevelData& level, std::size_t i) {
   const SegmentSpec& s = level.segments[i];
   const std::string where = "segment " + std::to_string(i);
-  if (!(s.length > 0.0f) || s.length > 400.0f) {
-    return where + " length " + Num(s.length) + " is outside 0–400 m";
-  }
-  if (s.width != 0.0f && (s.width < 3.0f || s.width > 80.0f)) {
-    return where + " width " + Num(s.width) + " is outside 3–80 m";
-  }
-  if (s.speed < 0.0f || s.speed > 250.0f) return where + " speed is outside 0–250 km/h";
+  if (s.width != 0.0f && s.width < 3.0f) return where + " width " + Num(s.width) + " is under 3 m";
   switch (s.kind) {
     case SegmentKind::Curve:
     case SegmentKind::Bank:
@@ -83,11 +80,9 @@ std::string CheckSegment(const LevelData& level, std::size_t i) {
       if (s.climb > s.length * 0.7f) return where + " kicker is steeper than 70 %";
       break;
     case SegmentKind::Stairs:
-      if (s.steps < 1 || s.steps > 8) return where + " stairs need 1–8 steps";
       if (s.climb >= 0.0f) return where + " stairs must go down (climb < 0)";
       break;
     case SegmentKind::HalfPipe:
-      if (s.wall < 1.0f || s.wall > 10.0f) return where + " wall is outside 1–10 m";
       break;
     case SegmentKind::Narrow:
       if (s.width == 0.0f) return where + " is narrow without a \"width\"";
@@ -127,50 +122,79 @@ std::string CheckSegment(const LevelData& level, std::size_t i) {
   return "";
 }
 
-std::string CheckItems(const LevelData& level, float length) {
+/// What the items of all chains add up to, checked once they are all seen.
+struct ItemTally {
   std::set<std::string> offers;
   int gates = 0, finishLines = 0, endPoints = 0;
-  for (std::size_t i = 0; i < level.items.size(); ++i) {
-    const ItemSpec& item = level.items[i];
-    const std::string where = "item " + std::to_string(i) + " (" + item.tag + ")";
+};
+
+// Where a placed item stands: on the free map's ground.
+std::string CheckPlacedItem(const LevelData& level, const ItemSpec& item,
+                            const std::string& where) {
+  if (level.groundSize <= 0.0f) return where + " has \"pos\" but the level has no ground";
+  const float dx = std::abs(item.position.x - level.origin.x);
+  const float dz = std::abs(item.position.z - level.origin.z);
+  if (dx > level.groundSize || dz > level.groundSize) return where + " \"pos\" is off the ground";
+  if (item.position.y < 0.0f || item.position.y > 200.0f) {
+    return where + " \"pos\" height is outside 0–200 m";
+  }
+  return "";
+}
+
+// The items of one chain (`track` is the level as that chain sees it).
+std::string CheckItemList(const LevelData& track, float length, const std::string& prefix,
+                          ItemTally& tally) {
+  for (std::size_t i = 0; i < track.items.size(); ++i) {
+    const ItemSpec& item = track.items[i];
+    const std::string where = prefix + "item " + std::to_string(i) + " (" + item.tag + ")";
     if (!IsKnownItemTag(item.tag)) return where + " has an unknown tag";
-    if (item.at < 0.0f || item.at > length) {
-      return where + " \"at\" " + Num(item.at) + " is beyond the track (0–" + Num(length) + ")";
+    if (item.placed) {
+      if (std::string problem = CheckPlacedItem(track, item, where); !problem.empty())
+        return problem;
+    } else {
+      if (item.at < 0.0f || item.at > length) {
+        return where + " \"at\" " + Num(item.at) + " is beyond the track (0–" + Num(length) + ")";
+      }
+      const int segment = SegmentAt(track, item.at);
+      const SegmentSpec& s = track.segments[static_cast<std::size_t>(segment)];
+      const float width = s.width > 0.0f ? s.width : track.width;
+      const float road = (width + (s.kind == SegmentKind::Fork ? s.apart : 0.0f)) * 0.5f;
+      const float reach = track.groundSize > 0.0f ? track.groundSize : road + 1.0f;
+      if (std::abs(item.offset) > reach) {
+        return where + " offset " + Num(item.offset) + " is off the road";
+      }
+      const bool airborne = item.tag == "Ring" || item.tag == "Ring1" || item.tag == "BigRing" ||
+                            item.tag == "Set" || item.tag == "Slow";
+      const bool onGround = track.groundSize > 0.0f && std::abs(item.offset) > width * 0.5f;
+      if (s.kind == SegmentKind::Gap && !airborne && !onGround) return where + " stands in a gap";
     }
-    const int segment = SegmentAt(level, item.at);
-    const SegmentSpec& s = level.segments[static_cast<std::size_t>(segment)];
-    const float width = s.width > 0.0f ? s.width : level.width;
-    const float road = (width + (s.kind == SegmentKind::Fork ? s.apart : 0.0f)) * 0.5f;
-    const float reach = level.groundSize > 0.0f ? level.groundSize : road + 1.0f;
-    if (std::abs(item.offset) > reach) {
-      return where + " offset " + Num(item.offset) + " is off the road";
-    }
-    const bool airborne = item.tag == "Ring" || item.tag == "Ring1" || item.tag == "BigRing" ||
-                          item.tag == "Set" || item.tag == "Slow";
-    const bool onGround = level.groundSize > 0.0f && std::abs(item.offset) > width * 0.5f;
-    if (s.kind == SegmentKind::Gap && !airborne && !onGround) return where + " stands in a gap";
-    if (item.tag == "Move" && level.mode != 1 && level.index % 2 == 0) {
+    if (item.tag == "Move" && track.mode != 1 && track.index % 2 == 0) {
       return where + " is a stunt zone on an even level";
     }
     if (item.tag == "NewCar") {
-      if (level.mode != 1) return where + " is a car offer outside the free map";
+      if (track.mode != 1) return where + " is a car offer outside the free map";
       if (!Contains(kOfferNames, item.name))
         return where + " name \"" + item.name + "\" is no offer";
-      if (!offers.insert(item.name).second) return where + " offers \"" + item.name + "\" twice";
+      if (!tally.offers.insert(item.name).second) {
+        return where + " offers \"" + item.name + "\" twice";
+      }
     }
-    gates += item.tag == "checkpoint";
-    finishLines += item.tag == "FinishLine";
-    endPoints += item.tag == "EndPoint";
+    tally.gates += item.tag == "checkpoint";
+    tally.finishLines += item.tag == "FinishLine";
+    tally.endPoints += item.tag == "EndPoint";
   }
-  if (level.checkpointsToWin < 0) return "\"checkpoints\" is negative";
-  if (level.checkpointsToWin > 0 && gates != level.checkpointsToWin) {
+  return "";
+}
+
+std::string CheckTally(const LevelData& level, const ItemTally& tally) {
+  if (level.checkpointsToWin > 0 && tally.gates != level.checkpointsToWin) {
     return "\"checkpoints\" is " + std::to_string(level.checkpointsToWin) + " but the track has " +
-           std::to_string(gates) + " checkpoint gates";
+           std::to_string(tally.gates) + " checkpoint gates";
   }
   if (level.mode == 1) {
-    if (offers.size() < 3) return "the free map needs at least three car offers";
-    if (endPoints != 1) return "the free map needs exactly one EndPoint";
-  } else if (level.checkpointsToWin == 0 && finishLines == 0) {
+    if (tally.offers.size() < 3) return "the free map needs at least three car offers";
+    if (tally.endPoints != 1) return "the free map needs exactly one EndPoint";
+  } else if (level.checkpointsToWin == 0 && tally.finishLines == 0) {
     return "no FinishLine and no checkpoints to win by";
   }
   return "";
@@ -202,6 +226,17 @@ std::string CheckCrossings(const LevelData& level) {
   return "";
 }
 
+// The segments of one chain and their length.
+std::string CheckChainRoad(const LevelData& chain) {
+  if (chain.segments.empty()) return "\"segments\" is empty";
+  for (std::size_t i = 0; i < chain.segments.size(); ++i) {
+    if (std::string problem = CheckSegment(chain, i); !problem.empty()) return problem;
+  }
+  const float length = TrackLength(chain);
+  if (length > 5000.0f) return "the track is longer than 5 km (" + Num(length) + " m)";
+  return "";
+}
+
 }  // namespace
 
 float TrackLength(const LevelData& level) {
@@ -228,20 +263,14 @@ bool IsKnownItemTag(std::string_view tag) {
 }
 
 std::string CheckLevel(const LevelData& level) {
-  if (level.timeLimit < 30.0f || level.timeLimit > 900.0f) {
-    return "\"time\" " + Num(level.timeLimit) + " is outside 30–900 s";
-  }
   if (level.look != "day" && level.look != "sunset" && level.look != "night") {
     return "\"look\" \"" + level.look + "\" is not day, sunset or night";
   }
   static constexpr std::array<std::string_view, 5> kWorlds = {"hills", "islands", "canyon", "city",
                                                               "snow"};
   if (!Contains(kWorlds, level.world)) return "\"world\" \"" + level.world + "\" is unknown";
-  if (level.width < 4.0f || level.width > 80.0f) return "\"width\" is outside 4–80 m";
   if (level.origin.y < 0.0f || level.origin.y > 400.0f)
     return "\"origin\" height is outside 0–400 m";
-  if (level.groundSize < 0.0f || level.groundSize > 1000.0f)
-    return "\"ground\" is outside 0–1000 m";
   if (std::abs(level.origin.x) > 5000.0f || std::abs(level.origin.z) > 5000.0f) {
     return "\"origin\" is more than 5 km from the world's centre";
   }
@@ -250,11 +279,12 @@ std::string CheckLevel(const LevelData& level) {
       (level.segments[0].kind != SegmentKind::Straight || level.segments[0].length < 40.0f)) {
     return "the track must start with a straight of at least 40 m";
   }
-  for (std::size_t i = 0; i < level.segments.size(); ++i) {
-    if (std::string problem = CheckSegment(level, i); !problem.empty()) return problem;
+  for (std::size_t c = 0; c < ChainCount(level); ++c) {
+    if (std::string problem = CheckChainRoad(ChainAsLevel(level, c)); !problem.empty()) {
+      return ChainPrefix(c) + problem;
+    }
   }
   const float length = TrackLength(level);
-  if (length > 5000.0f) return "the track is longer than 5 km (" + Num(length) + " m)";
   const float endAt = level.endAt < 0.0f ? length - 4.0f : level.endAt;
   const std::pair<const char*, float> poses[] = {{"\"vehicle\"", level.vehicleAt},
                                                  {"\"start\"", level.startAt},
@@ -270,14 +300,21 @@ std::string CheckLevel(const LevelData& level) {
   }
   if (endAt <= level.vehicleAt) return "\"end\" is not after the vehicle start";
   const StartRecordSpec& r = level.startRecord;
-  if (r.startType != 0 && r.startType != 1) return "\"startRecord\" \"type\" is not 0 or 1";
-  if (r.delay < 0.0f || r.delay > 15.0f) return "\"startRecord\" \"delay\" is outside 0–15 s";
-  if (r.moveType < 0 || r.moveType > 3) return "\"startRecord\" \"move\" is outside 0–3";
   if (r.cameraTarget != "vehicle" && r.cameraTarget != "start" && r.cameraTarget != "end") {
     return "\"startRecord\" \"target\" is not vehicle, start or end";
   }
-  if (std::string problem = CheckItems(level, length); !problem.empty()) return problem;
-  return CheckCrossings(level);
+  ItemTally tally;
+  for (std::size_t c = 0; c < ChainCount(level); ++c) {
+    const LevelData chain = ChainAsLevel(level, c);
+    const std::string prefix = ChainPrefix(c);
+    if (std::string problem = CheckItemList(chain, TrackLength(chain), prefix, tally);
+        !problem.empty()) {
+      return problem;
+    }
+    if (std::string problem = CheckCrossings(chain); !problem.empty()) return prefix + problem;
+  }
+  if (std::string problem = CheckTally(level, tally); !problem.empty()) return problem;
+  return CheckMap(level);
 }
 
 }  // namespace game

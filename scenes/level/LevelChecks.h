@@ -17,7 +17,8 @@ int SegmentAt(const LevelData& level, float distance);
 bool IsKnownItemTag(std::string_view tag);
 
 /// The first inconsistency of a parsed level ("item 4 \"at\" 812 is beyond the track end 640"),
-/// or empty when the level can be built and played.
+/// or empty when the level can be built and played. The range of each number on its own is
+/// checked as the file is read (LevelRanges.h); these are the rules between them.
 std::string CheckLevel(const LevelData& level);
 
 }  // namespace game

@@ -20,6 +20,16 @@
 //                 "kicker"|"stairs"|"fork", "length", "turn", "climb", "bank", "width", "wall",
 //                 "steps", "apart", "take": "left"|"right", "rails", "speed", "nitro"}, ...],
 //   "items": [{"tag", "at", "offset", "height", "name", ...extras for the item}, ...]
+//     (an item with "pos": [x, y, z] and "heading" stands there in the world instead of "at";
+//     y is its height above the ground)
+//
+// The free map adds:
+//   "chains": [{"origin", "heading", "width", "rails", "segments", "items"}, ...]: more roads,
+//     each laid out like the main one ("segments" is chain 0) from its own start;
+//   "patches": [{"type": "ramp"|"table"|"bowl"|"halfpipe", "pos": [x, y, z], "heading",
+//     "size": [width, height, length]}, ...]: drivable shapes standing on the ground;
+//   "route": [{"chain": n} | {"via": [x, z], "speed": km/h}, ...]: what the autopilot drives,
+//     chain after chain across open ground to the end marker.
 //
 // Unknown keys are errors (except an item's extras), so a typo never goes unnoticed.
 
@@ -60,12 +70,47 @@ struct SegmentSpec {
 
 /// One item placed on the track: by distance along the centre line and lateral offset.
 struct ItemSpec {
-  std::string tag;        ///< "Ring", "Ring1", "Hardle", "checkpoint", "NewCar", ...
-  std::string name;       ///< object name where the tag needs one ("PlayerCar4"); may be empty
-  float at = 0.0f;        ///< metres along the centre line from the track start
-  float offset = 0.0f;    ///< metres to the right of the centre line (negative: left)
-  float height = 0.0f;    ///< metres above the road surface
-  nlohmann::json params;  ///< the entry's remaining keys, passed to the item's builder
+  std::string tag;           ///< "Ring", "Ring1", "Hardle", "checkpoint", "NewCar", ...
+  std::string name;          ///< object name where the tag needs one ("PlayerCar4"); may be empty
+  float at = 0.0f;           ///< metres along the centre line from the track start
+  float offset = 0.0f;       ///< metres to the right of the centre line (negative: left)
+  float height = 0.0f;       ///< metres above the road surface
+  nlohmann::json params;     ///< the entry's remaining keys, passed to the item's builder
+  bool placed = false;       ///< stands at `position` in the world rather than along a chain
+  engine::Vector3 position;  ///< world x and z; y above the ground (placed items)
+  float heading = 0.0f;      ///< degrees about y (placed items)
+};
+
+/// A further road of the free map, laid out like the main chain from its own start.
+struct ChainSpec {
+  engine::Vector3 origin;
+  float heading = 0.0f;
+  float width = 0.0f;  ///< 0 keeps the level's width
+  int rails = -1;      ///< 1 edge rails, 0 none, -1 the level's default
+  std::vector<SegmentSpec> segments;
+  std::vector<ItemSpec> items;  ///< placed by distance along this chain
+};
+
+/// A drivable shape on the ground of the free map.
+enum class PatchKind {
+  Ramp,      ///< a wedge rising along its length, dropping off at the far end: a jump
+  Table,     ///< up, a flat top, down again: a table-top jump
+  Bowl,      ///< a round dish whose walls curve up from the ground, with a slope outside
+  HalfPipe,  ///< two curved walls facing each other across a flat floor, open at both ends
+};
+
+struct PatchSpec {
+  PatchKind kind = PatchKind::Ramp;
+  engine::Vector3 position;                 ///< centre on the ground (y: how high its foot stands)
+  float heading = 0.0f;                     ///< degrees about y of its length
+  engine::Vector3 size{8.0f, 2.0f, 12.0f};  ///< width, height, length (a bowl: diameter, depth)
+};
+
+/// One leg of the autopilot's route: a whole chain, or across open ground to a point.
+struct RouteStep {
+  int chain = -1;  ///< the chain to drive start to end (0: "segments"); −1: a ground leg
+  float x = 0.0f, z = 0.0f;  ///< where a ground leg goes
+  float speed = 60.0f;       ///< km/h on a ground leg
 };
 
 /// The level intro and how the vehicle is released (the level controller's start record).
@@ -83,7 +128,7 @@ struct LevelData {
   int mode = 0;      ///< 0 career, 1 free, 2 kids (the "Mode" values)
   int index = 0;     ///< slot within the mode (free mode is slot 20)
 
-  std::string title;            ///< one-line idea of the level, shown nowhere but in logs
+  std::string title;            ///< the level's name on its card in the level list
   float timeLimit = 60.0f;      ///< seconds
   int reward = 300;             ///< coins for completing it
   int checkpointsToWin = 0;     ///< 0: won by the finish line; otherwise gates passed to win
@@ -105,6 +150,9 @@ struct LevelData {
 
   std::vector<SegmentSpec> segments;
   std::vector<ItemSpec> items;
+  std::vector<ChainSpec> chains;   ///< chains 1… (the free map)
+  std::vector<PatchSpec> patches;  ///< ground shapes (the free map)
+  std::vector<RouteStep> route;    ///< empty: the autopilot drives "segments"
 };
 
 }  // namespace game

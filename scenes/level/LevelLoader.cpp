@@ -1,14 +1,19 @@
 #include "scenes/level/LevelLoader.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
+#include <iterator>
 #include <set>
-#include <sstream>
+#include <span>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
+#include "engine/storage/AssetDirectory.h"
+#include "engine/storage/DataFile.h"
+#include "engine/storage/NumberRange.h"
 #include "scenes/level/LevelChecks.h"
+#include "scenes/level/LevelRanges.h"
 
 namespace game {
 
@@ -26,18 +31,18 @@ struct LevelError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Reads typed fields of one JSON object and rejects keys nobody reads (typos).
+/// Reads typed fields of one JSON object and rejects keys nobody reads (typos). Every number is
+/// checked against its entry in `ranges` before it is narrowed.
 class Fields {
  public:
-  Fields(const json& object, std::string where) : object_(object), where_(std::move(where)) {
+  Fields(const json& object, std::string where, std::span<const engine::NumberRange> ranges)
+      : object_(object), where_(std::move(where)), ranges_(ranges) {
     if (!object_.is_object()) throw LevelError(where_ + " is not an object");
   }
 
   float Number(const char* key, float fallback) {
     const json* value = Take(key);
-    if (!value) return fallback;
-    if (!value->is_number()) throw LevelError(Name(key) + " is not a number");
-    return value->get<float>();
+    return value ? static_cast<float>(Checked(key, *value)) : fallback;
   }
   float RequiredNumber(const char* key) {
     if (!object_.contains(key)) throw LevelError(Name(key) + " is missing");
@@ -45,9 +50,11 @@ class Fields {
   }
   int Integer(const char* key, int fallback) {
     const json* value = Take(key);
-    if (!value) return fallback;
-    if (!value->is_number_integer()) throw LevelError(Name(key) + " is not an integer");
-    return value->get<int>();
+    return value ? static_cast<int>(Checked(key, *value)) : fallback;
+  }
+  int RequiredInteger(const char* key) {
+    if (!object_.contains(key)) throw LevelError(Name(key) + " is missing");
+    return Integer(key, 0);
   }
   bool Boolean(const char* key, bool fallback) {
     const json* value = Take(key);
@@ -62,13 +69,20 @@ class Fields {
     return value->get<std::string>();
   }
   engine::Vector3 Vector(const char* key, const engine::Vector3& fallback) {
+    if (!object_.contains(key)) return fallback;
+    const std::vector<float> v = Numbers(key, 3, "three");
+    return {v[0], v[1], v[2]};
+  }
+  /// A list of `count` numbers, each checked against the key's range.
+  std::vector<float> Numbers(const char* key, std::size_t count, const char* countText) {
     const json* value = Take(key);
-    if (!value) return fallback;
-    if (!value->is_array() || value->size() != 3 || !(*value)[0].is_number() ||
-        !(*value)[1].is_number() || !(*value)[2].is_number()) {
-      throw LevelError(Name(key) + " is not three numbers");
+    if (!value || !value->is_array() || value->size() != count ||
+        !std::all_of(value->begin(), value->end(), [](const json& v) { return v.is_number(); })) {
+      throw LevelError(Name(key) + " is not " + countText + " numbers");
     }
-    return {(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>()};
+    std::vector<float> numbers;
+    for (const json& v : *value) numbers.push_back(static_cast<float>(Checked(key, v)));
+    return numbers;
   }
   const json* Object(const char* key) { return Take(key); }
   const json& RequiredArray(const char* key) {
@@ -97,8 +111,17 @@ class Fields {
   }
   std::string Name(const char* key) const { return where_ + " \"" + key + "\""; }
 
+  double Checked(const char* key, const json& value) const {
+    const engine::NumberRange* range = engine::FindRange(ranges_, key);
+    if (!range) throw LevelError(Name(key) + " has no allowed range");
+    const engine::CheckedNumber checked = engine::CheckNumber(value, *range);
+    if (!checked.value) throw LevelError(where_ + " " + checked.problem);
+    return *checked.value;
+  }
+
   const json& object_;
   std::string where_;
+  std::span<const engine::NumberRange> ranges_;
   std::set<std::string> read_;
 };
 
@@ -116,9 +139,17 @@ SegmentKind ParseKind(const std::string& name, const std::string& where) {
   throw LevelError(where + " has unknown type \"" + name + "\"");
 }
 
+/// 1 edge rails, 0 none, −1 when the entry does not say.
+int RailsFlag(Fields& f, const std::string& where) {
+  const json* rails = f.Object("rails");
+  if (!rails) return -1;
+  if (!rails->is_boolean()) throw LevelError(where + " \"rails\" is not true or false");
+  return rails->get<bool>() ? 1 : 0;
+}
+
 SegmentSpec ParseSegment(const json& entry, std::size_t index) {
   const std::string where = "segment " + std::to_string(index);
-  Fields f(entry, where);
+  Fields f(entry, where, SegmentNumbers());
   SegmentSpec s;
   s.kind = ParseKind(f.String("type", ""), where);
   s.length = f.RequiredNumber("length");
@@ -132,11 +163,7 @@ SegmentSpec ParseSegment(const json& entry, std::size_t index) {
   const std::string take = f.String("take", "right");
   if (take != "left" && take != "right") throw LevelError(where + " \"take\" is not left or right");
   s.take = take == "left" ? -1 : 1;
-  const json* rails = f.Object("rails");
-  if (rails) {
-    if (!rails->is_boolean()) throw LevelError(where + " \"rails\" is not true or false");
-    s.rails = rails->get<bool>() ? 1 : 0;
-  }
+  s.rails = RailsFlag(f, where);
   s.speed = f.Number("speed", 0.0f);
   s.nitro = f.Boolean("nitro", false);
   f.Rest(true);
@@ -145,12 +172,19 @@ SegmentSpec ParseSegment(const json& entry, std::size_t index) {
 
 ItemSpec ParseItem(const json& entry, std::size_t index) {
   const std::string where = "item " + std::to_string(index);
-  Fields f(entry, where);
+  Fields f(entry, where, ItemNumbers());
   ItemSpec item;
   item.tag = f.String("tag", "");
   if (item.tag.empty()) throw LevelError(where + " has no \"tag\"");
   item.name = f.String("name", "");
-  item.at = f.RequiredNumber("at");
+  if (entry.contains("pos")) {
+    item.placed = true;
+    item.position = f.Vector("pos", item.position);
+    item.heading = f.Number("heading", 0.0f);
+    if (entry.contains("at")) throw LevelError(where + " has both \"at\" and \"pos\"");
+  } else {
+    item.at = f.RequiredNumber("at");
+  }
   item.offset = f.Number("offset", 0.0f);
   item.height = f.Number("height", 0.0f);
   item.params = entry;  // the builder of the item sees the whole entry
@@ -158,8 +192,83 @@ ItemSpec ParseItem(const json& entry, std::size_t index) {
   return item;
 }
 
+/// The entries of an optional list, each read by `parse`; at most `cap` of them.
+template <class Spec>
+std::vector<Spec> ParseList(Fields& f, const char* key, Spec (*parse)(const json&, std::size_t),
+                            std::size_t cap, const char* noun) {
+  std::vector<Spec> parsed;
+  const json* list = f.Object(key);
+  if (!list) return parsed;
+  if (!list->is_array()) throw LevelError(std::string("\"") + key + "\" is not a list");
+  if (list->size() > cap) {
+    throw LevelError(std::string("\"") + key + "\" holds " + std::to_string(list->size()) + " " +
+                     noun + ", more than " + std::to_string(cap));
+  }
+  for (std::size_t i = 0; i < list->size(); ++i) parsed.push_back(parse((*list)[i], i));
+  return parsed;
+}
+
+ChainSpec ParseChain(const json& entry, std::size_t index) {
+  const std::string where = "chain " + std::to_string(index + 1);
+  Fields f(entry, where, ChainNumbers());
+  ChainSpec chain;
+  chain.origin = f.Vector("origin", chain.origin);
+  chain.heading = f.Number("heading", 0.0f);
+  chain.width = f.Number("width", 0.0f);
+  chain.rails = RailsFlag(f, where);
+  try {
+    if (!entry.contains("segments")) throw LevelError("\"segments\" is missing");
+    chain.segments = ParseList(f, "segments", ParseSegment, kMaxLevelSegments, "segments");
+    chain.items = ParseList(f, "items", ParseItem, kMaxLevelItems, "items");
+  } catch (const LevelError& error) {
+    throw LevelError(where + " " + error.what());
+  }
+  f.Rest(true);
+  return chain;
+}
+
+PatchSpec ParsePatch(const json& entry, std::size_t index) {
+  const std::string where = "patch " + std::to_string(index);
+  Fields f(entry, where, PatchNumbers());
+  static const std::pair<const char*, PatchKind> kKinds[] = {{"ramp", PatchKind::Ramp},
+                                                             {"table", PatchKind::Table},
+                                                             {"bowl", PatchKind::Bowl},
+                                                             {"halfpipe", PatchKind::HalfPipe}};
+  const std::string type = f.String("type", "");
+  PatchSpec patch;
+  const auto* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                  [&type](const auto& k) { return type == k.first; });
+  if (kind == std::end(kKinds)) throw LevelError(where + " has unknown type \"" + type + "\"");
+  patch.kind = kind->second;
+  if (!entry.contains("pos")) throw LevelError(where + " \"pos\" is missing");
+  patch.position = f.Vector("pos", patch.position);
+  patch.heading = f.Number("heading", 0.0f);
+  patch.size = f.Vector("size", patch.size);
+  f.Rest(true);
+  return patch;
+}
+
+RouteStep ParseRouteStep(const json& entry, std::size_t index) {
+  const std::string where = "route step " + std::to_string(index);
+  Fields f(entry, where, RouteNumbers());
+  RouteStep step;
+  const bool chain = entry.is_object() && entry.contains("chain");
+  const bool via = entry.is_object() && entry.contains("via");
+  if (chain == via) throw LevelError(where + " needs either \"chain\" or \"via\"");
+  if (chain) {
+    step.chain = f.Integer("chain", -1);
+  } else {
+    const std::vector<float> point = f.Numbers("via", 2, "two");
+    step.x = point[0];
+    step.z = point[1];
+    step.speed = f.Number("speed", step.speed);
+  }
+  f.Rest(true);
+  return step;
+}
+
 StartRecordSpec ParseStartRecord(const json& entry) {
-  Fields f(entry, "\"startRecord\"");
+  Fields f(entry, "\"startRecord\"", StartRecordNumbers());
   StartRecordSpec r;
   r.startType = f.Integer("type", r.startType);
   r.delay = f.Number("delay", r.delay);
@@ -171,12 +280,11 @@ StartRecordSpec ParseStartRecord(const json& entry) {
 }
 
 LevelData ParseFields(const json& root) {
-  Fields f(root, "the level");
+  Fields f(root, "the level", LevelNumbers());
   LevelData level;
   level.title = f.String("title", "");
   level.timeLimit = f.RequiredNumber("time");
-  level.reward = f.Integer("reward", -1);
-  if (level.reward < 0) throw LevelError("\"reward\" is missing or negative");
+  level.reward = f.RequiredInteger("reward");
   level.checkpointsToWin = f.Integer("checkpoints", 0);
   level.look = f.String("look", level.look);
   level.world = f.String("world", level.world);
@@ -189,21 +297,24 @@ LevelData ParseFields(const json& root) {
   level.startAt = f.Number("start", level.startAt);
   level.endAt = f.Number("end", level.endAt);
   if (const json* intro = f.Object("intro")) {
-    Fields i(*intro, "\"intro\"");
+    Fields i(*intro, "\"intro\"", IntroNumbers());
     level.introAt = i.Number("at", level.introAt);
     level.introOffset = i.Vector("offset", level.introOffset);
     i.Rest(true);
   }
   if (const json* record = f.Object("startRecord")) level.startRecord = ParseStartRecord(*record);
   const json& segments = f.RequiredArray("segments");
+  if (segments.size() > kMaxLevelSegments) {
+    throw LevelError("\"segments\" holds " + std::to_string(segments.size()) +
+                     " segments, more than " + std::to_string(kMaxLevelSegments));
+  }
   for (std::size_t i = 0; i < segments.size(); ++i) {
     level.segments.push_back(ParseSegment(segments[i], i));
   }
-  if (const json* items = f.Object("items")) {
-    if (!items->is_array()) throw LevelError("\"items\" is not a list");
-    for (std::size_t i = 0; i < items->size(); ++i)
-      level.items.push_back(ParseItem((*items)[i], i));
-  }
+  level.items = ParseList(f, "items", ParseItem, kMaxLevelItems, "items");
+  level.chains = ParseList(f, "chains", ParseChain, kMaxLevelChains, "chains");
+  level.patches = ParseList(f, "patches", ParsePatch, kMaxLevelPatches, "patches");
+  level.route = ParseList(f, "route", ParseRouteStep, kMaxRouteSteps, "steps");
   f.Rest(true);
   return level;
 }
@@ -212,10 +323,7 @@ LevelData ParseFields(const json& root) {
 
 std::filesystem::path LevelDirectory() {
   if (!DirectoryOverride().empty()) return DirectoryOverride();
-  if (const char* assets = std::getenv("SKYRAMP_ASSETS")) {
-    return std::filesystem::path(assets) / "levels";
-  }
-  return std::filesystem::path(SKYRAMP_ASSET_DIR) / "levels";
+  return engine::AssetPath("levels");
 }
 
 void SetLevelDirectory(std::filesystem::path directory) {
@@ -244,17 +352,10 @@ LevelLoadResult LoadLevel(int mode, int index) {
 
 LevelLoadResult LoadLevelFile(const std::filesystem::path& path, int mode, int index) {
   const std::string name = path.filename().string();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {std::nullopt, name + ": cannot be read"};
-  std::stringstream text;
-  text << in.rdbuf();
-  json parsed;
-  try {
-    parsed = json::parse(text.str());
-  } catch (const json::parse_error& error) {
-    return {std::nullopt, name + ": not valid JSON (byte " + std::to_string(error.byte) + ")"};
-  }
-  return ParseLevel(parsed, name, mode, index);
+  engine::JsonFileRead file = engine::ReadJsonFile(path, kMaxLevelFileBytes, kMaxLevelJsonDepth);
+  if (file.missing) return {std::nullopt, name + ": cannot be read"};
+  if (!file.problem.empty()) return {std::nullopt, name + ": " + file.problem};
+  return ParseLevel(file.value, name, mode, index);
 }
 
 LevelLoadResult ParseLevel(const json& json, const std::string& fileName, int mode, int index) {

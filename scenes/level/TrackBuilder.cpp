@@ -17,6 +17,9 @@
 #include "levelplay/TrackCentreLine.h"
 #include "levelplay/TrackItemPrefabs.h"
 #include "levelplay/checkpoint.h"
+#include "scenes/level/MapChains.h"
+#include "scenes/level/RouteLine.h"
+#include "scenes/level/TerrainPatches.h"
 #include "scenes/level/TrackGeometry.h"
 #include "scenes/level/TrackPath.h"
 #include "scenes/level/WorldBelow.h"
@@ -114,6 +117,7 @@ float NumberParam(const ItemSpec& item, const char* key, float fallback) {
 
 TrackPose ItemPose(const LevelData& level, const std::vector<TrackFrame>& frames,
                    const ItemSpec& item) {
+  if (item.placed) return {item.position, Quaternion::Euler(0.0f, item.heading, 0.0f)};
   const TrackFrame f = FrameAt(frames, item.at);
   TrackPose pose = PoseOn(f, item.height, item.offset);
   // Off the road on the free map, things stand on the ground.
@@ -124,16 +128,16 @@ TrackPose ItemPose(const LevelData& level, const std::vector<TrackFrame>& frames
   return pose;
 }
 
-void BuildItems(const LevelData& level, const std::vector<TrackFrame>& frames, BuiltTrack& built) {
+// The items of one chain (`level` as that chain sees it) under `items`.
+void BuildItems(const LevelData& level, const std::vector<TrackFrame>& frames, GameObject& items,
+                BuiltTrack& built) {
   engine::Transform& root = built.root->transform();
-  GameObject& items = GameObject::Create("Items");
-  items.transform().SetParent(&root, false);
   int gates = 0;
   for (const ItemSpec& item : level.items) gates += item.tag == "checkpoint";
   int gate = 0;
   for (const ItemSpec& item : level.items) {
     const TrackPose pose = ItemPose(level, frames, item);
-    const float width = FrameAt(frames, item.at).width;
+    const float width = item.placed ? level.width : FrameAt(frames, item.at).width;
     GameObject* object = nullptr;
     if (item.tag == "positions") {
       // Respawn volume: its pose is where a fallen car is put back, wheels on the road.
@@ -168,8 +172,9 @@ void BuildItems(const LevelData& level, const std::vector<TrackFrame>& frames, B
 
 BuiltTrack BuildTrack(const LevelData& level, engine::Transform* parent) {
   BuiltTrack built;
-  const std::vector<TrackFrame> frames = LayOutTrack(level);
-  built.centreLine = std::make_shared<const CentreLine>(MakeCentreLine(frames, level.items));
+  const std::vector<std::vector<TrackFrame>> chains = LayOutChains(level);
+  const std::vector<TrackFrame>& frames = chains.front();
+  built.centreLine = std::make_shared<const CentreLine>(MakeRouteLine(level, chains));
   built.length = built.centreLine->length();
 
   GameObject& root = GameObject::Create("Level");
@@ -185,8 +190,15 @@ BuiltTrack BuildTrack(const LevelData& level, engine::Transform* parent) {
   area.top = ground ? 0.0f : lowestRoad - 40.0f;
   // Pillars reach down into the terrain (or to the city's streets) so none ends in the air.
   const float pillarFloor = ground ? 0.0f : area.top - (level.world == "city" ? 40.0f : 30.0f);
-  const int pieces =
-      BuildTrackGeometry(level, frames, MakeTrackPalette(level), pillarFloor, root.transform());
+  const TrackPalette palette = MakeTrackPalette(level);
+  int pieces = BuildTrackGeometry(level, frames, palette, pillarFloor, root.transform());
+  for (std::size_t c = 1; c < chains.size(); ++c) {
+    GameObject& chain = GameObject::Create("Chain " + std::to_string(c));
+    chain.transform().SetParent(&root.transform(), false);
+    pieces += BuildTrackGeometry(ChainAsLevel(level, c), chains[c], palette, pillarFloor,
+                                 chain.transform());
+  }
+  BuildTerrainPatches(level, palette, root.transform());
   if (ground) {
     const float g = level.groundSize;
     area = {level.origin.x - g, level.origin.z - g, level.origin.x + g, level.origin.z + g, 0.0f};
@@ -199,6 +211,15 @@ BuiltTrack BuildTrack(const LevelData& level, engine::Transform* parent) {
   built.vehicleStart = PoseOn(FrameAt(frames, level.vehicleAt), kVehicleLift);
   built.startMarker = PoseOn(FrameAt(frames, level.startAt), 0.0f);
   built.endMarker = PoseOn(FrameAt(frames, endAt), 0.0f);
+  if (!level.route.empty()) {
+    // A route leads to the map's end marker, on whichever chain it stands.
+    for (std::size_t c = 0; c < chains.size(); ++c) {
+      const LevelData chain = ChainAsLevel(level, c);
+      for (const ItemSpec& item : chain.items) {
+        if (item.tag == "EndPoint") built.endMarker = ItemPose(chain, chains[c], item);
+      }
+    }
+  }
   const TrackFrame introFrame = FrameAt(frames, level.introAt);
   const std::string& target = level.startRecord.cameraTarget;
   const TrackPose targetPose = target == "end"     ? built.endMarker
@@ -211,12 +232,17 @@ BuiltTrack BuildTrack(const LevelData& level, engine::Transform* parent) {
   built.introCamera = {eye, Quaternion::LookRotation(targetPose.position - eye)};
   built.startCarrier = &Marker("Start Carrier", built.vehicleStart, root.transform());
 
-  BuildItems(level, frames, built);
-  BuildEndBarrier(level, frames, root.transform());
+  GameObject& items = GameObject::Create("Items");
+  items.transform().SetParent(&root.transform(), false);
+  for (std::size_t c = 0; c < chains.size(); ++c) {
+    const LevelData chain = ChainAsLevel(level, c);
+    BuildItems(chain, chains[c], items, built);
+    BuildEndBarrier(chain, chains[c], root.transform());
+  }
   if (Autopilot::requested) root.AddComponent<Autopilot>();
   engine::Debug::Log("Level " + level.file + ": " + std::to_string(static_cast<int>(built.length)) +
                      " m, " + std::to_string(pieces) + " pieces, " +
-                     std::to_string(level.items.size()) + " items");
+                     std::to_string(built.items.size()) + " items");
   return built;
 }
 

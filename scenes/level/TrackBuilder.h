@@ -31,7 +31,8 @@ struct BuiltTrack {
   TrackPose introCamera;                       ///< intro viewpoint, looking at the intro target
   engine::GameObject* introTarget = nullptr;   ///< what the intro camera looks at / follows
   engine::GameObject* startCarrier = nullptr;  ///< carries the vehicle for start type Parent
-  std::vector<engine::GameObject*> items;      ///< built items in file order (nullptr: unknown tag)
+  std::vector<engine::GameObject*>
+      items;  ///< built items: "items", then each chain's (nullptr: unknown tag)
   std::vector<engine::GameObject*> checkpoints;  ///< the checkpoint gates in track order
   float length = 0.0f;                           ///< metres of centre line
 };

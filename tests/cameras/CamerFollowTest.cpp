@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "cameras/CamerFollow.h"
 #include "engine/core/BuildSettings.h"
@@ -10,6 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "levelplay/GameManager.h"
 #include "tests/support/TestWorld.h"
 
@@ -93,15 +95,78 @@ TEST_F(FollowTest, DistanceTakesEffectAtOnceAndHeightIsApproached) {
   EXPECT_NEAR((camera->transform().position() - car->transform().position()).y, 4.25f, 0.05f);
 }
 
-TEST_F(FollowTest, ModesCycleWithTheButtonAndFixedNeverComesBack) {
+TEST_F(FollowTest, TheButtonCyclesThreeDistinctChaseViewsAndLeavesOrbitOrFixed) {
   using Mode = CamerFollow::Mode;
-  follow->mode = Mode::Fixed;
-  follow->CameraButtonClicked();
-  EXPECT_EQ(follow->mode, Mode::SmoothFollow);
-  follow->CameraButtonClicked();
-  EXPECT_EQ(follow->mode, Mode::MouseOrbit);
-  follow->CameraButtonClicked();
-  EXPECT_EQ(follow->mode, Mode::SmoothFollow);
+  gm->Follow = false;
+  std::vector<Vector3> offsets;
+  for (int press = 0; press < CamerFollow::kViewCount; ++press) {
+    world.Seconds(3.0f);
+    offsets.push_back(camera->transform().position() - car->transform().position());
+    follow->CameraButtonClicked();
+  }
+  EXPECT_EQ(follow->view, 0) << "the third press comes back to the chase";
+  for (std::size_t a = 0; a < offsets.size(); ++a) {
+    for (std::size_t b = a + 1; b < offsets.size(); ++b) {
+      EXPECT_GT((offsets[a] - offsets[b]).magnitude(), 1.5f) << "views " << a << " and " << b;
+    }
+    EXPECT_LT(offsets[a].z, 0.0f) << "every view is behind the car";
+  }
+  for (const Mode from : {Mode::Fixed, Mode::MouseOrbit}) {
+    follow->mode = from;
+    follow->view = 2;
+    follow->CameraButtonClicked();
+    EXPECT_EQ(follow->mode, Mode::SmoothFollow);
+    EXPECT_EQ(follow->view, 0);
+  }
+}
+
+TEST_F(FollowTest, ARespawnPutsTheCameraBehindTheCarInTheFirstFrame) {
+  gm->Follow = true;
+  Move({0, 0, 0.5f}, 0.0f, 240);  // chasing north
+  // Put back 200 m away facing east, at rest: the chase must not swing round from the side.
+  car->transform().SetPositionAndRotation({200, 0, 0}, Quaternion::Euler(0, 90, 0));
+  world.Frames(1);
+  const Vector3 offset = camera->transform().position() - car->transform().position();
+  EXPECT_NEAR(offset.x, -6.0f, 0.3f);
+  EXPECT_NEAR(offset.z, 0.0f, 0.3f);
+  EXPECT_NEAR(offset.y, 2.0f, 0.1f);
+  world.Seconds(3.0f);
+  EXPECT_NEAR(engine::Mathf::DeltaAngle(Yaw(camera->transform()), 90.0f), 0.0f, 2.0f);
+}
+
+TEST_F(FollowTest, SpeedWidensTheDrawnViewOnly) {
+  auto& lens = camera->AddComponent<engine::Camera>();
+  lens.SetFieldOfView(60.0f);
+  gm->Follow = true;
+  struct Case {
+    float kmh;
+    float minWiden, maxWiden;
+  };
+  for (const Case& c : {Case{30, 0, 0.01f}, Case{120, 5, 15}, Case{220, 19.9f, 20.1f}}) {
+    SCOPED_TRACE(c.kmh);
+    Move({0, 0, c.kmh / 3.6f / 60.0f}, 0.0f, 180);
+    EXPECT_NEAR(follow->speedKmh(), c.kmh, 1.0f);
+    EXPECT_GE(follow->drawnFieldOfView() - 60.0f, c.minWiden);
+    EXPECT_LE(follow->drawnFieldOfView() - 60.0f, c.maxWiden);
+    // What others (the nitro's easing) read back after the frame is their own value.
+    EXPECT_FLOAT_EQ(lens.fieldOfView(), 60.0f);
+  }
+}
+
+TEST_F(FollowTest, SpeedingUpStretchesTheDistanceAndBrakingClosesIt) {
+  gm->Follow = true;
+  auto distance = [&] {
+    Vector3 d = camera->transform().position() - car->transform().position();
+    d.y = 0.0f;
+    return d.magnitude();
+  };
+  float speed = 0.0f;                                                    // metres per frame
+  for (int i = 0; i < 120; ++i) Move({0, 0, speed += 0.005f}, 0.0f, 1);  // 0 to 130 km/h in 2 s
+  EXPECT_GT(distance(), 6.8f);
+  for (int i = 0; i < 60; ++i) Move({0, 0, speed -= 0.009f}, 0.0f, 1);  // hard braking
+  EXPECT_LT(distance(), 5.4f);
+  Move({0, 0, speed}, 0.0f, 180);  // steady again
+  EXPECT_NEAR(distance(), 6.0f, 0.1f);
 }
 
 TEST_F(FollowTest, TheModeKeyIsADeveloperKey) {

@@ -26,4 +26,12 @@ level["items"].append({"tag": "Ring1", "at": 5000})
 json.dump(level, open(sys.argv[2], "w"))
 PY
 expect_refused ring-beyond-end "is beyond the track"
+printf '{"time": 1e400}' > "$scratch/assets/levels/career_00.json"
+expect_refused number-overflow "number overflow"
+rm "$scratch/assets/levels/career_00.json"
+mkfifo "$scratch/assets/levels/career_00.json"
+expect_refused fifo "is not a regular file (a FIFO)"
+rm "$scratch/assets/levels/career_00.json"
+ln -s /dev/zero "$scratch/assets/levels/career_00.json"
+expect_refused dev-zero "is not a regular file (a device)"
 echo "broken level files refused"

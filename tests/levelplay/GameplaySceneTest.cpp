@@ -11,6 +11,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "levelplay/TrackCentreLine.h"
 #include "levelplay/reset.h"
 #include "menus/MainMenu.h"
 #include "scenes/GameplayScene.h"
@@ -88,6 +89,19 @@ TEST_F(GameplaySceneTest, FreeModeBuildsTheOfferedVehicles) {
   EXPECT_TRUE(gm->freeMode->activeSelf());
 }
 
+// A "Mode" outside 0..3 is read as career mode everywhere: the level's car appears after the intro
+// as it does in a career level, instead of the level waiting for a car that never comes.
+TEST_F(GameplaySceneTest, AnOutOfRangeModeIsACareerLevelWithItsCar) {
+  for (const int mode : {7, -1}) {
+    GameManager* gm = Load(mode, 0);
+    ASSERT_NE(gm, nullptr);
+    EXPECT_EQ(gm->currentMode, 0) << "mode " << mode;
+    EXPECT_TRUE(RunUntil([gm] { return gm->vehicleObj->activeInHierarchy(); }))
+        << "mode " << mode << ": no car";
+    EXPECT_EQ(w().log().CountContaining("\"Mode\" = " + std::to_string(mode)), 1);
+  }
+}
+
 // The end marker ends a free ride through the fail screen; its words must not blame the player.
 TEST_F(GameplaySceneTest, TheFailScreenSpeaksOfTheFreeRideInFreeMode) {
   struct Case {
@@ -136,6 +150,41 @@ TEST_F(GameplaySceneTest, TheSavePointBadgeShowsBriefly) {
   EXPECT_TRUE(badge->activeSelf());
   w().Frames(90);
   EXPECT_FALSE(badge->activeSelf());
+}
+
+// A granted revive stands the car on the road at the save point, facing along it, and it drives
+// on from there, on every shipped level with a save point (some of them lost it through the road).
+TEST_F(GameplaySceneTest, ARevivedCarStandsOnTheRoadAtTheSavePointAndDrivesOn) {
+  int revived = 0;
+  for (int level = 0; level < kCareerLevelCount; ++level) {
+    GameManager* gm = Load(0, level);
+    ASSERT_NE(gm, nullptr);
+    engine::GameObject* save = engine::GameObject::FindWithTag("Reset1");
+    if (!save) continue;
+    const auto* track = engine::GameObject::FindObjectOfType<TrackCentreLine>();
+    ASSERT_TRUE(track && track->line);
+    gm->OnVehicle();
+    gm->gameplayPanel->SetActive(true);
+    gm->Savepoint = true;
+    gm->resetpos = save;
+    gm->playerRig->SetKinematic(true);  // as the hurdle left it
+    gm->ResetGame();
+    const engine::Transform& car = gm->vehicleObj->transform();
+    const CentreLine& line = *track->line;
+    const float at = line.Project(save->transform().position());
+    EXPECT_GT(engine::Vector3::Dot(car.forward(), line.Sample(at).forward), 0.99f)
+        << "level " << level << ": facing along the road";
+    gm->vsi->RaceInput(1);
+    w().Seconds(3.0f);
+    const float now = line.Project(car.position(), at, 200.0f);
+    const CentrePoint road = line.Sample(now);
+    const float above = engine::Vector3::Dot(car.position() - road.position, road.up);
+    EXPECT_GT(now, at + 10.0f) << "level " << level << ": it drove on";
+    EXPECT_NEAR(above, 0.75f, 0.5f) << "level " << level << ": on the road, not through it";
+    EXPECT_GT(engine::Vector3::Dot(car.up(), road.up), 0.9f) << "level " << level;
+    ++revived;
+  }
+  EXPECT_GT(revived, 0);
 }
 
 // The pause screen's layout choice swaps the driving controls at once and stores the choice.

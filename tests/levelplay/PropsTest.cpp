@@ -57,7 +57,7 @@ struct KidsStuntCase {
 
 class KidsStuntTest : public TriggerTest, public ::testing::WithParamInterface<KidsStuntCase> {};
 
-TEST_P(KidsStuntTest, OddKidsLevelsFlipBackwardsEvenOnesDoNothing) {
+TEST_P(KidsStuntTest, OddKidsLevelsFlipAndFlingOnEvenOnesDoNothing) {
   BuildLevel(2, GetParam().level);
   MainMenu::kidsmode = true;
   Item("Move", 0.0f);
@@ -69,7 +69,7 @@ TEST_P(KidsStuntTest, OddKidsLevelsFlipBackwardsEvenOnesDoNothing) {
   EXPECT_FLOAT_EQ(body->drag(), 1.0f);
   world.Seconds(7.1f);
   world.Frames(2);
-  EXPECT_LT(body->velocity().z, -1.0f) << "kids stunts always fling backwards";
+  EXPECT_GT(body->velocity().z, 1.0f) << "flung on along the zone's track (+z)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, KidsStuntTest,

@@ -15,7 +15,7 @@ void ExpectEuler(const Vector3& actual, const Vector3& expected) {
   EXPECT_LT(engine::Quaternion::Angle(a, e), 0.5f) << "rotation differs";
 }
 
-TEST_F(TriggerTest, StuntInLevelFiveTurnsSlowsAndFlingsAlongMinusX) {
+TEST_F(TriggerTest, StuntInLevelFiveTurnsSlowsThenLandsUprightAndFlingsAlongTheTrack) {
   BuildLevel(0, 5);
   Item("Move", 0.0f);
   DriveTo(0.0f);
@@ -36,8 +36,34 @@ TEST_F(TriggerTest, StuntInLevelFiveTurnsSlowsAndFlingsAlongMinusX) {
   EXPECT_EQ(body->constraints(), engine::RigidbodyConstraints::None);
   EXPECT_TRUE(nitroButton->interactable());
   world.Frames(2);
-  EXPECT_LT(body->velocity().x, -1.0f);
-  EXPECT_NEAR(body->velocity().z, 0.0f, 0.5f);
+  // The zone's track runs along +z: the fling carries the car on along it, on its wheels.
+  EXPECT_GT(body->velocity().z, 1.0f);
+  EXPECT_NEAR(body->velocity().x, 0.0f, 0.5f);
+  EXPECT_GT(car->transform().up().y, 0.99f);
+}
+
+TEST_F(TriggerTest, TheFlingFollowsTheZonesHeadingWhereverTheTrackRuns) {
+  BuildLevel(0, 13);  // the upside-down stunt: the hardest to land
+  for (const float heading : {0.0f, 90.0f, 200.0f}) {
+    SCOPED_TRACE(heading);
+    GameObject* zone = Item("Move", 0.0f);
+    zone->transform().SetRotation(engine::Quaternion::Euler(0, heading, 0));
+    car->transform().SetPositionAndRotation({0, 1, -20}, engine::Quaternion::identity());
+    body->SetVelocity(Vector3::zero());
+    world.Frames(2);
+    DriveTo(0.0f);
+    world.Seconds(6.0f);
+    EXPECT_LT(car->transform().up().y, 0.0f) << "still held upside down";
+    world.Seconds(1.1f);
+    world.Frames(2);
+    const Vector3 along = zone->transform().forward();
+    EXPECT_GT(Vector3::Dot(body->velocity(), along), 1.0f);
+    EXPECT_NEAR(Vector3::Cross(body->velocity().normalized(), along).magnitude(), 0.0f, 0.05f);
+    EXPECT_GT(car->transform().up().y, 0.99f);
+    EXPECT_GT(Vector3::Dot(car->transform().forward(), along), 0.99f);
+    engine::Object::Destroy(zone);
+    world.Frames(1);
+  }
 }
 
 TEST_F(TriggerTest, StuntZoneInAnEvenLevelOnlyGreysTheNitroButton) {

@@ -24,7 +24,10 @@ TEST_P(TimerFormatTest, SecondsRoundHalvesToEvenAndSixtyCarries) {
 INSTANTIATE_TEST_SUITE_P(Cases, TimerFormatTest,
                          ::testing::Values(FormatCase{65.4f, "01:05"}, FormatCase{59.6f, "01:00"},
                                            FormatCase{0.4f, "00:00"}, FormatCase{2.5f, "00:02"},
-                                           FormatCase{3.5f, "00:04"}, FormatCase{360.0f, "06:00"}));
+                                           FormatCase{3.5f, "00:04"}, FormatCase{360.0f, "06:00"},
+                                           // The time-out frame overshoots below zero.
+                                           FormatCase{-0.01f, "00:00"},
+                                           FormatCase{-3.7f, "00:00"}));
 
 using CountdownTest = LevelTest;
 

@@ -66,7 +66,6 @@ struct UnlockCase {
   int mode;
   int unlocked;
   int highlight;
-  float value;
 };
 
 class UnlockTest : public LevelSelectionTest, public ::testing::WithParamInterface<UnlockCase> {};
@@ -81,36 +80,58 @@ TEST_P(UnlockTest, OpensTheUnlockedLevelsAndHighlightsTheFurthest) {
     EXPECT_EQ(Locked(l, k), k > c.unlocked) << k;
     EXPECT_EQ(Highlighted(l, k), k == c.highlight) << k;
   }
-  EXPECT_FLOAT_EQ(l.value, c.value);
   EXPECT_EQ(GlobalConstant::checklevelmode, std::string(c.panel) == "KidsLevelSelection");
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, UnlockTest,
-                         ::testing::Values(UnlockCase{"levelSelection", 20, 0, 0, 0, 0.0f},
-                                           UnlockCase{"levelSelection", 20, 0, 5, 5, -1730.0f},
-                                           UnlockCase{"levelSelection", 20, 0, 9, 9, -3430.0f},
-                                           UnlockCase{"levelSelection", 20, 0, 19, 19, -6710.0f},
-                                           UnlockCase{"KidsLevelSelection", 10, 2, 9, 9, -2510.0f},
-                                           UnlockCase{"KidsLevelSelection", 10, 2, 10, 9, -2510.0f},
-                                           UnlockCase{"Multiplayer", 10, 3, 13, -1, -5130.0f}),
+                         ::testing::Values(UnlockCase{"levelSelection", 20, 0, 0, 0},
+                                           UnlockCase{"levelSelection", 20, 0, 5, 5},
+                                           UnlockCase{"levelSelection", 20, 0, 9, 9},
+                                           UnlockCase{"levelSelection", 20, 0, 19, 19},
+                                           UnlockCase{"KidsLevelSelection", 10, 2, 9, 9},
+                                           UnlockCase{"KidsLevelSelection", 10, 2, 10, 9},
+                                           UnlockCase{"Multiplayer", 10, 3, 13, -1}),
                          [](const auto& info) {
                            return std::string(info.param.panel) +
                                   std::to_string(info.param.unlocked);
                          });
 
-TEST_F(LevelSelectionTest, TheStripSlidesOnlyAfterTheTutorial) {
-  PlayerPrefs::SetInt(PrefKeys::ModeLevelsUnlocked(0), 5);
+// A damaged store: the mode reads as career and a negative unlock count as the first level,
+// so the list still offers level 1 instead of locking every level.
+TEST_F(LevelSelectionTest, OutOfRangeStoredValuesOpenTheFirstLevelWithOneLineEach) {
+  PlayerPrefs::SetInt(PrefKeys::Mode, 7);
+  PlayerPrefs::SetInt(PrefKeys::ModeLevelsUnlocked(0), -4);
   LevelSelection& l = Make("levelSelection", 20);
-  w.Frames(60);
-  EXPECT_FLOAT_EQ(l.rect->anchoredPosition().x, 0.0f);  // "Tutorial" is 0
+  EXPECT_TRUE(l.levelButtons[0]->interactable());
+  EXPECT_FALSE(Locked(l, 0));
+  EXPECT_TRUE(Highlighted(l, 0));
+  EXPECT_TRUE(Locked(l, 1));
+  EXPECT_EQ(w.log().CountContaining("\"Mode\" = 7"), 1);
+  EXPECT_EQ(w.log().CountContaining("\"Mode0LevelsUnlocked\" = -4"), 1);
+}
 
-  PlayerPrefs::SetInt(PrefKeys::Tutorial, 1);
-  w.Seconds(1.2f);
-  EXPECT_LT(l.rect->anchoredPosition().x, -1730.0f);
-  EXPECT_TRUE(l.stoprect);
-  const float stopped = l.rect->anchoredPosition().x;
-  w.Frames(30);
-  EXPECT_FLOAT_EQ(l.rect->anchoredPosition().x, stopped);
+struct TargetCase {
+  const char* what;
+  float cardLeft;
+  float viewport;
+  float strip;
+  float target;
+};
+
+// Cards 360 wide, 425 apart from 30, in a 1280 viewport unless a case says otherwise.
+TEST(LevelSelectionScrollTarget, CentresTheCardWithinTheStripsEnds) {
+  const TargetCase cases[] = {
+      {"first card: the strip stays", 30.0f, 1280.0f, 8560.0f, 0.0f},
+      {"third card is centred", 880.0f, 1280.0f, 8560.0f, -420.0f},
+      {"eighth card is centred", 3005.0f, 1280.0f, 8560.0f, -2545.0f},
+      {"last card: the strip's end meets the viewport's", 8105.0f, 1280.0f, 8560.0f, -7280.0f},
+      {"a viewport wider than the strip: it stays", 3005.0f, 9000.0f, 8560.0f, 0.0f},
+      {"a narrow window centres the card", 3005.0f, 1100.0f, 8560.0f, -2635.0f},
+  };
+  for (const TargetCase& c : cases) {
+    EXPECT_FLOAT_EQ(LevelSelection::ScrollTarget(c.cardLeft, 360.0f, c.viewport, c.strip), c.target)
+        << c.what;
+  }
 }
 
 TEST_F(LevelSelectionTest, TheButtonsScaleInAndSettleBelowFullSize) {

@@ -72,8 +72,58 @@ TEST(VehicleCatalogTest, TheTuningFileSetsHandlingAndABrokenOneKeepsTheDefaults)
   reload("{ not json");
   EXPECT_EQ(GarageVehicleSpec(0).def.topSpeed, ClassGeometry(VehicleClass::Car).topSpeed);
   EXPECT_EQ(world.log().Count("Vehicle tuning " + (dir / "vehicles.json").string() +
-                              " is not a JSON object: using the built-in handling"),
+                              " is not valid JSON (byte 4): using the built-in handling"),
             1);
+  ::unsetenv("SKYRAMP_ASSETS");
+  ReloadVehicleSpecs();
+}
+
+// A value that would make every level unwinnable keeps the built-in value of that field only,
+// with one line; the other fields of the entry still apply.
+TEST(VehicleCatalogTest, AnOutOfRangeTuningValueKeepsTheBuiltInValueWithOneLine) {
+  struct Case {
+    const char* key;
+    const char* value;
+    float engine::WheeledVehicleDef::*field;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"mass", "0", &engine::WheeledVehicleDef::mass, "\"mass\" 0 is outside 100–50000 kg"},
+      {"mass", "-1200", &engine::WheeledVehicleDef::mass, "\"mass\" -1200 is outside"},
+      {"mass", "1e39", &engine::WheeledVehicleDef::mass, "\"mass\" 1e+39 is outside"},
+      {"engineForce", "1e39", &engine::WheeledVehicleDef::engineForce, "\"engineForce\" 1e+39"},
+      {"suspensionStiffness", "0", &engine::WheeledVehicleDef::suspensionStiffness,
+       "\"suspensionStiffness\" 0 is outside"},
+      {"topSpeed", "\"fast\"", &engine::WheeledVehicleDef::topSpeed,
+       "\"topSpeed\" is not a number"},
+  };
+  engine::test::TestWorld world;
+  const std::filesystem::path dir = world.dataDirectory() / "assets";
+  std::filesystem::create_directories(dir);
+  GarageVehicleSpec(0);  // the catalog exists before the file changes
+  ::setenv("SKYRAMP_ASSETS", dir.c_str(), 1);
+  const engine::WheeledVehicleDef builtIn = ClassGeometry(VehicleClass::Car);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.value);
+    std::ofstream(dir / "vehicles.json")
+        << R"({"classes": {"car": {"grip": 2.5, ")" << c.key << "\": " << c.value << "}}}";
+    world.log().Clear();
+    ReloadVehicleSpecs();
+    EXPECT_EQ(GarageVehicleSpec(0).def.*c.field, builtIn.*c.field);
+    EXPECT_FLOAT_EQ(GarageVehicleSpec(0).def.grip, 2.5f);
+    ASSERT_EQ(world.log().lines().size(), 1u);
+    EXPECT_NE(world.log().lines()[0].text.find(std::string("class car ") + c.problem),
+              std::string::npos)
+        << world.log().lines()[0].text;
+  }
+  std::ofstream(dir / "vehicles.json") << "{}";
+  ReloadVehicleSpecs();
+  const float builtInGreen = GarageVehicleSpec(0).bodyColor.g;
+  std::ofstream(dir / "vehicles.json") << R"({"garage": [{"color": [0, 7, 0]}]})";
+  world.log().Clear();
+  ReloadVehicleSpecs();
+  EXPECT_EQ(GarageVehicleSpec(0).bodyColor.g, builtInGreen);
+  EXPECT_EQ(world.log().CountContaining("garage 0 \"color\" 7 is outside 0–1"), 1);
   ::unsetenv("SKYRAMP_ASSETS");
   ReloadVehicleSpecs();
 }

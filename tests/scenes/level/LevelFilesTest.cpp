@@ -33,7 +33,12 @@ TEST(LevelFiles, EveryFileLoadsPassesItsChecksAndBuilds) {
     engine::test::TestWorld world;
     const BuiltTrack built = BuildTrack(level);
     ASSERT_NE(built.root, nullptr);
-    EXPECT_FLOAT_EQ(built.length, TrackLength(level)) << level.file;
+    // A route drives the main road and more: its line is at least as long.
+    if (level.route.empty()) {
+      EXPECT_FLOAT_EQ(built.length, TrackLength(level)) << level.file;
+    } else {
+      EXPECT_GT(built.length, TrackLength(level)) << level.file;
+    }
     EXPECT_EQ(static_cast<int>(built.checkpoints.size()) >= level.checkpointsToWin, true);
     if (slot.mode != 1) {
       // Elevated: the whole road stands high above the world.

@@ -78,7 +78,7 @@ const BadLevel kBadLevels[] = {
                    "at": 120}]})",
      "car offer outside the free map"},
     {"VehicleInGap", R"({"vehicle": 107})", "\"vehicle\" 107 is in a gap"},
-    {"BadStartType", R"({"startRecord": {"type": 3}})", "\"type\" is not 0 or 1"},
+    {"BadStartType", R"({"startRecord": {"type": 3}})", "\"type\" 3 is outside 0–1"},
     {"RunsIntoItself",
      R"({"segments": [{"type": "straight", "length": 50}, {"type": "curve", "length": 100,
                       "turn": 180}, {"type": "curve", "length": 100, "turn": 180},
@@ -115,6 +115,31 @@ const BadLevel kBadLevels[] = {
                       "apart": 14, "take": "middle"}]})",
      "\"take\" is not left or right"},
     {"BadIntroOffset", R"({"intro": {"offset": [1, 2]}})", "is not three numbers"},
+    // Numbers outside their meaning never wrap around, turn into infinity or lay out NaN.
+    {"HugeHeading", R"({"heading": 1e39})", "\"heading\" 1e+39 is outside -720–720 degrees"},
+    {"WrappingCheckpoints", R"({"checkpoints": 4294967296})", "\"checkpoints\" 4.29497e+09"},
+    {"WrappingReward", R"({"reward": 4294967596})", "\"reward\" 4.29497e+09 is outside"},
+    {"FractionalReward", R"({"reward": 300.5})", "\"reward\" is not a whole number"},
+    {"NoReward", R"({"reward": null})", "\"reward\" is missing"},
+    {"HugeOrigin", R"({"origin": [0, 1e39, 0]})", "\"origin\" 1e+39 is outside"},
+    {"HugeItemOffset", R"({"items": [{"tag": "FinishLine", "at": 100, "offset": -1e39}]})",
+     "item 0 \"offset\" -1e+39 is outside"},
+    {"HugeIntroOffset", R"({"intro": {"offset": [0, 1e39, 0]}})", "\"intro\" \"offset\" 1e+39"},
+    {"NegativeDelay", R"({"startRecord": {"delay": -1}})", "\"delay\" -1 is outside 0–15 s"},
+    {"TinySegment",
+     R"({"segments": [{"type": "straight", "length": 50}, {"type": "straight",
+                      "length": 0.0035}]})",
+     "segment 1 \"length\" 0.0035 is outside 2–400 m"},
+    {"HugeTurn",
+     R"({"segments": [{"type": "straight", "length": 50}, {"type": "curve", "length": 90,
+                      "turn": 1e39}]})",
+     "segment 1 \"turn\" 1e+39 is outside"},
+    {"FractionalSteps",
+     R"({"segments": [{"type": "straight", "length": 50}, {"type": "stairs", "length": 20,
+                      "climb": -3, "steps": 2.5}]})",
+     "\"steps\" is not a whole number"},
+    {"HugeSegmentWidth", R"({"segments": [{"type": "straight", "length": 50, "width": 1e39}]})",
+     "segment 0 \"width\" 1e+39 is outside 0–80 m"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedLevel, ::testing::ValuesIn(kBadLevels),
@@ -142,13 +167,29 @@ TEST(LevelLoader, FileProblemsNameTheFile) {
   std::ofstream(dir / "career_07.json") << "{ \"time\": 40, ";
   SetLevelDirectory(dir);
   const LevelLoadResult broken = LoadLevel(0, 7);
-  EXPECT_EQ(broken.error.rfind("career_07.json: not valid JSON", 0), 0u) << broken.error;
+  EXPECT_EQ(broken.error.rfind("career_07.json: is not valid JSON", 0), 0u) << broken.error;
   const LevelLoadResult missing = LoadLevel(0, 8);
   EXPECT_EQ(missing.error, "career_08.json: cannot be read");
   const LevelLoadResult noSlot = LoadLevel(0, 20);
   EXPECT_FALSE(noSlot.level);
   EXPECT_NE(noSlot.error.find("no such level slot"), std::string::npos);
   SetLevelDirectory({});
+}
+
+// Counts are capped well above the largest shipped level, so a hostile file cannot build for
+// minutes.
+TEST(LevelLoader, TooManySegmentsOrItemsAreRefused) {
+  json segments = json::array({{{"type", "straight"}, {"length", 50}}});
+  for (int i = 0; i < 1000; ++i) segments.push_back({{"type", "straight"}, {"length", 2}});
+  json level = test::MinimalLevel();
+  level["segments"] = segments;
+  EXPECT_EQ(ParseLevel(level, "career_04.json", 0, 4).error,
+            "career_04.json: \"segments\" holds 1001 segments, more than 1000");
+
+  level = test::MinimalLevel();
+  for (int i = 0; i < 4000; ++i) level["items"].push_back({{"tag", "Ring"}, {"at", 10}});
+  EXPECT_EQ(ParseLevel(level, "career_04.json", 0, 4).error,
+            "career_04.json: \"items\" holds 4003 items, more than 4000");
 }
 
 TEST(LevelLoader, SlotFileNames) {

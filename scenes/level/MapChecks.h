@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "scenes/level/LevelData.h"
+
+namespace game {
+
+/// The free map's own checks: its chains' starts, the ground patches, the route, roads of
+/// different chains running into each other, and that every car offer and the end marker can
+/// be driven to from the start. Empty when all is well; a level without those keys passes.
+std::string CheckMap(const LevelData& level);
+
+}  // namespace game
