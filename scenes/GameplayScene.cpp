@@ -6,6 +6,7 @@
 #include "ads/Adscaller_Korvel.h"
 #include "cameras/CamerFollow.h"
 #include "cameras/FirstCameraManager.h"
+#include "cameras/SpeedSound.h"
 #include "cameras/camerroate.h"
 #include "common/PrefKeys.h"
 #include "engine/audio/AudioListener.h"
@@ -19,9 +20,11 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkyLook.h"
+#include "engine/render/SpeedLines.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "garage/VehicleRecord.h"
 #include "levelplay/GameManager.h"
+#include "levelplay/StoredIndex.h"
 #include "levelplay/camerhight.h"
 #include "levelplay/moneyadd.h"
 #include "levelplay/reset.h"
@@ -31,6 +34,7 @@
 #include "scenes/level/TrackBuilder.h"
 #include "services/Services.h"
 #include "services/SoundManager.h"
+#include "vehicles/FlareInjection.h"
 #include "vehicles/Skidmarks1.h"
 #include "vehicles/VehicleHeadlights.h"
 #include "vehicles/VehiclePrefabs.h"
@@ -68,7 +72,7 @@ void ApplyStoredQuality() {
 }
 
 LevelSlot ChooseSlot(bool direct) {
-  const int mode = ReadStoredIndex(PrefKeys::Mode, 4, false);
+  const int mode = StoredMode();
   if (mode == 1) return {1, kFreeModeLevelSlot};
   // Mode 2 without the kids flag is set up like a career level, as the controller does; a
   // direct start sets the flag (see BuildGameplayScene).
@@ -121,7 +125,10 @@ Cameras BuildCameras(GameManager& gm, const BuiltTrack& track) {
   main.AddComponent<engine::Camera>().SetFieldOfView(60.0f);
   main.AddComponent<engine::AudioListener>();
   main.AddComponent<CamerFollow>();
+  main.AddComponent<engine::SpeedLines>();
+  main.AddComponent<SpeedSound>();
   main.AddComponent<engine::AudioSource>().SetPlayOnAwake(false);
+  main.AddComponent<FlareInjection>();
   gm.maincam = &main;
 
   GameObject& intro = GameObject::Create("FirstCamera");
@@ -305,7 +312,7 @@ void BuildGameplayScene() {
   const bool direct = StartedDirectly();
   CreateCoreServices();
   CreateAdServices();
-  if (direct && engine::PlayerPrefs::GetInt(PrefKeys::Mode) == 2) MainMenu::kidsmode = true;
+  if (direct && StoredMode() == 2) MainMenu::kidsmode = true;
   if (direct) {
     ApplyStoredQuality();
     SeedSoundSetting();  // the menu's default, or the level plays silent
@@ -341,6 +348,7 @@ void BuildGameplayScene() {
   ui.centreLine = track.centreLine;
   ui.endDistance = level.endAt >= 0.0f ? level.endAt : track.length - 4.0f;
   ui.freeMode = slot.fileMode == 1;
+  ui.offersNitro = ui.freeMode || LevelOffersNitro(level);
   WireVehicleScreens(gm, BuildGameplayUi(ui));
 }
 
