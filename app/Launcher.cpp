@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -168,7 +169,10 @@ int Launch(const LaunchOptions& options) {
   for (const auto& [key, value] : options.presetInts) engine::PlayerPrefs::SetInt(key, value);
 
   engine::World world;
-  engine::Random::InitState(options.seed.value_or(0));
+  // A fresh seed every start (the kids' car is a surprise); --seed repeats a run.
+  const std::uint32_t seed = options.seed.value_or(std::random_device{}());
+  engine::Random::InitState(seed);
+  engine::Debug::Write(engine::LogLevel::Debug, "Random seed " + std::to_string(seed));
   engine::Application::ApplySettings(world);
   game::RegisterScenes();
   game::Autopilot::requested = options.autoplay;

@@ -6,6 +6,7 @@
 #include "ads/Adscaller_Korvel.h"
 #include "cameras/CamerFollow.h"
 #include "cameras/FirstCameraManager.h"
+#include "cameras/SpeedSound.h"
 #include "cameras/camerroate.h"
 #include "common/PrefKeys.h"
 #include "engine/audio/AudioListener.h"
@@ -19,6 +20,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkyLook.h"
+#include "engine/render/SpeedLines.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "garage/VehicleRecord.h"
 #include "levelplay/GameManager.h"
@@ -142,6 +144,8 @@ Cameras BuildCameras(GameManager& gm, const BuiltTrack& track) {
   main.AddComponent<engine::Camera>().SetFieldOfView(60.0f);
   main.AddComponent<engine::AudioListener>();
   main.AddComponent<CamerFollow>();
+  main.AddComponent<engine::SpeedLines>();
+  main.AddComponent<SpeedSound>();
   main.AddComponent<engine::AudioSource>().SetPlayOnAwake(false);
   main.AddComponent<FlareInjection>();
   gm.maincam = &main;
@@ -372,6 +376,7 @@ void BuildGameplayScene() {
   ui.centreLine = track.centreLine;
   ui.endDistance = level.endAt >= 0.0f ? level.endAt : track.length - 4.0f;
   ui.freeMode = slot.fileMode == 1;
+  ui.offersNitro = ui.freeMode || LevelOffersNitro(level);
   WireVehicleScreens(gm, BuildGameplayUi(ui));
 }
 

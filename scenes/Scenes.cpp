@@ -10,6 +10,7 @@
 #include "scenes/ServicesScene.h"
 #include "scenes/StartScene.h"
 #include "scenes/VehicleShowcase.h"
+#include "scenes/VehicleTrialScene.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void RegisterScenes() {
   RegisterItemShowcaseScene();
   RegisterServicesScene();
   RegisterVehicleShowcaseScenes();
+  RegisterVehicleTrialScene();
 }
 
 }  // namespace game
