@@ -126,10 +126,6 @@ void Autopilot::FixedUpdate() {
   if (const auto* body = vehicleObject->GetComponent<engine::Rigidbody>()) {
     ReportJump(pose.position(), body->velocity());
   }
-  // Like a player's finger, it starts driving when the countdown's GO shows the controls.
-  controlsShown_ =
-      controlsShown_ || !GameManager::instance || GameManager::instance->DrivingControlsShown();
-  if (!controlsShown_) return;
   DriveCommand command =
       DecideDrive(*line_, pose.position(), pose.forward(), vehicle->speed(), state_, tuning);
   // A decided race: brake to a stop behind the line, as a player would.

@@ -84,7 +84,6 @@ class Autopilot final : public engine::Component {
   engine::Vector3 lastPosition_;
   bool hasLastPosition_ = false;
   bool reportedEnd_ = false;
-  bool controlsShown_ = false;  ///< the driving controls have been shown: the start of the drive
 };
 
 }  // namespace game

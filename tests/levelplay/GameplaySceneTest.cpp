@@ -16,7 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
-#include "levelplay/Autopilot.h"
 #include "levelplay/TrackCentreLine.h"
 #include "levelplay/reset.h"
 #include "menus/MainMenu.h"
@@ -108,27 +107,22 @@ TEST_F(GameplaySceneTest, AnOutOfRangeModeIsACareerLevelWithItsCar) {
   }
 }
 
-// Holding the accelerator through the intro and the countdown moves nothing: keys and the
-// autopilot drive only once GO shows the driving controls, as a finger on the screen does.
-TEST_F(GameplaySceneTest, NothingDrivesTheCarBeforeTheControlsAreShown) {
-  for (const bool autopilot : {false, true}) {
-    SCOPED_TRACE(autopilot ? "autopilot" : "keys");
-    Autopilot::requested = autopilot;
-    auto& keys = w().world().Get<engine::InputSystem>();
-    if (!autopilot) keys.KeyDown(engine::KeyCode::UpArrow);
-    GameManager* gm = Load(0, 0);
-    ASSERT_NE(gm, nullptr);
-    const engine::Vector3 start = gm->vehiclePos[0]->transform().position();
-    ASSERT_TRUE(RunUntil([gm] { return gm->gameplayPanel->activeInHierarchy(); }));
-    const engine::Vector3 flatMove = engine::Vector3::ProjectOnPlane(
-        gm->vehicleObj->transform().position() - start, engine::Vector3::up());
-    EXPECT_LT(flatMove.magnitude(), 0.3f);
-    w().Seconds(2.0f);
-    EXPECT_GT(gm->vehicleObj->GetComponent<engine::WheeledVehicle>()->speed(), 10.0f)
-        << "and it drives from GO";
-    if (!autopilot) keys.KeyUp(engine::KeyCode::UpArrow);
-    Autopilot::requested = false;
-  }
+// Holding the accelerator through the intro and the countdown moves nothing: the keys drive only
+// once GO shows the driving controls, as a finger on the screen does.
+TEST_F(GameplaySceneTest, HeldKeysDoNotMoveTheCarBeforeTheControlsAreShown) {
+  auto& keys = w().world().Get<engine::InputSystem>();
+  keys.KeyDown(engine::KeyCode::UpArrow);
+  GameManager* gm = Load(0, 0);
+  ASSERT_NE(gm, nullptr);
+  const engine::Vector3 start = gm->vehiclePos[0]->transform().position();
+  ASSERT_TRUE(RunUntil([gm] { return gm->gameplayPanel->activeInHierarchy(); }));
+  const engine::Vector3 flatMove = engine::Vector3::ProjectOnPlane(
+      gm->vehicleObj->transform().position() - start, engine::Vector3::up());
+  EXPECT_LT(flatMove.magnitude(), 0.3f);
+  w().Seconds(2.0f);
+  EXPECT_GT(gm->vehicleObj->GetComponent<engine::WheeledVehicle>()->speed(), 10.0f)
+      << "and it drives from GO";
+  keys.KeyUp(engine::KeyCode::UpArrow);
 }
 
 // The end marker ends a free ride through the fail screen; its words must not blame the player.
