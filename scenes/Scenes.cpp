@@ -7,6 +7,7 @@
 #include "scenes/MenuScene.h"
 #include "scenes/Playground.h"
 #include "scenes/ServicesScene.h"
+#include "scenes/SpeedwayScene.h"
 #include "scenes/StartScene.h"
 #include "scenes/VehicleShowcase.h"
 
@@ -23,6 +24,7 @@ void RegisterScenes() {
   RegisterItemShowcaseScene();
   RegisterServicesScene();
   RegisterVehicleShowcaseScenes();
+  RegisterSpeedwayScene();
 }
 
 }  // namespace game
