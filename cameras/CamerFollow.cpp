@@ -10,6 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpeedLines.h"
 #include "levelplay/DeveloperMode.h"
 #include "levelplay/GameManager.h"
 
@@ -202,6 +203,9 @@ void CamerFollow::ApplyFieldOfView(float dt) {
   lens->SetFieldOfView(baseFieldOfView_ + widen + fovBlend_);
   drawnFieldOfView_ = lens->fieldOfView();
   widened_ = true;
+  if (auto* lines = GetComponent<engine::SpeedLines>()) {
+    lines->strength = Ramp(speedKmh(), speedFeel.linesFromKmh, speedFeel.fullKmh);
+  }
 }
 
 engine::Sequence CamerFollow::RestoreFieldOfView() {

@@ -59,6 +59,8 @@ std::string AchievementClaimed(int achievement);
 }  // namespace PrefKeys
 
 /// Sizes of the numbered sets the keys rest on.
+inline constexpr int kModeCount = 4;           ///< "Mode": 0 career, 1 free, 2 kids, 3 race
+inline constexpr int kControlLayoutCount = 2;  ///< "carcontrol": 0 arrows, 1 steering wheel
 inline constexpr int kGarageVehicleCount = 29;
 inline constexpr int kKidsVehicleCount = 5;
 inline constexpr int kCareerLevelCount = 20;

@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "garage/SelectionCamMovemoment.h"
 #include "garage/VehicleInfo.h"
+#include "levelplay/StoredIndex.h"
 #include "services/Data_Korvel.h"
 #include "services/SoundManager.h"
 
@@ -92,12 +93,7 @@ void VehicleSelection::Show(int index, bool shown) {
 }
 
 int VehicleSelection::StoredOpenVehicle() const {
-  const int stored = PlayerPrefs::GetInt(PrefKeys::CurrentVehicle);
-  if (stored < 0 || stored >= vehicleCount()) {
-    engine::Debug::LogWarning("VehicleSelection: stored CurrentVehicle " + std::to_string(stored) +
-                              " is out of range, showing vehicle 0");
-    return 0;
-  }
+  const int stored = ReadStoredIndex(PrefKeys::CurrentVehicle, vehicleCount());
   return stored == 0 || PlayerPrefs::GetInt(PrefKeys::VehicleUnlocked(stored)) != 0 ? stored : 0;
 }
 
@@ -333,7 +329,7 @@ void VehicleSelection::Continue() {
     SetActive(Tutorial[0], false);
     SetActive(Tutorial[1], true);
   }
-  const int mode = PlayerPrefs::GetInt(PrefKeys::Mode);
+  const int mode = StoredMode();
   if (mode == 3) {
     SetActive(MultiplayerSelectionPanel, true);
   } else if (mode == 1) {

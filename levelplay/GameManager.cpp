@@ -104,7 +104,7 @@ void GameManager::Awake() {
   PlayerPrefs::SetInt(PrefKeys::Tutorial, 1);
   SetListenerVolumeBySound();
 
-  const bool buttons = PlayerPrefs::GetInt(PrefKeys::CarControl) == 0;
+  const bool buttons = ReadStoredIndex(PrefKeys::CarControl, kControlLayoutCount) == 0;
   for (int i : {0, 1, 3}) SetActive(carcontrols[i], buttons);
   for (int i : {2, 4}) SetActive(carcontrols[i], !buttons);
 
@@ -112,7 +112,7 @@ void GameManager::Awake() {
   PlayerPrefs::SetInt(PrefKeys::SceneNo, 2);
   engine::Time::SetTimeScale(1.0f);
   CollectCheckPoint = 0;
-  currentMode = ReadStoredIndex(PrefKeys::Mode, 4);
+  currentMode = StoredMode(true);
 
   RegisterRewards();
   SetUpVehicleChoice();
@@ -224,7 +224,7 @@ void GameManager::SetUpFree() {
 
 void GameManager::SetUpLevel() {
   // Outside the race the vehicle choice has read (and checked) the level already.
-  if (isMultiplayerMode) currentLevel = ReadStoredIndex(PrefKeys::LevelNo, kCareerLevelCount);
+  if (isMultiplayerMode) currentLevel = ReadStoredIndex(PrefKeys::LevelNo, kRaceLevelCount);
   totalTime = At(leveltime, currentLevel);
   levelreward = At(levelsreward, currentLevel);
   if (startPointObj) CopyPose(*startPointObj, ChildOf(startPointPositions, currentLevel));
@@ -280,7 +280,7 @@ CamerFollow* GameManager::followCamera() const {
 }
 
 bool GameManager::isKids() const {
-  return PlayerPrefs::GetInt(PrefKeys::Mode) == 2 && MainMenu::kidsmode;
+  return StoredMode() == 2 && MainMenu::kidsmode;
 }
 
 float GameManager::TimeLeft() const {

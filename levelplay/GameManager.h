@@ -12,6 +12,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
 #include "engine/math/Vector3.h"
+#include "levelplay/StoredIndex.h"
 
 namespace engine {
 class AudioSource;
@@ -31,13 +32,6 @@ class VehicleStandardInput;
 
 /// Level slots of the per-level arrays: career 0–19 and the free map 20.
 inline constexpr int kLevelSlotCount = kFreeModeLevelSlot + 1;
-
-/// A stored index checked against its array: `value` when 0 <= value < size, otherwise 0 with
-/// one log line naming the key. Shared by the level controller and the scene builder.
-int StoredIndexOrZero(std::string_view key, int value, int size);
-/// Reads `key` from the preferences store and checks it as above; `logFallback` false leaves
-/// the log line to the controller, which reads the same key.
-int ReadStoredIndex(std::string_view key, int size, bool logFallback = true);
 
 /// The listener volume of the gameplay scenes and of every grant: 0.5 with "Sound" 1, else 0.
 void SetListenerVolumeBySound();

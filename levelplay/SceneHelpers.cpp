@@ -8,9 +8,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Selectable.h"
 #include "levelplay/GameManager.h"
+#include "levelplay/StoredIndex.h"
 #include "menus/MainMenu.h"
 
 namespace game {
@@ -40,7 +40,7 @@ void ShowEffect(const engine::Handle<engine::GameObject>& effect) {
 }
 
 bool IsKidsMode() {
-  return engine::PlayerPrefs::GetInt(PrefKeys::Mode) == 2 && MainMenu::kidsmode;
+  return StoredMode() == 2 && MainMenu::kidsmode;
 }
 
 void AimStuntCamera(engine::GameObject& stuntCamera, engine::GameObject& subject) {

@@ -16,6 +16,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/StaticBatching.h"
+#include "levelplay/HazardItemPrefabs.h"
 #include "levelplay/TrackItemLooks.h"
 #include "levelplay/WinCelebration.h"
 #include "levelplay/camerhight.h"
@@ -370,18 +371,19 @@ const std::unordered_map<std::string_view, Builder>& Builders() {
 engine::GameObject* BuildTrackItem(const TrackItemSpec& spec, engine::Transform& parent) {
   const auto& builders = Builders();
   const auto found = builders.find(spec.tag);
+  engine::ConstructionScope scope;  // fields are filled before the items wake up
   if (found == builders.end()) {
+    if (GameObject* hazard = BuildHazardItem(spec, parent)) return hazard;
     engine::Debug::LogWarning("Unknown track item tag \"" + spec.tag + "\"");
     return nullptr;
   }
-  // Fields are filled before the items wake up.
-  engine::ConstructionScope scope;
   return found->second(ItemContext{spec, parent, TrackItemLooks::Get()});
 }
 
 std::vector<std::string_view> TrackItemTags() {
   std::vector<std::string_view> tags;
   for (const auto& [tag, builder] : Builders()) tags.push_back(tag);
+  for (const std::string_view tag : HazardItemTags()) tags.push_back(tag);
   return tags;
 }
 

@@ -4,11 +4,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "levelplay/StoredIndex.h"
 
 namespace game {
 
 void blinkeffectstop::OnEnable() {
-  const int mode = engine::PlayerPrefs::GetInt(PrefKeys::Mode);
+  const int mode = StoredMode();
   if (engine::PlayerPrefs::GetInt(PrefKeys::ModeLevelsUnlocked(mode)) > kLastBeginnerLevel) return;
   if (auto* animator = GetComponent<engine::Animator>()) animator->SetBool("Blink", true);
   if (glow) glow->SetActive(true);

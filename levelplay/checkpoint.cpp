@@ -2,9 +2,9 @@
 
 #include "common/PrefKeys.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "levelplay/GameManager.h"
 #include "levelplay/SceneHelpers.h"
+#include "levelplay/StoredIndex.h"
 
 namespace game {
 
@@ -20,8 +20,7 @@ void checkpoint::OnTriggerEnter(engine::Collider& other) {
   // Counted once: the gate's own box goes, so a second pass is not seen.
   if (auto* box = GetComponent<engine::BoxCollider>()) gameObject().RemoveComponent(*box);
 
-  const bool last = engine::PlayerPrefs::GetInt(PrefKeys::Mode) != 1 &&
-                    gm->CollectCheckPoint == gm->totalcheckpoint;
+  const bool last = StoredMode() != 1 && gm->CollectCheckPoint == gm->totalcheckpoint;
   // A run that is already lost (crash, fall, time-out) stays lost: the last gate cannot turn
   // the fail screen into a win.
   if (last && !gm->gameover && !gm->HasFailed()) {

@@ -3,12 +3,12 @@
 #include "common/PrefKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "levelplay/StoredIndex.h"
 
 namespace game {
 
 void disable::Awake() {
-  if (engine::PlayerPrefs::GetInt(PrefKeys::CoinsMode) == 1 &&
-      engine::PlayerPrefs::GetInt(PrefKeys::Mode) == 2) {
+  if (engine::PlayerPrefs::GetInt(PrefKeys::CoinsMode) == 1 && StoredMode() == 2) {
     gameObject().SetActive(false);
   }
 }

@@ -1,15 +1,15 @@
 #include "levelplay/ending.h"
 
 #include "common/PrefKeys.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "levelplay/GameManager.h"
 #include "levelplay/SceneHelpers.h"
+#include "levelplay/StoredIndex.h"
 
 namespace game {
 
 void ending::OnTriggerEnter(engine::Collider& other) {
   GameManager* gm = GameManager::instance;
-  if (!gm || !HasTag(other, "EndPoint") || engine::PlayerPrefs::GetInt(PrefKeys::Mode) != 1) {
+  if (!gm || !HasTag(other, "EndPoint") || StoredMode() != 1) {
     return;
   }
   gm->MissionFail();

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "levelplay/GameManager.h"
+#include "levelplay/StoredIndex.h"
 #include "menus/MainMenu.h"
 
 namespace game {
@@ -17,12 +18,12 @@ objective::objective() {
 
 bool objective::careerLevel() const {
   const GameManager* gm = GameManager::instance;
-  return PlayerPrefs::GetInt(PrefKeys::Mode) == 0 && gm && !gm->isMultiplayerMode;
+  return StoredMode() == 0 && gm && !gm->isMultiplayerMode;
 }
 
 void objective::Start() {
   const GameManager* gm = GameManager::instance;
-  const int mode = PlayerPrefs::GetInt(PrefKeys::Mode);
+  const int mode = StoredMode();
   if (careerLevel()) {
     const int level = gm->currentLevel;
     if (level >= 0 && level < static_cast<int>(gm->satrtPointManager.size())) {

@@ -3,6 +3,7 @@
 #include "common/PrefKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "levelplay/StoredIndex.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ objfalse1::objfalse1() {
 }
 
 void objfalse1::Start() {
-  const int mode = engine::PlayerPrefs::GetInt(PrefKeys::Mode);
+  const int mode = StoredMode();
   if (engine::PlayerPrefs::GetInt(PrefKeys::ModeLevelsUnlocked(mode)) < kBeginnerLevels) {
     Invoke("Time", static_cast<float>(time));
   } else {

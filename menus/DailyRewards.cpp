@@ -39,11 +39,18 @@ int DailyRewards::NextDay() {
 
 long long DailyRewards::SecondsUntilNextClaim() {
   if (!PlayerPrefs::HasKey(kLastClaimKey)) return 0;
-  const long long last = PlayerPrefs::GetInt(kLastClaimKey);
+  long long last = PlayerPrefs::GetInt(kLastClaimKey);
   const long long now = NowSeconds();
-  // A claim stamped in the future means the clock was set back; waiting for it could take
-  // years, so the day is open again.
-  if (last > now) return 0;
+  // A claim stamped after now means the clock was set back (or was ahead when it was claimed).
+  // Opening the day would pay for every set-back, waiting for the stamp could take years:
+  // count the day from now instead.
+  if (last > now) {
+    engine::Debug::LogWarning(
+        "Daily reward: the clock is earlier than the last claim; the next day opens 24 hours from "
+        "now");
+    last = now;
+    PlayerPrefs::SetInt(kLastClaimKey, static_cast<std::int32_t>(now));
+  }
   const long long wait = last + kPeriod.count() * 3600 - now;
   return wait > 0 ? wait : 0;
 }

@@ -42,7 +42,8 @@ class DailyRewards : public engine::Component {
   static int NextDay();
   /// Whether a day may be claimed at the UTC clock's current time.
   static bool CanClaim();
-  /// Seconds until the next claim (0 when one is possible now).
+  /// Seconds until the next claim (0 when one is possible now). A last claim later than the
+  /// clock is moved to now first, so the next day opens 24 hours later.
   static long long SecondsUntilNextClaim();
 
   /// Claims the next day when allowed and raises `onClaimPrize`; false (nothing stored) when the

@@ -18,6 +18,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "levelplay/StoredIndex.h"
 #include "menus/MainMenu.h"
 #include "services/Data_Korvel.h"
 #include "services/SoundManager.h"
@@ -78,8 +79,9 @@ void LevelSelection::OnEnable() {
     GlobalConstant::checklevelmode = false;
   }
 
-  const int mode = PlayerPrefs::GetInt(PrefKeys::Mode);
-  const int n = PlayerPrefs::GetInt(PrefKeys::ModeLevelsUnlocked(mode));
+  const std::string unlocked = PrefKeys::ModeLevelsUnlocked(StoredMode(true));
+  // 0..19 unlocked, or one past the last level of a finished list.
+  const int n = StoredIndexOrZero(unlocked, PlayerPrefs::GetInt(unlocked), kCareerLevelCount + 1);
   for (int k = 0; k < static_cast<int>(levelButtons.size()); ++k) {
     engine::Button* button = levelButtons[k].get();
     if (!button) continue;
@@ -138,7 +140,7 @@ void LevelSelection::Update() {
 }
 
 void LevelSelection::SelectLevel(int i) {
-  const int scene = PlayerPrefs::GetInt(PrefKeys::Mode) == 3 ? 3 : 2;
+  const int scene = StoredMode() == 3 ? 3 : 2;
   // A build without that scene would leave the player under the loading overlay for good.
   if (!engine::SceneManager::IsRegistered(scene)) {
     engine::Debug::LogError("LevelSelection: scene " + std::to_string(scene) +

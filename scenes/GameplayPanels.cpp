@@ -5,7 +5,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiPalette.h"
 #include "levelplay/GameManager.h"
+#include "levelplay/StoredIndex.h"
 #include "levelplay/TimerCountDown.h"
 #include "levelplay/camerhight.h"
 #include "levelplay/timeovertex.h"
@@ -71,7 +71,7 @@ void BuildControlChoice(Transform& card, GameManager& gm) {
   choice.controlbtn = {gm.carcontrols[0], gm.carcontrols[1], gm.carcontrols[2]};
   const engine::Handle<controlswitch1> handle = &choice;
   const engine::Handle<GameObject> arrowsPad = gm.carcontrols[3], wheelBase = gm.carcontrols[4];
-  const bool storedWheel = engine::PlayerPrefs::GetInt(PrefKeys::CarControl) == 1;
+  const bool storedWheel = ReadStoredIndex(PrefKeys::CarControl, kControlLayoutCount, false) == 1;
   for (const int wheel : {0, 1}) {
     engine::Button& button =
         ActionButton(row.transform(), wheel ? "WheelChoiceButton" : "ArrowsChoiceButton",
@@ -85,6 +85,12 @@ void BuildControlChoice(Transform& card, GameManager& gm) {
                      });
     Image& tick = Card(button.transform(), "Tick", {0.0f, 0.5f}, {14.0f, 0.0f}, {22.0f, 22.0f},
                        palette::kPositive);
+    // The label centres in what the dot leaves free, so the two never touch.
+    if (auto* label = button.GetComponentInChildren<engine::Text>(true)) {
+      auto& box = *label->GetComponent<engine::RectTransform>();
+      box.SetOffsetMin({44.0f, 0.0f});
+      box.SetOffsetMax({-8.0f, 0.0f});
+    }
     tick.SetCornerRadius(11.0f);
     tick.gameObject().SetActive(storedWheel == (wheel == 1));
     choice.tick[static_cast<std::size_t>(wheel)] = &tick.gameObject();

@@ -31,6 +31,7 @@
 #include "garage/SelectionCamMovemoment.h"
 #include "garage/VehicleInfo.h"
 #include "garage/VehicleSelection.h"
+#include "levelplay/StoredIndex.h"
 #include "menus/DailyRewards.h"
 #include "menus/MainMenu.h"
 #include "scenes/BannerClearance.h"
@@ -73,7 +74,8 @@ class MenuShowcase : public engine::Component {
       shown_ = -1;
       return;
     }
-    const int wanted = engine::PlayerPrefs::GetInt(PrefKeys::CurrentVehicle);
+    const int wanted =
+        ReadStoredIndex(PrefKeys::CurrentVehicle, static_cast<int>(vehicles.size()), false);
     if (wanted < 0 || wanted >= static_cast<int>(vehicles.size()) || !vehicles[wanted]) return;
     if (wanted != shown_) {
       if (shown_ >= 0) Hide();

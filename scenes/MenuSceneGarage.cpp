@@ -24,6 +24,7 @@
 #include "scenes/MenuSceneParts.h"
 #include "scenes/MenuSceneWidgets.h"
 #include "vehicles/VehiclePrefabs.h"
+#include "vehicles/VehicleRatings.h"
 
 namespace game::menu {
 namespace {
@@ -102,23 +103,6 @@ void Effect(GameObject& model) {
   particles.emission.rateOverTime = 0.0f;
   particles.emission.burstCount = 40;
   particles.shape.angle = 90.0f;
-}
-
-std::string ClassName(int index) {
-  switch (GarageVehicleSpec(index).vehicleClass) {
-    case VehicleClass::MuscleCar:
-      return "MUSCLE CAR";
-    case VehicleClass::OffRoader:
-      return "OFF-ROADER";
-    case VehicleClass::Truck:
-      return "TRUCK";
-    case VehicleClass::MonsterTruck:
-      return "MONSTER TRUCK";
-    case VehicleClass::Car:
-    case VehicleClass::KidsCar:
-      break;
-  }
-  return "STREET CAR";
 }
 
 }  // namespace
@@ -267,12 +251,13 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
 
   const GarageData& data = GarageData::Get();
   for (int i = 0; i < kGarageVehicleCount; ++i) {
-    const GarageVehicleData& v = data.Vehicle(i);
-    garage.prices.push_back(v.price);
-    garage.race.push_back(v.race);
-    garage.brake.push_back(v.brake);
-    garage.handling.push_back(v.handling);
-    garage.names.push_back("#" + std::to_string(i + 1) + "  " + ClassName(i));
+    const VehicleSpec& spec = GarageVehicleSpec(i);
+    const VehicleRatings bars = RateVehicle(spec.def);
+    garage.prices.push_back(data.Vehicle(i).price);
+    garage.race.push_back(bars.race);
+    garage.brake.push_back(bars.brake);
+    garage.handling.push_back(bars.handling);
+    garage.names.push_back("#" + std::to_string(i + 1) + "  " + spec.displayName);
   }
   garage.vehicles = row.vehicles;
   garage.character = row.figures;

@@ -6,12 +6,12 @@
 #include "common/PrefKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "levelplay/StoredIndex.h"
 #include "menus/AchievementsManager.h"
 #include "menus/DailyRewards.h"
 #include "menus/MainMenu.h"
@@ -162,7 +162,7 @@ void BuildSettingsPanel(MenuRefs& refs) {
         if (c) c->Streeing();
       });
   layout.tick = {arrowsTick, wheelTick};
-  const bool wheel = engine::PlayerPrefs::GetInt(PrefKeys::CarControl) == 1;
+  const bool wheel = ReadStoredIndex(PrefKeys::CarControl, kControlLayoutCount) == 1;
   arrowsTick->SetActive(!wheel);
   wheelTick->SetActive(wheel);
 

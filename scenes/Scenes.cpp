@@ -6,9 +6,11 @@
 #include "scenes/ItemShowcase.h"
 #include "scenes/MenuScene.h"
 #include "scenes/Playground.h"
+#include "scenes/RaceScene.h"
 #include "scenes/ServicesScene.h"
 #include "scenes/StartScene.h"
 #include "scenes/VehicleShowcase.h"
+#include "scenes/VehicleTrialScene.h"
 
 namespace game {
 
@@ -17,12 +19,14 @@ void RegisterScenes() {
   RegisterStartScene();
   RegisterMenuScene();
   RegisterGameplayScene();
+  RegisterRaceScene();
   // Test scenes reached by name only.
   RegisterGalleryScene();
   RegisterPlaygroundScene();
   RegisterItemShowcaseScene();
   RegisterServicesScene();
   RegisterVehicleShowcaseScenes();
+  RegisterVehicleTrialScene();
 }
 
 }  // namespace game

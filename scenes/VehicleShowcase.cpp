@@ -17,10 +17,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextureFactory.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "levelplay/GameManager.h"
+#include "levelplay/StoredIndex.h"
 #include "vehicles/DrivingControls.h"
 #include "vehicles/VehicleNitro1.h"
 #include "vehicles/VehiclePrefabs.h"
@@ -106,7 +106,8 @@ void BuildDrive() {
   ramp.AddComponent<engine::MeshFilter>().SetSharedMesh(engine::MeshFactory::Box({8, 0.4f, 10}));
   ramp.AddComponent<engine::MeshRenderer>().SetSharedMaterial(rampLook);
 
-  const int index = engine::PlayerPrefs::GetInt(PrefKeys::CurrentVehicle);
+  // The level controller below logs an out-of-range index; these reads only fall back.
+  const int index = ReadStoredIndex(PrefKeys::CurrentVehicle, kGarageVehicleCount, false);
   engine::ConstructionScope scope;
   GameObject& camera = Camera({0, 4, -8}, {0, 1, 0}, 60.0f);
   auto& follow = camera.AddComponent<CamerFollow>();
@@ -129,18 +130,17 @@ void BuildDrive() {
   bar.SetType(engine::Image::Type::Filled);
   bar.SetFillAmount(1.0f);
   vehicle.nitro->nitrobar = &bar;
-  vehicle.nitro->RACE = controls.race;
   vehicle.nitro->Nos = controls.nitro;
   controls.nitro->gameObject().SetActive(true);
   // The stored layout, as a level start applies it.
-  const bool wheel = engine::PlayerPrefs::GetInt(PrefKeys::CarControl) != 0;
+  const bool wheel = ReadStoredIndex(PrefKeys::CarControl, kControlLayoutCount, false) != 0;
   for (const int piece : {0, 1, 3}) controls.carcontrols[piece]->SetActive(!wheel);
   for (const int piece : {2, 4}) controls.carcontrols[piece]->SetActive(wheel);
 
   // The driving input writes the pedals only under a level controller.
   auto& gm = GameObject::Create("GameManager").AddComponent<GameManager>();
   gm.vsi = &input;
-  const auto slot = static_cast<std::size_t>(index >= 0 && index < kGarageVehicleCount ? index : 0);
+  const auto slot = static_cast<std::size_t>(index);
   gm.vehicles[slot] = vehicle.root;
   gm.vc[slot] = vehicle.physics;
   gm.Nosbar = &bar;

@@ -1,12 +1,12 @@
 #include "vehicles/controlswitch1.h"
 
 #include "common/PrefKeys.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "levelplay/StoredIndex.h"
 
 namespace game {
 
 void controlswitch1::OnEnable() {
-  i = engine::PlayerPrefs::GetInt(PrefKeys::CarControl) == 1 ? 1 : 0;
+  i = ReadStoredIndex(PrefKeys::CarControl, kControlLayoutCount, false);
   Picture(i);
 }
 

@@ -19,22 +19,60 @@ std::size_t SampleCount(float seconds, int sampleRate) {
   const float capped = std::min(seconds, 3600.0f);
   return static_cast<std::size_t>(std::lround(capped * static_cast<float>(sampleRate)));
 }
+
+void Clean(std::vector<float>& samples) {
+  for (float& s : samples) s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
+}
+
+int CheckedRate(const std::string& name, int sampleRate) {
+  if (sampleRate >= AudioClip::kMinSampleRate && sampleRate <= AudioClip::kMaxSampleRate) {
+    return sampleRate;
+  }
+  Debug::LogWarning("AudioClip \"" + name + "\": sample rate " + std::to_string(sampleRate) +
+                    " out of range, using " + std::to_string(AudioClip::kDefaultSampleRate));
+  return AudioClip::kDefaultSampleRate;
+}
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
     : name_(std::move(name)),
       data_(std::move(samples)),
+      sampleCount_(data_.size()),
       sampleRate_(sampleRate),
       id_(gNextClipId++) {}
 
 AudioClipPtr AudioClip::Create(std::string name, std::vector<float> samples, int sampleRate) {
-  if (sampleRate < kMinSampleRate || sampleRate > kMaxSampleRate) {
-    Debug::LogWarning("AudioClip \"" + name + "\": sample rate " + std::to_string(sampleRate) +
-                      " out of range, using " + std::to_string(kDefaultSampleRate));
-    sampleRate = kDefaultSampleRate;
-  }
-  for (float& s : samples) s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
+  sampleRate = CheckedRate(name, sampleRate);
+  Clean(samples);
   return AudioClipPtr(new AudioClip(std::move(name), std::move(samples), sampleRate));
+}
+
+AudioClipPtr AudioClip::CreateDeferred(std::string name, std::size_t sampleCount, int sampleRate,
+                                       std::function<std::vector<float>()> render) {
+  sampleRate = CheckedRate(name, sampleRate);
+  auto* clip = new AudioClip(std::move(name), {}, sampleRate);
+  clip->sampleCount_ = sampleCount;
+  clip->render_ = std::move(render);
+  return AudioClipPtr(clip);
+}
+
+void AudioClip::Prepare() const {
+  if (!render_) return;
+  pending_ = std::async(std::launch::async, std::move(render_));
+  render_ = nullptr;
+}
+
+std::span<const float> AudioClip::data() const {
+  if (render_ || pending_.valid()) Resolve();
+  return data_;
+}
+
+void AudioClip::Resolve() const {
+  std::vector<float> samples = pending_.valid() ? pending_.get() : render_();
+  render_ = nullptr;
+  samples.resize(sampleCount_, 0.0f);
+  Clean(samples);
+  data_ = std::move(samples);
 }
 
 AudioClipPtr AudioClip::GenerateTone(std::string name, float frequency, float seconds,

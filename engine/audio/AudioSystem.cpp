@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/core/Debug.h"
@@ -79,6 +80,8 @@ bool AudioSystem::UseOpenAl() {
   }
   Debug::Log("Audio: OpenAL on \"" + openal->deviceName() + "\"");
   SetBackend(std::move(openal));
+  // Only a real device ever reads the samples; make them now, beside the first frames.
+  ClipLibrary::PrepareAll();
   return true;
 }
 

@@ -111,9 +111,13 @@ Loop CalmLoop() {
   return loop;
 }
 
+float LoopSeconds(const Loop& loop) {
+  return static_cast<float>(loop.beats) * 60.0f / loop.bpm;
+}
+
 std::vector<float> RenderLoop(const Loop& loop, int sampleRate) {
   const float secondsPerBeat = 60.0f / loop.bpm;
-  synth::Buffer buffer(static_cast<float>(loop.beats) * secondsPerBeat, sampleRate, true);
+  synth::Buffer buffer(LoopSeconds(loop), sampleRate, true);
   std::uint32_t seed = 1;
   for (const Part& part : loop.parts) {
     for (const Note& note : part.notes) {

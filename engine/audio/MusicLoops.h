@@ -43,5 +43,7 @@ Loop BrightLoop();
 Loop CalmLoop();
 /// The loop as samples that repeat without a seam (tails wrap round to the start).
 std::vector<float> RenderLoop(const Loop& loop, int sampleRate);
+/// The loop's length in seconds.
+float LoopSeconds(const Loop& loop);
 
 }  // namespace engine::music

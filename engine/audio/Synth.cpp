@@ -97,9 +97,11 @@ struct Noise {
 }  // namespace
 
 Buffer::Buffer(float seconds, int sampleRate, bool wrap)
-    : samples_(static_cast<std::size_t>(std::max(1L, std::lround(seconds * sampleRate)))),
-      rate_(sampleRate),
-      wrap_(wrap) {}
+    : samples_(SamplesFor(seconds, sampleRate)), rate_(sampleRate), wrap_(wrap) {}
+
+std::size_t Buffer::SamplesFor(float seconds, int sampleRate) {
+  return static_cast<std::size_t>(std::max(1L, std::lround(seconds * sampleRate)));
+}
 
 float* Buffer::At(long index) {
   const long n = static_cast<long>(samples_.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +26,8 @@ enum class Wave { Sine, Warm, Triangle };
 class Buffer {
  public:
   Buffer(float seconds, int sampleRate, bool wrap);
+  /// How many samples a buffer of `seconds` holds.
+  static std::size_t SamplesFor(float seconds, int sampleRate);
 
   /// Adds a note starting at `start`, held for `held` seconds, optionally gliding its pitch
   /// linearly to `endFrequency` over the held time.

@@ -1,6 +1,7 @@
 #include "engine/sdk/Analytics.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -78,11 +79,26 @@ std::string Analytics::FormatLine(const AnalyticsEvent& event) {
   return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-bool Analytics::AppendLine(const std::filesystem::path& path, std::string_view line) {
+bool Analytics::AppendLine(const std::filesystem::path& path, std::string_view line,
+                           std::uintmax_t maxBytes) {
   std::string data(line);
   data.push_back('\n');
   // O_APPEND makes each whole-line write land at the end, even with another writer.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  const auto open = [&path] {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  };
+  int fd = open();
+  struct stat info {};
+  if (fd >= 0 && ::fstat(fd, &info) == 0 && info.st_size > 0 &&
+      static_cast<std::uintmax_t>(info.st_size) + data.size() > maxBytes) {
+    ::close(fd);
+    const std::filesystem::path old = path.string() + ".1";
+    if (::rename(path.c_str(), old.c_str()) == 0) {
+      Debug::Log("Analytics: " + path.filename().string() + " reached " +
+                 std::to_string(info.st_size) + " bytes; moved to " + old.filename().string());
+    }
+    fd = open();
+  }
   bool ok = fd >= 0;
   int error = ok ? 0 : errno;
   std::size_t written = 0;

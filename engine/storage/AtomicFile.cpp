@@ -1,12 +1,15 @@
 #include "engine/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "engine/core/Debug.h"
 
@@ -61,7 +64,45 @@ int SyncDirectory(const std::filesystem::path& dir) {
   return error;
 }
 
+// The writer's pid when `name` is one of our temporary files, else 0.
+pid_t TemporaryOwner(const std::string& name) {
+  const std::size_t mark = name.rfind(".tmp-");
+  if (name.size() < 2 || name[0] != '.' || mark == std::string::npos || mark == 0) return 0;
+  const std::string rest = name.substr(mark + 5);
+  const std::size_t dash = rest.find('-');
+  const auto digits = [](std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos &&
+           text.size() < 10;
+  };
+  if (dash == std::string::npos || !digits(std::string_view(rest).substr(0, dash)) ||
+      !digits(std::string_view(rest).substr(dash + 1))) {
+    return 0;
+  }
+  return static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+}
+
+bool ProcessRuns(pid_t pid) {
+  return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
 }  // namespace
+
+int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& dir) {
+  std::error_code ec;
+  int removed = 0;
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const pid_t owner = TemporaryOwner(it->path().filename().string());
+    if (owner <= 0 || owner == ::getpid() || ProcessRuns(owner)) continue;
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+    if (std::filesystem::remove(it->path(), typeError)) ++removed;
+  }
+  if (removed > 0) {
+    Debug::Log("Removed " + std::to_string(removed) + " temporary file" +
+               (removed == 1 ? "" : "s") + " left by an interrupted save in " + dir.string());
+  }
+  return removed;
+}
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   const std::string base = path.filename().string();

@@ -15,6 +15,11 @@ struct AtomicFile {
   /// by then the new content is already in place.
   static bool Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
   static bool Write(const std::filesystem::path& path, std::string_view text);
+
+  /// Removes the temporary files that writers killed mid-write left in `dir` (".<name>.tmp-<pid>-
+  /// <n>" of a process that no longer runs), with one log line when there were any. A temporary
+  /// of a running process is never touched. Returns how many were removed.
+  static int RemoveStaleTemporaries(const std::filesystem::path& dir);
 };
 
 }  // namespace engine

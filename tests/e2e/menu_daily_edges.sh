@@ -1,7 +1,8 @@
 # The daily reward at the edges of its 24 hours and of its stored state, one start each: a day
 # claimed 23 hours ago stays shut, 24 hours and a second opens the next day, a claim stamped in
-# the future (the clock was set back) opens it too, a stored day outside 1-7 starts again at
-# day 1, and the double offered in a later visit, before any claim, pays nothing.
+# the future (the clock was set back) stays shut and counts its day from now, a stored day
+# outside 1-7 starts again at day 1, and the double offered in a later visit, before any claim,
+# pays nothing.
 source "$(dirname "$0")/common.bash"
 source "$(dirname "$0")/menu_common.bash"
 menu_settings
@@ -42,10 +43,14 @@ while IFS='|' read -r name script day last want_day want_coins; do
 done <<CASES
 shut|claim|3|$((now - 23 * 3600))|3|0
 open|claim|3|$((now - 24 * 3600 - 1))|4|20000
-future|claim|5|$((now + 3 * 24 * 3600))|6|0
+future|claim|5|$((now + 3 * 24 * 3600))|5|0
+day_six|claim|5|$((now - 25 * 3600))|6|0
 bad_day|claim|9|$((now - 25 * 3600))|1|5000
 negative_day|claim|-4|$((now - 25 * 3600))|1|5000
 later_visit|double|1|$((now - 3600))|1|0
 CASES
-[ "$(pref "$scratch/future" Vehicle15)" = 1 ] || fail "future: day 6 did not unlock vehicle 15"
+[ "$(pref "$scratch/day_six" Vehicle15)" = 1 ] || fail "day_six: day 6 did not unlock vehicle 15"
+anchored=$(pref "$scratch/future" DailyRewardLastClaim)
+[ "$anchored" -ge "$now" ] && [ "$anchored" -le "$(date +%s)" ] ||
+  fail "future: the last claim $anchored was not moved to now"
 exit 0

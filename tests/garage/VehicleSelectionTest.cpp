@@ -229,7 +229,7 @@ TEST_P(StartTest, OpensOnTheStoredVehicleWhenItIsOpen) {
   VehicleSelection& g = Make();
   engine::test::LogCapture log;
   Open(g, 1);
-  EXPECT_EQ(log.CountContaining("stored CurrentVehicle"), c.logLines);
+  EXPECT_EQ(log.CountContaining("stored \"CurrentVehicle\""), c.logLines);
   EXPECT_EQ(g.currentVehicle, c.shown);
   EXPECT_EQ(DatabaseManager::instance->currentVehicle, c.shown);
   EXPECT_TRUE(g.vehicles[c.shown]->activeSelf());

@@ -59,12 +59,42 @@ TEST_F(DailyRewardsTest, TheStateSurvivesARestartOfTheMenu) {
   EXPECT_EQ(claimed, (std::vector<int>{2}));
 }
 
-TEST_F(DailyRewardsTest, AClockSetBackDoesNotLockTheRewardForYears) {
-  DailyRewards& d = Make();
-  ASSERT_TRUE(d.Claim());
-  engine::Time::AdvanceUtc(-hours(24 * 400));
-  EXPECT_TRUE(DailyRewards::CanClaim());
-  EXPECT_TRUE(d.Claim());
+// A clock earlier than the last claim counts the next day from now: setting it back neither
+// pays again nor locks the reward until the old stamp comes round.
+TEST_F(DailyRewardsTest, AClockEarlierThanTheLastClaimOpensTheNextDayADayLater) {
+  struct Case {
+    const char* name;
+    hours shift;  // applied to the clock after the claim
+  };
+  const Case cases[] = {
+      {"set back an hour", -hours(1)},
+      {"set back 400 days", -hours(24 * 400)},
+      {"ahead by three years at the claim, then put right", -hours(24 * 365 * 3)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::PlayerPrefs::DeleteAll();
+    claimed.clear();
+    DailyRewards& d = Make();
+    ASSERT_TRUE(d.Claim());
+    engine::Time::AdvanceUtc(c.shift);
+    EXPECT_FALSE(d.Claim());
+    EXPECT_EQ(DailyRewards::SecondsUntilNextClaim(), 24 * 3600);
+    engine::Time::AdvanceUtc(hours(23) + minutes(59));
+    EXPECT_FALSE(d.Claim());
+    engine::Time::AdvanceUtc(minutes(1));
+    EXPECT_TRUE(d.Claim());
+    EXPECT_EQ(claimed, (std::vector<int>{1, 2}));
+  }
+}
+
+TEST_F(DailyRewardsTest, SettingTheClockBackBeforeEveryStartNeverPaysAgain) {
+  ASSERT_TRUE(Make().Claim());
+  for (int start = 0; start < 8; ++start) {
+    engine::Time::AdvanceUtc(-hours(1));
+    EXPECT_FALSE(Make().Claim()) << "start " << start;
+  }
+  EXPECT_EQ(claimed, (std::vector<int>{1}));
 }
 
 }  // namespace

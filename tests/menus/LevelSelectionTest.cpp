@@ -96,6 +96,20 @@ INSTANTIATE_TEST_SUITE_P(Panels, UnlockTest,
                                   std::to_string(info.param.unlocked);
                          });
 
+// A damaged store: the mode reads as career and a negative unlock count as the first level,
+// so the list still offers level 1 instead of locking every level.
+TEST_F(LevelSelectionTest, OutOfRangeStoredValuesOpenTheFirstLevelWithOneLineEach) {
+  PlayerPrefs::SetInt(PrefKeys::Mode, 7);
+  PlayerPrefs::SetInt(PrefKeys::ModeLevelsUnlocked(0), -4);
+  LevelSelection& l = Make("levelSelection", 20);
+  EXPECT_TRUE(l.levelButtons[0]->interactable());
+  EXPECT_FALSE(Locked(l, 0));
+  EXPECT_TRUE(Highlighted(l, 0));
+  EXPECT_TRUE(Locked(l, 1));
+  EXPECT_EQ(w.log().CountContaining("\"Mode\" = 7"), 1);
+  EXPECT_EQ(w.log().CountContaining("\"Mode0LevelsUnlocked\" = -4"), 1);
+}
+
 struct TargetCase {
   const char* what;
   float cardLeft;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -53,9 +54,9 @@ TEST(ClipLibrary, EveryClipIsShortCleanAndGentle) {
     bool loops;
   };
   const Case cases[] = {
-      {"click", 0.01f, 0.1f, false},    {"coin", 0.2f, 0.6f, false},
-      {"engine hum", 0.5f, 2.0f, true}, {"crash", 0.3f, 1.2f, false},
-      {"music1", 4.0f, 20.0f, true},    {"music2", 4.0f, 20.0f, true},
+      {"click", 0.01f, 0.1f, false}, {"coin", 0.2f, 0.6f, false},  {"engine hum", 0.5f, 2.0f, true},
+      {"wind", 1.0f, 3.0f, true},    {"crash", 0.3f, 1.2f, false}, {"music1", 4.0f, 20.0f, true},
+      {"music2", 4.0f, 20.0f, true},
   };
   ASSERT_EQ(ClipLibrary::Names().size(), std::size(cases));
   for (const Case& c : cases) {
@@ -86,13 +87,49 @@ TEST(ClipLibrary, EveryClipIsShortCleanAndGentle) {
 
 TEST(ClipLibrary, ClipsAreMadeOnceAndAreTheSameEveryRun) {
   EXPECT_EQ(ClipLibrary::Get("coin"), ClipLibrary::Get("coin"));
-  const AudioClipPtr a = ClipLibrary::MakeCrash();
-  const AudioClipPtr b = ClipLibrary::MakeCrash();
+  const AudioClipPtr a = ClipLibrary::Make("crash");
+  const AudioClipPtr b = ClipLibrary::Make("crash");
   ASSERT_EQ(a->samples(), b->samples());
   EXPECT_TRUE(std::equal(a->data().begin(), a->data().end(), b->data().begin()));
   const AudioClipPtr m1 = ClipLibrary::Get("music1");
   const AudioClipPtr m2 = ClipLibrary::Get("music2");
   EXPECT_NE(m1->samples(), m2->samples());
+}
+
+// A run without a sound device never reads the samples, so it never pays for them; a prepared
+// clip is made on a worker and reads the same as one made on the spot.
+TEST(ClipLibrary, LibraryClipsAreMadeOnlyWhenReadAndMatchTheirDeclaredLength) {
+  for (const std::string_view name : ClipLibrary::Names()) {
+    SCOPED_TRACE(name);
+    const AudioClipPtr made = ClipLibrary::Make(name);
+    const AudioClipPtr shared = ClipLibrary::Get(name);
+    EXPECT_EQ(shared->samples(), made->samples()) << "declared length is the rendered length";
+    shared->Prepare();
+    ASSERT_EQ(shared->data().size(), made->data().size());
+    EXPECT_TRUE(std::equal(made->data().begin(), made->data().end(), shared->data().begin()));
+  }
+}
+
+TEST(AudioClip, DeferredSamplesAreRenderedOnceOnFirstReadAndHeldToTheirLength) {
+  int renders = 0;
+  const AudioClipPtr clip = AudioClip::CreateDeferred("later", 4, 8000, [&renders] {
+    ++renders;
+    return std::vector<float>{0.5f, 2.0f, 0.25f, 0.1f, 0.9f};
+  });
+  EXPECT_EQ(clip->samples(), 4);
+  EXPECT_FLOAT_EQ(clip->length(), 4.0f / 8000.0f);
+  EXPECT_EQ(renders, 0);
+  const std::vector<float> expected = {0.5f, 1.0f, 0.25f, 0.1f};
+  ASSERT_EQ(clip->data().size(), 4u);
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), clip->data().begin()));
+  clip->data();
+  clip->Prepare();
+  EXPECT_EQ(renders, 1);
+  const AudioClipPtr shortOne =
+      AudioClip::CreateDeferred("short", 3, 8000, [] { return std::vector<float>{0.5f}; });
+  shortOne->Prepare();
+  const std::vector<float> padded = {0.5f, 0.0f, 0.0f};
+  EXPECT_TRUE(std::equal(padded.begin(), padded.end(), shortOne->data().begin()));
 }
 
 TEST(ClipLibrary, UnknownNameLogsAndGivesNothing) {

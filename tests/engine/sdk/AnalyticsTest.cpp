@@ -95,6 +95,30 @@ TEST_F(AnalyticsTest, ExistingLinesAreKeptAndBadBytesDoNotLoseTheEvent) {
   EXPECT_EQ(nlohmann::json::parse(lines[1])["name"], "_Wheel Buy");
 }
 
+// A long soak must not fill the disk: past the cap the file moves to ".1" (one old file kept)
+// and every line stays whole in one of the two.
+TEST_F(AnalyticsTest, TheFileRotatesAtItsCapKeepingOneOldFile) {
+  const std::filesystem::path file = dir.path() / "analytics.jsonl";
+  const std::filesystem::path old = dir.path() / "analytics.jsonl.1";
+  const auto line = [](int i) { return "{\"n\":" + std::to_string(1000 + i) + "}"; };  // 11 bytes
+  constexpr std::uintmax_t kCap = 40;  // three lines fit, a fourth starts a new file
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(Analytics::AppendLine(file, line(i), kCap));
+  const auto read = [](const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  EXPECT_EQ(read(old), line(6) + "\n" + line(7) + "\n" + line(8) + "\n");
+  EXPECT_EQ(read(file), line(9) + "\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "analytics.jsonl.2"));
+  EXPECT_EQ(w.log().CountContaining("analytics.jsonl reached 33 bytes; moved to analytics.jsonl.1"),
+            3);
+  // A line larger than the cap still lands, alone in its file.
+  ASSERT_TRUE(Analytics::AppendLine(file, std::string(60, 'x'), kCap));
+  EXPECT_EQ(read(file), std::string(60, 'x') + "\n");
+}
+
 TEST_F(AnalyticsTest, AnUnwritableDirectoryIsLoggedOnceAndTheRecorderStillSeesEvents) {
   // A plain file where the data directory should be.
   std::ofstream(dir.path() / "blocked") << "x";

@@ -88,5 +88,45 @@ TEST_F(AtomicFileTest, UnwritableFolderKeepsTheOldContent) {
   EXPECT_EQ(ListNames(folder), std::vector<std::string>{"f"});
 }
 
+// A game killed during a save leaves its temporary behind; the next start removes it, but never
+// one a running process may still be writing, nor anything that only looks alike.
+TEST_F(AtomicFileTest, StaleTemporariesOfEndedProcessesAreRemovedAtStart) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);  // a pid that no longer runs
+  const std::string dead = std::to_string(child);
+  const std::string own = std::to_string(::getpid());
+  const std::string parent = std::to_string(::getppid());
+  struct Entry {
+    std::string name;
+    bool stale;
+  };
+  const Entry entries[] = {
+      {".vehicle3Data.tmp-" + dead + "-0", true},
+      {".prefs.sqlite3.tmp-" + dead + "-17", true},
+      {".vehicle3Data.tmp-" + own + "-2", false},     // this process's own write
+      {".vehicle4Data.tmp-" + parent + "-0", false},  // a running process
+      {"vehicle3Data", false},
+      {".vehicle3Data.tmp-x" + dead + "-0", false},
+      {".tmp-" + dead + "-0", false},
+      {"vehicle3Data.tmp-" + dead + "-0", false},
+  };
+  for (const Entry& e : entries) WriteFile(dir_ / e.name, "partial");
+  std::filesystem::create_directory(dir_ / (".folder.tmp-" + dead + "-1"));
+
+  EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(dir_.path()), 2);
+  for (const Entry& e : entries) {
+    EXPECT_EQ(std::filesystem::exists(dir_ / e.name), !e.stale) << e.name;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / (".folder.tmp-" + dead + "-1")));
+  ASSERT_EQ(log_.lines().size(), 1u);
+  EXPECT_NE(log_.lines()[0].text.find("Removed 2 temporary files"), std::string::npos);
+
+  log_.Clear();
+  EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(dir_.path()), 0);
+  EXPECT_TRUE(log_.lines().empty());
+}
+
 }  // namespace
 }  // namespace engine
