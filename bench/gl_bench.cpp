@@ -24,6 +24,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkyLook.h"
+#include "engine/render/SpeedLines.h"
 #include "engine/render/TextureFactory.h"
 #include "scenes/level/LevelLoader.h"
 #include "scenes/level/TrackBuilder.h"
@@ -150,11 +151,12 @@ void BM_GlLevelFrame(benchmark::State& state) {
 BENCHMARK(BM_GlLevelFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A real career level (range(1)) as scene 2 builds it, its look, world below and items, seen
-// from the chase camera behind the starting car.
+// from the chase camera behind the starting car, with the speed lines of top speed.
 void BM_GlCareerFrame(benchmark::State& state) {
   TimeFrames(state, [&state] {
     const int index = static_cast<int>(state.range(1));
-    const game::LevelLoadResult loaded = game::LoadLevel(0, index);
+    const int mode = index == 20 ? 1 : 0;  // slot 20 is the free map
+    const game::LevelLoadResult loaded = game::LoadLevel(mode, index);
     if (!loaded.level) {
       state.SkipWithError(loaded.error.c_str());
       return;
@@ -170,11 +172,12 @@ void BM_GlCareerFrame(benchmark::State& state) {
     cameraObject.transform().SetPosition(at - forward * 8.0f + Vector3::up() * 3.5f);
     cameraObject.transform().LookAt(at + forward * 12.0f);
     cameraObject.AddComponent<Camera>();
+    cameraObject.AddComponent<engine::SpeedLines>().strength = 1.0f;
   });
 }
-// Day canyon with gates, sunset city, night canyon with lamps.
+// Day canyon with gates, sunset city, night canyon with lamps, and the free map's open country.
 BENCHMARK(BM_GlCareerFrame)
-    ->ArgsProduct({{0, 1, 2}, {2, 3, 7}})
+    ->ArgsProduct({{0, 1, 2}, {2, 3, 7, 20}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

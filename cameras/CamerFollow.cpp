@@ -10,6 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpeedLines.h"
 #include "levelplay/DeveloperMode.h"
 #include "levelplay/GameManager.h"
 
@@ -172,7 +173,10 @@ void CamerFollow::SmoothFollowStep(float dt) {
   const float fade = std::exp(-kBlendRate * dt);
   distanceBlend_ *= fade;
   fovBlend_ *= fade;
-  const float distance = s.distance * scale.distance + stretch_ + distanceBlend_;
+  const float pullBack =
+      speedFeel.pullBack * Ramp(speedKmh(), speedFeel.pullBackFromKmh, speedFeel.fullKmh);
+  const float distance =
+      s.distance * scale.distance * (1.0f + pullBack) + stretch_ + distanceBlend_;
   Vector3 camera =
       position - engine::Quaternion::Euler(0.0f, yaw, 0.0f) * Vector3::forward() * distance;
   camera.y = height;
@@ -202,6 +206,9 @@ void CamerFollow::ApplyFieldOfView(float dt) {
   lens->SetFieldOfView(baseFieldOfView_ + widen + fovBlend_);
   drawnFieldOfView_ = lens->fieldOfView();
   widened_ = true;
+  if (auto* lines = GetComponent<engine::SpeedLines>()) {
+    lines->strength = Ramp(speedKmh(), speedFeel.linesFromKmh, speedFeel.fullKmh);
+  }
 }
 
 engine::Sequence CamerFollow::RestoreFieldOfView() {

@@ -13,8 +13,8 @@ namespace game {
 namespace {
 
 constexpr float kFallbackSize = 2.5f;
-/// Share of the half field of view the subject's radius takes.
-constexpr float kSubjectShare = 0.35f;
+/// Share of the picture's half height the subject's radius takes.
+constexpr float kSubjectShare = 0.3f;
 /// Margin kept between the camera and a surface it was pulled in front of.
 constexpr float kSurfaceMargin = 0.6f;
 
@@ -46,7 +46,7 @@ engine::Bounds SubjectBounds(const engine::GameObject& subject) {
 
 float FramingDistance(float radius, float fieldOfView) {
   const float half = std::clamp(fieldOfView, 10.0f, 170.0f) * 0.5f * engine::Mathf::Deg2Rad;
-  return radius / std::tan(half * kSubjectShare);
+  return radius / (kSubjectShare * std::tan(half));
 }
 
 engine::Vector3 ClearOfGeometry(const engine::Vector3& from, const engine::Vector3& wanted,

@@ -8,11 +8,13 @@
 namespace game {
 
 void BannerClearance::Follow() {
+  const int width = engine::Screen::width();
   const int height = engine::Screen::height();
-  if (height == screenHeight_) return;
+  if (width == screenWidth_ && height == screenHeight_) return;
+  screenWidth_ = width;
   screenHeight_ = height;
   if (auto* rect = gameObject().GetComponent<engine::RectTransform>()) {
-    rect->SetOffsetMax({0.0f, -GameplayHud::TopBandShift(height)});
+    rect->SetOffsetMax({0.0f, -GameplayHud::TopBandShiftFor(*rect)});
   }
 }
 

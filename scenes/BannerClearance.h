@@ -4,10 +4,10 @@
 
 namespace game {
 
-/// Keeps a full-screen rectangle's top edge below the ad banner: on a screen less than 720
-/// pixels high the banner's fixed height covers more of the canvas than the layout leaves free,
-/// so the rectangle gives up that much at its top (full-screen children shrink, centred ones
-/// move down by half).
+/// Keeps a full-screen rectangle's top edge below the ad banner: where the banner covers more of
+/// the canvas than the layout leaves free (small screens, and tall ones where it grows), the
+/// rectangle gives up that much at its top (full-screen children shrink, centred ones move down
+/// by half).
 class BannerClearance : public engine::Component {
  public:
   void OnEnable() override { Follow(); }
@@ -16,6 +16,7 @@ class BannerClearance : public engine::Component {
  private:
   void Follow();
 
+  int screenWidth_ = 0;
   int screenHeight_ = 0;
 };
 

@@ -85,6 +85,12 @@ void BuildControlChoice(Transform& card, GameManager& gm) {
                      });
     Image& tick = Card(button.transform(), "Tick", {0.0f, 0.5f}, {14.0f, 0.0f}, {22.0f, 22.0f},
                        palette::kPositive);
+    // The label centres in what the dot leaves free, so the two never touch.
+    if (auto* label = button.GetComponentInChildren<engine::Text>(true)) {
+      auto& box = *label->GetComponent<engine::RectTransform>();
+      box.SetOffsetMin({44.0f, 0.0f});
+      box.SetOffsetMax({-8.0f, 0.0f});
+    }
     tick.SetCornerRadius(11.0f);
     tick.gameObject().SetActive(storedWheel == (wheel == 1));
     choice.tick[static_cast<std::size_t>(wheel)] = &tick.gameObject();

@@ -1,6 +1,8 @@
 // The gameplay canvas: heads-up display, driving controls, countdown and objective.
 #include "scenes/GameplayUi.h"
 
+#include <algorithm>
+
 #include "cameras/CamerFollow.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -16,6 +18,8 @@
 #include "levelplay/TimerCountDown.h"
 #include "levelplay/objdisable.h"
 #include "levelplay/objective.h"
+#include "scenes/CoinIcon.h"
+#include "scenes/level/LevelData.h"
 #include "vehicles/DrivingControls.h"
 #include "vehicles/Nos.h"
 #include "vehicles/VehicleNitro1.h"
@@ -98,37 +102,38 @@ struct Hud {
   GameObject* savePoint = nullptr;
 };
 
-Hud BuildReadouts(Transform& top, Transform& panel, GameplayHud& hud) {
+Hud BuildReadouts(Transform& top, Transform& panel, GameplayHud& hud, bool offersNitro) {
   Hud out;
+  // The readouts keep to the corners: the middle of the screen is the road ahead, its
+  // vanishing point, the rings and the finish gate. Coins over time top left, the distance top
+  // right under the buttons.
   Image& coins =
       Card(top, "CoinsPanel", {0.0f, 1.0f}, {24.0f, kTop}, {250.0f, 80.0f}, palette::kPanel);
-  Image& coin = Card(coins.transform(), "CoinIcon", {0.0f, 0.5f}, {14.0f, 0.0f}, {52.0f, 52.0f},
-                     palette::kAccent);
-  coin.SetCornerRadius(26.0f);
-  Label(coin.transform(), "CoinMark", "$", 34, {0.5f, 0.5f}, {0.0f, 0.0f}, {52.0f, 52.0f},
-        palette::kTextDark);
+  CoinIcon(coins.transform(), "CoinIcon", 52.0f, 14.0f);
   out.coins = &Label(coins.transform(), "CoinsText", "0", 44, {1.0f, 0.5f}, {-16.0f, 0.0f},
                      {170.0f, 70.0f}, palette::kAccent);
   out.coins->SetAlignment(engine::TextAnchor::MiddleRight);
 
-  Image& timer =
-      Card(top, "TimerPanel", {0.5f, 1.0f}, {0.0f, kTop}, {240.0f, 96.0f}, palette::kPanel);
-  Label(timer.transform(), "TimerLabel", "TIME", 20, {0.5f, 1.0f}, {0.0f, -6.0f}, {200.0f, 24.0f},
+  Image& timer = Card(top, "TimerPanel", {0.0f, 1.0f}, {24.0f, kTop - 88.0f}, {250.0f, 64.0f},
+                      palette::kPanel);
+  Label(timer.transform(), "TimerLabel", "TIME", 20, {0.0f, 0.5f}, {16.0f, 0.0f}, {70.0f, 30.0f},
         palette::kTextMuted);
-  out.timer = &Label(timer.transform(), "TimerText", "00:00", 54, {0.5f, 0.0f}, {0.0f, 6.0f},
-                     {230.0f, 64.0f}, palette::kText);
+  out.timer = &Label(timer.transform(), "TimerText", "00:00", 42, {1.0f, 0.5f}, {-16.0f, 0.0f},
+                     {160.0f, 56.0f}, palette::kText);
+  out.timer->SetAlignment(engine::TextAnchor::MiddleRight);
 
-  Image& distance = Card(top, "DistancePanel", {0.5f, 1.0f}, {0.0f, kTop - 104.0f}, {200.0f, 50.0f},
-                         palette::kPanel);
-  hud.distanceText = &Label(distance.transform(), "DistanceText", "0 m", 32, {0.5f, 0.5f},
-                            {0.0f, 0.0f}, {190.0f, 46.0f}, palette::kText);
+  Image& distance = Card(top, "DistancePanel", {1.0f, 1.0f}, {-24.0f, kTop - 92.0f},
+                         {180.0f, 46.0f}, palette::kPanel);
+  hud.distanceText = &Label(distance.transform(), "DistanceText", "0 m", 30, {0.5f, 0.5f},
+                            {0.0f, 0.0f}, {170.0f, 42.0f}, palette::kText);
 
-  Image& badge = Card(top, "SavePointBadge", {0.5f, 1.0f}, {0.0f, kTop - 164.0f}, {220.0f, 44.0f},
-                      palette::kPositive);
+  // A short flash when a save point is reached, at the top where the timer used to be: left
+  // up, or lower down, it would cover the road ahead.
+  Image& badge =
+      Card(top, "SavePointBadge", {0.5f, 1.0f}, {0.0f, kTop}, {220.0f, 44.0f}, palette::kPositive);
   Label(badge.transform(), "SavePointText", "SAVE POINT", 24, {0.5f, 0.5f}, {0.0f, 0.0f},
         {210.0f, 40.0f}, palette::kText);
   badge.gameObject().SetActive(false);
-  // A short flash when a save point is reached; left up it would cover the road ahead.
   badge.gameObject().AddComponent<objdisable>().time = 2;
   out.savePoint = &badge.gameObject();
 
@@ -166,10 +171,13 @@ Hud BuildReadouts(Transform& top, Transform& panel, GameplayHud& hud) {
   bar.SetFillMethod(Image::FillMethod::Horizontal);
   bar.SetFillAmount(1.0f);
   out.nitro = &bar;
+  // A gauge that can never fill is noise: only levels that offer nitro show it.
+  nitro.gameObject().SetActive(offersNitro);
   return out;
 }
 
-void BuildControls(Transform& panel, Transform& top, GameManager& gm, VehicleStandardInput* input) {
+void BuildControls(Transform& panel, Transform& top, GameManager& gm, VehicleStandardInput* input,
+                   GameplayHud& hud) {
   if (input) {
     const DrivingControls controls = BuildDrivingControls(panel, *input);
     for (std::size_t i = 0; i < controls.carcontrols.size(); ++i) {
@@ -179,7 +187,6 @@ void BuildControls(Transform& panel, Transform& top, GameManager& gm, VehicleSta
     const auto wire = [&](const engine::Handle<GameObject>& vehicle) {
       if (!vehicle) return;
       if (auto* nitro = vehicle->GetComponent<VehicleNitro1>()) {
-        nitro->RACE = controls.race;
         nitro->Nos = controls.nitro;
         nitro->nitrobar = gm.Nosbar;
       }
@@ -190,23 +197,24 @@ void BuildControls(Transform& panel, Transform& top, GameManager& gm, VehicleSta
   }
 
   const engine::Handle<GameManager> manager = &gm;
-  ActionButton(top, "PauseButton", "II", {1.0f, 1.0f}, {-24.0f, kTop}, {84.0f, 84.0f},
-               palette::kPanel, [manager] {
-                 if (manager) manager->Pause();
-               });
-  gm.cameractive = &ActionButton(top, "CameraButton", "CAM", {1.0f, 1.0f}, {-120.0f, kTop},
-                                 {84.0f, 84.0f}, palette::kPanel,
-                                 [manager] {
-                                   if (!manager) return;
-                                   if (CamerFollow* follow = manager->followCamera()) {
-                                     follow->CameraButtonClicked();
-                                   }
-                                 })
-                        .gameObject();
-  ActionButton(top, "ResetButton", "FLIP", {1.0f, 1.0f}, {-216.0f, kTop}, {84.0f, 84.0f},
-               palette::kPanel, [manager] {
-                 if (manager) manager->resetbtn();
-               });
+  Button& pause = ActionButton(top, "PauseButton", "II", {1.0f, 1.0f}, {-24.0f, kTop},
+                               {84.0f, 84.0f}, palette::kPanel, [manager] {
+                                 if (manager) manager->Pause();
+                               });
+  Button& camera = ActionButton(top, "CameraButton", "CAM", {1.0f, 1.0f}, {-120.0f, kTop},
+                                {84.0f, 84.0f}, palette::kPanel, [manager] {
+                                  if (!manager) return;
+                                  if (CamerFollow* follow = manager->followCamera()) {
+                                    follow->CameraButtonClicked();
+                                  }
+                                });
+  gm.cameractive = &camera.gameObject();
+  Button& flip = ActionButton(top, "ResetButton", "FLIP", {1.0f, 1.0f}, {-216.0f, kTop},
+                              {84.0f, 84.0f}, palette::kPanel, [manager] {
+                                if (manager) manager->resetbtn();
+                              });
+  // Kids levels hide CAM: FLIP closes up beside pause rather than leaving a hole.
+  hud.topRightButtons = {&RectOf(pause), &RectOf(camera), &RectOf(flip)};
 }
 
 void BuildCountdown(Transform& canvas, GameManager& gm, const GameplayUiContext& context) {
@@ -240,6 +248,12 @@ void BuildCountdown(Transform& canvas, GameManager& gm, const GameplayUiContext&
 
 }  // namespace
 
+bool LevelOffersNitro(const LevelData& level) {
+  return std::any_of(level.items.begin(), level.items.end(), [](const ItemSpec& item) {
+    return item.tag == "Nitor" || item.tag == "AutoNitro" || item.tag == "Nos";
+  });
+}
+
 GameObject& BuildGameplayUi(const GameplayUiContext& context) {
   GameManager& gm = *context.manager;
   GameObject& canvas = UiFactory::CreateCanvas("GameplayCanvas");
@@ -260,12 +274,13 @@ GameObject& BuildGameplayUi(const GameplayUiContext& context) {
   engine::RectTransform& top = UiFactory::CreateRect(panel.transform(), "TopBand", Vector2::zero());
   top.StretchToParent();
   hud.topBand = &top;
-  const Hud readouts = BuildReadouts(top.transform(), hudObject.transform(), hud);
+  const Hud readouts =
+      BuildReadouts(top.transform(), hudObject.transform(), hud, context.offersNitro);
   gm.coinsText = readouts.coins;
   gm.Nosbar = readouts.nitro;
   // The bar starts full only in free mode; elsewhere a pickup fills it and shows the button.
   readouts.nitro->SetFillAmount(context.freeMode ? 1.0f : 0.0f);
-  BuildControls(panel.transform(), top.transform(), gm, context.input);
+  BuildControls(panel.transform(), top.transform(), gm, context.input, hud);
 
   // The level countdown runs from the first frame, intro included; its text sits in the HUD.
   GameObject& timer = GameObject::Create("LevelTimer");

@@ -19,6 +19,7 @@ class Transform;
 namespace game {
 
 class CentreLine;
+struct LevelData;
 class GameManager;
 class VehicleStandardInput;
 
@@ -35,7 +36,12 @@ struct GameplayUiContext {
   float endDistance = 0.0f;
   /// Free mode: the nitro bar starts full and refills.
   bool freeMode = false;
+  /// Nitro can be had in this level (free mode, or pickups on the track): the gauge shows.
+  bool offersNitro = false;
 };
+
+/// Whether a level file offers nitro: a pickup of any nitro kind on its track.
+bool LevelOffersNitro(const LevelData& level);
 
 /// Builds the gameplay canvas — heads-up display and driving controls, pause, level complete,
 /// level failed, revive offer, free-mode car offer, rate us, loading, the countdown and the

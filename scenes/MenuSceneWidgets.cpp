@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "levelplay/objdisable.h"
+#include "scenes/CoinIcon.h"
 
 namespace game::menu {
 namespace {
@@ -106,18 +108,24 @@ engine::Image& Bar(engine::Transform& parent, const std::string& name, const std
 engine::Text& CoinBar(engine::Transform& parent, const std::string& name,
                       const std::string& textName) {
   engine::Image& bar = Panel(parent, name, {300.0f, 76.0f}, {0.0f, 1.0f}, {24.0f, -64.0f});
-  engine::Image& coin =
-      UiFactory::CreateImage(bar.transform(), name + "Icon", {}, palette::kAccent);
-  coin.SetCornerRadius(24.0f);
-  coin.SetRaycastTarget(false);
-  Place(coin.gameObject(), {0.0f, 0.5f}, {14.0f, 0.0f}, {48.0f, 48.0f});
-  Label(coin.transform(), name + "IconMark", "C", 28, {0.5f, 0.5f}, {0, 0}, {48, 48},
-        palette::kTextDark, true);
+  CoinIcon(bar.transform(), name + "Icon", 48.0f, 14.0f);
   engine::Text& text = Label(bar.transform(), textName, "0", 40, {0.0f, 0.5f}, {76.0f, 0.0f},
                              {210.0f, 64.0f}, palette::kAccent, true);
   text.SetAlignment(engine::TextAnchor::MiddleLeft);
   bar.gameObject().AddComponent<CoinsFollower>().text = text;
   return text;
+}
+
+engine::GameObject& Notice(engine::Transform& parent, const std::string& name,
+                           const std::string& text, int seconds) {
+  engine::Image& notice =
+      Panel(parent, name, {640.0f, 72.0f}, {0.5f, 0.0f}, {0.0f, 180.0f}, palette::kPanelLight);
+  notice.SetRaycastTarget(false);
+  Label(notice.transform(), name + "Text", text, 28, {0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 64.0f},
+        palette::kText, true);
+  notice.gameObject().AddComponent<objdisable>().time = seconds;
+  notice.gameObject().SetActive(false);
+  return notice.gameObject();
 }
 
 engine::GameObject& Hint(engine::Transform& parent, const std::string& name,

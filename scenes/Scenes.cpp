@@ -6,9 +6,12 @@
 #include "scenes/ItemShowcase.h"
 #include "scenes/MenuScene.h"
 #include "scenes/Playground.h"
+#include "scenes/RaceScene.h"
 #include "scenes/ServicesScene.h"
+#include "scenes/SpeedwayScene.h"
 #include "scenes/StartScene.h"
 #include "scenes/VehicleShowcase.h"
+#include "scenes/VehicleTrialScene.h"
 
 namespace game {
 
@@ -17,12 +20,15 @@ void RegisterScenes() {
   RegisterStartScene();
   RegisterMenuScene();
   RegisterGameplayScene();
+  RegisterRaceScene();
   // Test scenes reached by name only.
   RegisterGalleryScene();
   RegisterPlaygroundScene();
   RegisterItemShowcaseScene();
   RegisterServicesScene();
   RegisterVehicleShowcaseScenes();
+  RegisterVehicleTrialScene();
+  RegisterSpeedwayScene();
 }
 
 }  // namespace game

@@ -130,7 +130,6 @@ void BuildDrive() {
   bar.SetType(engine::Image::Type::Filled);
   bar.SetFillAmount(1.0f);
   vehicle.nitro->nitrobar = &bar;
-  vehicle.nitro->RACE = controls.race;
   vehicle.nitro->Nos = controls.nitro;
   controls.nitro->gameObject().SetActive(true);
   // The stored layout, as a level start applies it.

@@ -80,12 +80,6 @@ void VehicleNitro1::SetBarFill(float fill) {
   if (level && level->Nosbar && level->Nosbar != nitrobar) level->Nosbar->SetFillAmount(fill);
 }
 
-void VehicleNitro1::SetRaceInteractable(bool interactable, float alpha) {
-  if (!RACE) return;
-  RACE->SetInteractable(interactable);
-  if (engine::Image* image = RACE->image()) image->SetAlpha(alpha);
-}
-
 void VehicleNitro1::SetNosAttention(bool on) {
   if (!Nos) return;
   if (auto* animator = Nos->GetComponent<engine::Animator>()) animator->SetEnabled(on);
@@ -111,7 +105,6 @@ void VehicleNitro1::ApplyPush(bool asImpulse) {
 
 void VehicleNitro1::NitroButtonClickedDown1() {
   NitroClicked = true;
-  if (RACE) RACE->SetInteractable(false);
   if (mainCamera) {
     float fov = mainCamera->fieldOfView();
     if (fov < EndLook) fov += kWidenPerSecond * engine::Time::deltaTime();
@@ -127,7 +120,6 @@ void VehicleNitro1::NitroButtonClickedUp1() {
     mainCamera->SetFieldOfView(std::max(fov, startLook));
   }
   NitroClicked = false;
-  SetRaceInteractable(true, 1.0f);
   ShowAfterburners(false);
 }
 
@@ -138,12 +130,10 @@ void VehicleNitro1::Update() {
   if (BarFill() <= kEmptyBar) {
     // An empty bar ends the boost even with the finger still on the button.
     NitroClicked = false;
-    SetRaceInteractable(true, 1.0f);
     if (level && level->nosbtn) level->nosbtn->SetActive(false);
   }
   if (DeveloperMode() && mode == Mode::Impulse && engine::Input::GetKeyDown(key)) {
     NitroClicked = true;
-    SetRaceInteractable(false, 1.0f);
     ApplyPush(true);
   }
 }
@@ -159,7 +149,6 @@ void VehicleNitro1::FixedUpdate() {
   // Developer key: free nitro while held, the bar untouched.
   if (DeveloperMode() && mode == Mode::Acceleration && engine::Input::GetKey(key)) {
     isNitro = true;
-    SetRaceInteractable(false, 1.0f);
     NitroButtonClickedDown1();
     ApplyPush(false);
     return;

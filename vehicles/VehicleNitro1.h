@@ -37,8 +37,6 @@ class VehicleNitro1 final : public engine::Component {
   engine::Handle<engine::GameObject> reactivenitro;
   /// Burst played when a pickup is collected (particles and a sound).
   engine::Handle<engine::GameObject> nitroparticles;
-  /// The accelerate pedal, greyed during nitro.
-  engine::Handle<engine::Selectable> RACE;
   /// The nitro button; its first child is a highlight.
   engine::Handle<engine::Selectable> Nos;
   /// Developer-mode key: free nitro while held, the bar untouched.
@@ -46,13 +44,12 @@ class VehicleNitro1 final : public engine::Component {
 
   VehicleNitro1();
 
-  /// The look of nitro on: greys the pedal, widens the view, lights the afterburners.
+  /// The look of nitro on: widens the view, lights the afterburners. The accelerate pedal
+  /// stays as it is: a finger held on it keeps driving through and after the boost.
   void NitroButtonClickedDown1();
   /// The look of nitro off.
   void NitroButtonClickedUp1();
 
-  /// The accelerate pedal's state and its image's alpha.
-  void SetRaceInteractable(bool interactable, float alpha);
   /// The nitro button's attention animation on or off.
   void SetNosAttention(bool on);
   /// The nitro button's highlight (its first child) shown or hidden.

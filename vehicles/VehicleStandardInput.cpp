@@ -64,10 +64,7 @@ void VehicleStandardInput::HandBrakeInput(int i) {
 void VehicleStandardInput::IsNitrodown() {
   nitor_ = true;
   VehicleNitro1::NitroClicked = true;
-  if (VN) {
-    VN->SetRaceInteractable(false, 0.5f);
-    VN->SetNosAttention(false);
-  }
+  if (VN) VN->SetNosAttention(false);
   if (engine::GameObject* sound = engine::GameObject::Find("NosSound")) {
     if (auto* source = sound->GetComponent<engine::AudioSource>()) source->Play();
   }
@@ -75,10 +72,7 @@ void VehicleStandardInput::IsNitrodown() {
 
 void VehicleStandardInput::IsNitroup() {
   nitor_ = false;
-  if (VN) {
-    VN->SetRaceInteractable(true, 1.0f);
-    VN->SetNosHighlight(false);
-  }
+  if (VN) VN->SetNosHighlight(false);
   VehicleNitro1::NitroClicked = false;
 }
 

@@ -49,6 +49,18 @@ std::vector<float> EngineHum() {
   return b.Take();
 }
 
+std::vector<float> Wind() {
+  // Two seconds of soft rushing air: a low rumble and a brighter whoosh with a slow gust. Each
+  // layer fades out past the end over the fade-in of the start, so the loop has no seam.
+  Buffer b(2.0f, kRate, true);
+  const Envelope blend{0.4f, 1.0f, 1.0f, 0.4f};
+  b.AddNoise(0.0f, 2.0f, 1.0f, 380.0f, 380.0f, blend, 0x3a11);
+  b.AddNoise(0.7f, 2.0f, 0.45f, 1300.0f, 1300.0f, blend, 0x77e3);
+  b.Tremolo(0.5f, 0.3f);
+  b.Normalize(0.5f);
+  return b.Take();
+}
+
 std::vector<float> Crash() {
   // A thump that drops in pitch, a burst of darkening noise and a few metal partials.
   Buffer b(0.9f, kRate, false);
@@ -83,6 +95,7 @@ const std::vector<Recipe>& Recipes() {
       {"click", 0.04f, Click},
       {"coin", 0.45f, Coin},
       {"engine hum", 1.0f, EngineHum},
+      {"wind", 2.0f, Wind},
       {"crash", 0.9f, Crash},
       {"music1", music::LoopSeconds(music::BrightLoop()), Music1},
       {"music2", music::LoopSeconds(music::CalmLoop()), Music2},

@@ -7,10 +7,10 @@
 
 namespace engine {
 
-/// The game's sounds, shared once made: "click", "coin", "engine hum" (loops seamlessly),
-/// "crash", "music1" and "music2" (short music loops). Their samples are synthesised only when a
-/// sound device plays them, or ahead of that on worker threads (PrepareAll), so a run without a
-/// device never spends time on them.
+/// The game's sounds, shared once made: "click", "coin", "engine hum" and "wind" (both loop
+/// seamlessly), "crash", "music1" and "music2" (short music loops). Their samples are synthesised
+/// only when a sound device plays them, or ahead of that on worker threads (PrepareAll), so a run
+/// without a device never spends time on them.
 class ClipLibrary {
  public:
   /// The clip with this name; an unknown name logs and gives nullptr.

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "cameras/CamerFollow.h"
+#include "cameras/SpeedSound.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpeedLines.h"
 #include "levelplay/GameManager.h"
 #include "tests/support/TestWorld.h"
 
@@ -134,23 +137,33 @@ TEST_F(FollowTest, ARespawnPutsTheCameraBehindTheCarInTheFirstFrame) {
   EXPECT_NEAR(engine::Mathf::DeltaAngle(Yaw(camera->transform()), 90.0f), 0.0f, 2.0f);
 }
 
-TEST_F(FollowTest, SpeedWidensTheDrawnViewOnly) {
+TEST_F(FollowTest, SpeedWidensTheDrawnViewPullsBackAndThickensTheSpeedLines) {
   auto& lens = camera->AddComponent<engine::Camera>();
   lens.SetFieldOfView(60.0f);
+  auto& lines = camera->AddComponent<engine::SpeedLines>();
   gm->Follow = true;
   struct Case {
     float kmh;
     float minWiden, maxWiden;
+    float minLines, maxLines;
   };
-  for (const Case& c : {Case{30, 0, 0.01f}, Case{120, 5, 15}, Case{220, 19.9f, 20.1f}}) {
+  std::vector<float> distances;
+  for (const Case& c :
+       {Case{30, 0, 0.01f, 0, 0}, Case{120, 5, 15, 0.05f, 0.4f}, Case{220, 23.9f, 24.1f, 1, 1}}) {
     SCOPED_TRACE(c.kmh);
     Move({0, 0, c.kmh / 3.6f / 60.0f}, 0.0f, 180);
+    distances.push_back(car->transform().position().z - camera->transform().position().z);
     EXPECT_NEAR(follow->speedKmh(), c.kmh, 1.0f);
     EXPECT_GE(follow->drawnFieldOfView() - 60.0f, c.minWiden);
     EXPECT_LE(follow->drawnFieldOfView() - 60.0f, c.maxWiden);
+    EXPECT_GE(lines.strength, c.minLines);
+    EXPECT_LE(lines.strength, c.maxLines);
     // What others (the nitro's easing) read back after the frame is their own value.
     EXPECT_FLOAT_EQ(lens.fieldOfView(), 60.0f);
   }
+  EXPECT_NEAR(distances[0], 6.0f, 0.05f);
+  EXPECT_NEAR(distances[1], 6.0f, 0.05f) << "the pull-back starts above 120 km/h";
+  EXPECT_GT(distances[2], 6.6f);
 }
 
 TEST_F(FollowTest, SpeedingUpStretchesTheDistanceAndBrakingClosesIt) {
@@ -167,6 +180,30 @@ TEST_F(FollowTest, SpeedingUpStretchesTheDistanceAndBrakingClosesIt) {
   EXPECT_LT(distance(), 5.4f);
   Move({0, 0, speed}, 0.0f, 180);  // steady again
   EXPECT_NEAR(distance(), 6.0f, 0.1f);
+}
+
+TEST_F(FollowTest, EngineAndWindRiseWithSpeedAndFallSilentWhenTheChaseStops) {
+  auto& sound = camera->AddComponent<SpeedSound>();
+  gm->Follow = true;
+  struct Heard {
+    float enginePitch, engineVolume, windVolume;
+  };
+  auto at = [&](float kmh) {
+    Move({0, 0, kmh / 3.6f / 60.0f}, 0.0f, 120);
+    return Heard{sound.engineSource()->pitch(), sound.engineSource()->volume(),
+                 sound.windSource()->volume()};
+  };
+  const Heard slow = at(40.0f);
+  const Heard fast = at(200.0f);
+  EXPECT_TRUE(sound.engineSource()->isPlaying() && sound.windSource()->isPlaying());
+  EXPECT_GT(fast.enginePitch, slow.enginePitch + 0.8f);
+  EXPECT_GT(slow.engineVolume, 0.0f);
+  EXPECT_LT(slow.windVolume, 0.05f);
+  EXPECT_GT(fast.windVolume, 0.5f);
+  follow->SetEnabled(false);  // the finish line stops the chase
+  world.Seconds(1.0f);
+  EXPECT_EQ(sound.engineSource()->volume(), 0.0f);
+  EXPECT_EQ(sound.windSource()->volume(), 0.0f);
 }
 
 TEST_F(FollowTest, TheModeKeyIsADeveloperKey) {

@@ -3,14 +3,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "common/PrefKeys.h"
 #include "engine/core/SceneManager.h"
 #include "engine/kits/WheeledVehicle.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTestDriver.h"
 #include "levelplay/TrackCentreLine.h"
 #include "levelplay/reset.h"
 #include "menus/MainMenu.h"
@@ -236,6 +240,66 @@ TEST_F(GameplaySceneTest, ALevelFileThatDoesNotLoadGivesOneLineAndTheMenu) {
   EXPECT_EQ(gm, nullptr);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex, 1);
   EXPECT_EQ(w().log().CountContaining("career_05.json"), 1);
+}
+
+struct NitroGaugeCase {
+  int mode;
+  int level;
+  bool shown;
+};
+
+// The gauge shows where nitro can be had: pickups on the track, or the free map's refill.
+TEST_F(GameplaySceneTest, TheNitroGaugeShowsOnlyWhereNitroExists) {
+  const NitroGaugeCase cases[] = {{0, 0, false}, {0, 3, false}, {0, 5, true},
+                                  {0, 19, true}, {2, 0, true},  {1, 20, true}};
+  for (const NitroGaugeCase& c : cases) {
+    MainMenu::kidsmode = c.mode == 2;
+    ASSERT_NE(Load(c.mode, c.level), nullptr);
+    const engine::GameObject* gauge =
+        engine::UiTestDriver::FindByNameIncludingInactive("NitroGauge");
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->activeSelf(), c.shown) << "mode " << c.mode << " level " << c.level;
+  }
+}
+
+// The readouts keep to the corners at every screen size, and the top-right buttons close up
+// where kids levels hide CAM.
+TEST_F(GameplaySceneTest, TheHudLeavesTheMiddleClearAndHasNoGaps) {
+  for (const auto& [width, height] :
+       {std::pair{1280, 720}, std::pair{640, 360}, std::pair{1920, 1080}, std::pair{1024, 768}}) {
+    engine::Screen::SetResolution(width, height);
+    MainMenu::kidsmode = false;
+    GameManager* gm = Load(0, 3);
+    ASSERT_NE(gm, nullptr);
+    gm->gameplayPanel->SetActive(true);  // as after the countdown
+    w().Frames(1);
+    // The road ahead: its vanishing point, the rings and the gate (y up, in pixels).
+    const engine::Rect middle =
+        engine::Rect::MinMaxRect(0.3f * width, 0.2f * height, 0.7f * width, 0.85f * height);
+    for (const char* name : {"CoinsPanel", "TimerPanel", "DistancePanel", "PauseButton",
+                             "CameraButton", "ResetButton", "Speedometer"}) {
+      engine::GameObject* part = engine::UiTestDriver::FindByName(name);
+      ASSERT_NE(part, nullptr) << name;
+      auto* rect = part->GetComponent<engine::RectTransform>();
+      rect->UpdateLayoutChain();
+      EXPECT_FALSE(rect->worldRect().Overlaps(middle)) << name << " at " << width << "x" << height;
+    }
+  }
+  engine::Screen::SetResolution(1280, 720);
+  const auto right = [](const char* name) {
+    auto* rect = engine::UiTestDriver::FindByName(name)->GetComponent<engine::RectTransform>();
+    rect->UpdateLayoutChain();
+    return rect->worldRect().xMax();
+  };
+  const float flipCareer = right("ResetButton");
+  MainMenu::kidsmode = true;
+  GameManager* kids = Load(2, 0);
+  ASSERT_NE(kids, nullptr);
+  kids->gameplayPanel->SetActive(true);
+  w().Frames(1);
+  EXPECT_EQ(engine::UiTestDriver::FindByName("CameraButton"), nullptr);
+  EXPECT_NEAR(right("ResetButton"), right("PauseButton") - 96.0f, 0.5f);
+  EXPECT_GT(right("ResetButton"), flipCareer);
 }
 
 }  // namespace

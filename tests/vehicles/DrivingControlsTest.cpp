@@ -7,6 +7,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PressHoldButton.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +17,7 @@
 #include "tests/vehicles/VehicleFixture.h"
 #include "vehicles/DrivingControls.h"
 #include "vehicles/Steeringwheel.h"
+#include "vehicles/VehicleNitro1.h"
 #include "vehicles/controlswitch.h"
 #include "vehicles/controlswitch1.h"
 
@@ -77,6 +79,27 @@ TEST_F(DrivingControlsTest, PedalsArrowsAndHandbrakeHoldTheirValuesUntilReleased
   UiTestDriver::Release(controls.handbrake->gameObject());
   world.Frames(2);
   EXPECT_EQ(input->handbrake(), 0);
+}
+
+// Nitro adds to the pedal; it never takes it away: GAS pressed while nitro burns takes hold,
+// and keeps driving after the boost.
+TEST_F(DrivingControlsTest, GasWorksWhileNitroBurns) {
+  auto& bar = GameObject::Create("Nosbar").AddComponent<engine::Image>();
+  bar.SetFillAmount(1.0f);
+  vehicle.nitro->nitrobar = &bar;
+  input->IsNitrodown();  // what the nitro button does under another finger
+  world.Frames(30);
+  ASSERT_TRUE(VehicleNitro1::NitroClicked);
+  ASSERT_TRUE(UiTestDriver::Press(controls.race->gameObject()));
+  world.Frames(2);
+  EXPECT_EQ(input->race(), 1);
+  EXPECT_TRUE(controls.race->interactable());
+  input->IsNitroup();
+  world.Frames(30);
+  EXPECT_EQ(input->race(), 1);
+  UiTestDriver::Release(controls.race->gameObject());
+  world.Frames(2);
+  EXPECT_EQ(input->race(), 0);
 }
 
 // The nitro button's attention pulse grows the button, label and all, about the button.

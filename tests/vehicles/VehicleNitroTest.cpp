@@ -25,8 +25,6 @@ class NitroTest : public VehicleTest {
     bar->SetFillAmount(fill);
     gm->Nosbar = bar;
     vehicle.nitro->nitrobar = bar;
-    race = &GameObject::Create("RaceButton").AddComponent<engine::Button>();
-    vehicle.nitro->RACE = race;
     nitroButton = &GameObject::Create("NitroButton").AddComponent<engine::Button>();
     GameObject::Create("Highlight").transform().SetParent(&nitroButton->transform(), false);
     attention = &nitroButton->gameObject().AddComponent<engine::Animator>();
@@ -54,7 +52,6 @@ class NitroTest : public VehicleTest {
   }
 
   engine::Image* bar = nullptr;
-  engine::Button* race = nullptr;
   engine::Button* nitroButton = nullptr;
   engine::Animator* attention = nullptr;
 };
@@ -65,7 +62,6 @@ TEST_F(NitroTest, AFullBarBoostsForAboutSixSecondsThenTheButtonGoes) {
   input->IsNitrodown();
   world.Seconds(1.0f);
   EXPECT_TRUE(VehicleNitro1::NitroClicked);
-  EXPECT_FALSE(race->interactable());
   EXPECT_GT(lens->fieldOfView(), before);  // the view widens while boosting
   EXPECT_LE(lens->fieldOfView(), vehicle.nitro->EndLook);
   EXPECT_TRUE(vehicle.nitro->Car1AfterBurner1->activeSelf());
@@ -75,8 +71,6 @@ TEST_F(NitroTest, AFullBarBoostsForAboutSixSecondsThenTheButtonGoes) {
   // The finger is still down, but an empty bar ends it.
   EXPECT_FALSE(VehicleNitro1::NitroClicked);
   EXPECT_FALSE(nitroButton->gameObject().activeSelf());
-  EXPECT_TRUE(race->interactable());
-  EXPECT_FLOAT_EQ(race->image() ? race->image()->color().a : 1.0f, 1.0f);
   world.Seconds(1.0f);
   EXPECT_FALSE(vehicle.nitro->Car1AfterBurner1->activeSelf());
   EXPECT_NEAR(lens->fieldOfView(), vehicle.nitro->startLook, 0.01f);

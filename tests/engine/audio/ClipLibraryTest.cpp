@@ -54,9 +54,9 @@ TEST(ClipLibrary, EveryClipIsShortCleanAndGentle) {
     bool loops;
   };
   const Case cases[] = {
-      {"click", 0.01f, 0.1f, false},    {"coin", 0.2f, 0.6f, false},
-      {"engine hum", 0.5f, 2.0f, true}, {"crash", 0.3f, 1.2f, false},
-      {"music1", 4.0f, 20.0f, true},    {"music2", 4.0f, 20.0f, true},
+      {"click", 0.01f, 0.1f, false}, {"coin", 0.2f, 0.6f, false},  {"engine hum", 0.5f, 2.0f, true},
+      {"wind", 1.0f, 3.0f, true},    {"crash", 0.3f, 1.2f, false}, {"music1", 4.0f, 20.0f, true},
+      {"music2", 4.0f, 20.0f, true},
   };
   ASSERT_EQ(ClipLibrary::Names().size(), std::size(cases));
   for (const Case& c : cases) {
