@@ -27,6 +27,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "levelplay/Autopilot.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/RaceScene.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -98,6 +99,10 @@ bool StartScene(const LaunchOptions& options, std::string& error) {
   // A level that does not load is a bad file, reported before anything starts.
   if (numeric ? index == 2 : scene == "GamePlay" || scene == "Gameplay") {
     error = game::GameplayLevelError();
+    if (!error.empty()) return false;
+  }
+  if (numeric ? index == 3 : scene == "Race" || scene == "Multiplayer") {
+    error = game::RaceLevelError();
     if (!error.empty()) return false;
   }
   if (numeric) {

@@ -6,7 +6,9 @@
 #include "scenes/ItemShowcase.h"
 #include "scenes/MenuScene.h"
 #include "scenes/Playground.h"
+#include "scenes/RaceScene.h"
 #include "scenes/ServicesScene.h"
+#include "scenes/SpeedwayScene.h"
 #include "scenes/StartScene.h"
 #include "scenes/VehicleShowcase.h"
 #include "scenes/VehicleTrialScene.h"
@@ -18,6 +20,7 @@ void RegisterScenes() {
   RegisterStartScene();
   RegisterMenuScene();
   RegisterGameplayScene();
+  RegisterRaceScene();
   // Test scenes reached by name only.
   RegisterGalleryScene();
   RegisterPlaygroundScene();
@@ -25,6 +28,7 @@ void RegisterScenes() {
   RegisterServicesScene();
   RegisterVehicleShowcaseScenes();
   RegisterVehicleTrialScene();
+  RegisterSpeedwayScene();
 }
 
 }  // namespace game

@@ -199,7 +199,10 @@ TEST(LevelLoader, SlotFileNames) {
   EXPECT_EQ(LevelFileName(2, 9), "kids_09.json");
   EXPECT_EQ(LevelFileName(1, 3), "");
   EXPECT_EQ(LevelFileName(2, 10), "");
-  EXPECT_EQ(LevelFileName(3, 0), "");
+  EXPECT_EQ(LevelFileName(3, 0), "race_00.json");
+  EXPECT_EQ(LevelFileName(3, 9), "race_09.json");
+  EXPECT_EQ(LevelFileName(3, 10), "");
+  EXPECT_EQ(LevelFileName(4, 0), "");
 }
 
 }  // namespace
