@@ -96,7 +96,7 @@ PoliceLights1& AddLightBar(GameObject& root) {
   }();
   static const auto housing =
       engine::Material::Create(engine::ShaderKind::Lit, {0.12f, 0.12f, 0.14f, 1}, "Light Bar");
-  GameObject& bar = Child(root, "PoliceLightBar", {0, 0.75f, -0.2f});
+  GameObject& bar = Child(root, "PoliceLightBar", {0, 0.98f, -0.3f});
   bar.AddComponent<engine::MeshFilter>().SetSharedMesh(
       engine::MeshFactory::Box({1.2f, 0.12f, 0.3f}, 0.0f));
   bar.AddComponent<engine::MeshRenderer>().SetSharedMaterial(housing);

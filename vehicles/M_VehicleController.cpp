@@ -48,6 +48,11 @@ void M_VehicleController::Update() {
     steerInputUser_ = currentSteerInputUser;
   }
   if (Input::GetKeyUp(KeyCode::RightArrow) || Input::GetKeyUp(KeyCode::D)) steerInputUser_ = 0.0f;
+  // The pedals on the keyboard too, as the on-screen ones press them.
+  if (Input::GetKeyDown(KeyCode::UpArrow) || Input::GetKeyDown(KeyCode::W)) CarAccelForward(1.0f);
+  if (Input::GetKeyUp(KeyCode::UpArrow) || Input::GetKeyUp(KeyCode::W)) CarAccelForward(0.0f);
+  if (Input::GetKeyDown(KeyCode::DownArrow) || Input::GetKeyDown(KeyCode::S)) CarAccelBack(-1.0f);
+  if (Input::GetKeyUp(KeyCode::DownArrow) || Input::GetKeyUp(KeyCode::S)) CarAccelBack(0.0f);
   if (engine::GearedCar* car = vehicleControl_.get()) car->steerInput = steerInputUser_;
 }
 
