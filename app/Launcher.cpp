@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -26,6 +27,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "levelplay/Autopilot.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/RaceScene.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -99,6 +101,10 @@ bool StartScene(const LaunchOptions& options, std::string& error) {
     error = game::GameplayLevelError();
     if (!error.empty()) return false;
   }
+  if (numeric ? index == 3 : scene == "Race" || scene == "Multiplayer") {
+    error = game::RaceLevelError();
+    if (!error.empty()) return false;
+  }
   if (numeric) {
     engine::SceneManager::LoadScene(index);
   } else {
@@ -163,7 +169,10 @@ int Launch(const LaunchOptions& options) {
   for (const auto& [key, value] : options.presetInts) engine::PlayerPrefs::SetInt(key, value);
 
   engine::World world;
-  engine::Random::InitState(options.seed.value_or(0));
+  // A fresh seed every start (the kids' car is a surprise); --seed repeats a run.
+  const std::uint32_t seed = options.seed.value_or(std::random_device{}());
+  engine::Random::InitState(seed);
+  engine::Debug::Write(engine::LogLevel::Debug, "Random seed " + std::to_string(seed));
   engine::Application::ApplySettings(world);
   game::RegisterScenes();
   game::Autopilot::requested = options.autoplay;

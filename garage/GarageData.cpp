@@ -16,21 +16,14 @@
 namespace game {
 namespace {
 
-/// Built in: prices rising from 3500 to about 44600, bars rising with the index.
+/// Built in: prices rising from 3500 to about 44600.
 GarageData Defaults() {
   GarageData data;
   int price = 3500;
   for (int i = 0; i < kGarageVehicleCount; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(kGarageVehicleCount - 1);
     GarageVehicleData v;
     v.price = i == 0 ? 0 : price;
     if (i > 0) price = i < 9 ? price + 300 : price * 111 / 100;
-    v.race = 0.3f + 0.6f * t;
-    v.brake = 0.35f + 0.5f * t;
-    v.handling = 0.4f + 0.5f * t;
-    v.speed = 30.0f + 35.0f * t;
-    v.specBrake = 25.0f + 35.0f * t;
-    v.specHandling = 28.0f + 35.0f * t;
     data.vehicles.push_back(v);
   }
   return data;
@@ -42,21 +35,8 @@ constexpr int kMaxGarageDepth = 16;
 
 using engine::NumberRange;
 
-/// The numbers of one vehicle's entry and where they go; outside its range a value keeps the
-/// built-in one.
+/// A vehicle's price; outside its range the built-in one stays.
 constexpr NumberRange kVehiclePrice{"price", 0, 10000000, "coins", true};
-struct VehicleField {
-  NumberRange range;
-  float GarageVehicleData::*field;
-};
-constexpr VehicleField kVehicleFields[] = {
-    {{"race", 0, 1}, &GarageVehicleData::race},
-    {{"brake", 0, 1}, &GarageVehicleData::brake},
-    {{"handling", 0, 1}, &GarageVehicleData::handling},
-    {{"speed", 0, 100, "%"}, &GarageVehicleData::speed},
-    {{"specBrake", 0, 100, "%"}, &GarageVehicleData::specBrake},
-    {{"specHandling", 0, 100, "%"}, &GarageVehicleData::specHandling},
-};
 
 /// The garage-wide prices. A price of 0 would give the part away, a negative one would pay the
 /// player for buying it.
@@ -128,9 +108,6 @@ GarageData GarageData::Load(const std::filesystem::path& file) {
       if (!v.is_object() || !v.contains("price")) return fail(where + " has no \"price\"");
       GarageVehicleData& out = data.vehicles[i];
       ReadChecked(v, kVehiclePrice, out.price, file, where);
-      for (const auto& field : kVehicleFields) {
-        ReadChecked(v, field.range, out.*field.field, file, where);
-      }
     }
     data.vehicles[0].price = 0;  // vehicle 0 is always open
     const auto& base = j.at("upgradeBasePrices");

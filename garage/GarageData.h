@@ -6,20 +6,12 @@
 
 namespace game {
 
-/// The garage's numbers for one vehicle.
+/// The garage's numbers for one vehicle (its bars come from its handling, VehicleRatings).
 struct GarageVehicleData {
   int price = 0;
-  /// Rating bars (speed, handling, ...) of the vehicle selection, 0–1.
-  float race = 0.5f;
-  float brake = 0.5f;
-  float handling = 0.5f;
-  /// Base values of the upgrade readouts, in percent.
-  float speed = 40.0f;
-  float specBrake = 30.0f;
-  float specHandling = 30.0f;
 };
 
-/// Prices and specifications of the garage, read from assets/garage.json.
+/// Prices of the garage, read from assets/garage.json.
 struct GarageData {
   std::vector<GarageVehicleData> vehicles;
   /// Price step per upgrade category: engine, turbo, tires, transmission, suspension, nitro.

@@ -1,5 +1,7 @@
 #include "levelplay/Autopilot.h"
 
+#include "common/GlobalConstant.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -126,6 +128,11 @@ void Autopilot::FixedUpdate() {
   }
   DriveCommand command =
       DecideDrive(*line_, pose.position(), pose.forward(), vehicle->speed(), state_, tuning);
+  // A decided race: brake to a stop behind the line, as a player would.
+  if (GlobalConstant::isGameSuccess && GameManager::instance &&
+      GameManager::instance->isMultiplayerMode) {
+    command = {command.steer, 0, 1, false};
+  }
   // Crawling with the pedal down (a big ring's drag, a stunt's left-over drag): tap the brake
   // as a player would, which lifts the drag.
   stalledFor_ = command.race && vehicle->speed() < 12.0f

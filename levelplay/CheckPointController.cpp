@@ -6,6 +6,10 @@
 
 namespace game {
 
+void CheckPointController::Start() {
+  if (startPose) lastChcekPoint = startPose;
+}
+
 void CheckPointController::OnTriggerEnter(engine::Collider& other) {
   if (HasTag(other, "CheckPoints")) {
     lastChcekPoint = &other.gameObject();

@@ -224,7 +224,7 @@ void GameManager::SetUpFree() {
 
 void GameManager::SetUpLevel() {
   // Outside the race the vehicle choice has read (and checked) the level already.
-  if (isMultiplayerMode) currentLevel = ReadStoredIndex(PrefKeys::LevelNo, kCareerLevelCount);
+  if (isMultiplayerMode) currentLevel = ReadStoredIndex(PrefKeys::LevelNo, kRaceLevelCount);
   totalTime = At(leveltime, currentLevel);
   levelreward = At(levelsreward, currentLevel);
   if (startPointObj) CopyPose(*startPointObj, ChildOf(startPointPositions, currentLevel));

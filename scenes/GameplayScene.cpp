@@ -30,6 +30,7 @@
 #include "levelplay/reset.h"
 #include "menus/MainMenu.h"
 #include "scenes/GameplayUi.h"
+#include "scenes/LevelSceneParts.h"
 #include "scenes/level/LevelLoader.h"
 #include "scenes/level/TrackBuilder.h"
 #include "services/Services.h"
@@ -45,20 +46,13 @@ namespace game {
 using engine::GameObject;
 using engine::Transform;
 
-namespace {
+// The parts both level scenes build alike (LevelSceneParts.h), between the gameplay scene's own.
+namespace level_scene {
 
-/// Which level file scene 2 builds and how the controller will read the store.
-struct LevelSlot {
-  int fileMode = 0;  // 0 career, 1 free, 2 kids
-  int index = 0;
-};
-
-/// No start scene ran in this process: the scene was started from the command line.
 bool StartedDirectly() {
   return SoundManager::instance == nullptr;
 }
 
-/// The menu's settings apply the stored quality; started directly, the scene does.
 void ApplyStoredQuality() {
   if (!engine::PlayerPrefs::HasKey(PrefKeys::QualityLevel)) return;
   const int level = engine::PlayerPrefs::GetInt(PrefKeys::QualityLevel);
@@ -71,6 +65,23 @@ void ApplyStoredQuality() {
   engine::QualitySettings::SetQualityLevel(level);
 }
 
+bool PrepareLevelStart() {
+  const bool direct = StartedDirectly();
+  CreateCoreServices();
+  CreateAdServices();
+  if (direct) {
+    ApplyStoredQuality();
+    SeedSoundSetting();  // the menu's default, or the level plays silent
+  }
+  return direct;
+}
+
+}  // namespace level_scene
+
+namespace {
+
+using namespace level_scene;
+
 LevelSlot ChooseSlot(bool direct) {
   const int mode = StoredMode();
   if (mode == 1) return {1, kFreeModeLevelSlot};
@@ -81,7 +92,11 @@ LevelSlot ChooseSlot(bool direct) {
   return {kids ? 2 : 0, ReadStoredIndex(PrefKeys::LevelNo, count, false)};
 }
 
-GameObject& Empty(const std::string& name, Transform* parent, bool active = true) {
+}  // namespace
+
+namespace level_scene {
+
+GameObject& Empty(const std::string& name, Transform* parent, bool active) {
   GameObject& object = GameObject::Create(name);
   if (parent) object.transform().SetParent(parent, false);
   object.SetActive(active);
@@ -103,6 +118,10 @@ GameObject& PoseParent(const std::string& name, int count, int slot, const Track
   return parent;
 }
 
+}  // namespace level_scene
+
+namespace {
+
 /// The garage index of a free-mode offer named like "PlayerCar4" (numbers count from 1).
 int OfferedVehicleIndex(const std::string& name) {
   std::size_t digits = name.size();
@@ -112,9 +131,9 @@ int OfferedVehicleIndex(const std::string& name) {
   return index >= 0 && index < kGarageVehicleCount ? index : -1;
 }
 
-struct Cameras {
-  GameObject* main = nullptr;
-};
+}  // namespace
+
+namespace level_scene {
 
 Cameras BuildCameras(GameManager& gm, const BuiltTrack& track) {
   GameObject& main = GameObject::Create("Main Camera");
@@ -157,6 +176,10 @@ PlayerVehicle BuildVehicle(bool kidsVehicle, int index, const Cameras& cameras) 
   return built;
 }
 
+}  // namespace level_scene
+
+namespace {
+
 void BuildVehicles(GameManager& gm, const LevelSlot& slot, const LevelData& level,
                    const Cameras& cameras) {
   if (slot.fileMode == 2) {
@@ -181,6 +204,10 @@ void BuildVehicles(GameManager& gm, const LevelSlot& slot, const LevelData& leve
     gm.vc[index] = v.physics;
   }
 }
+
+}  // namespace
+
+namespace level_scene {
 
 void FillLevelArrays(GameManager& gm, const LevelSlot& slot, const LevelData& level,
                      const BuiltTrack& track) {
@@ -241,7 +268,7 @@ void FillLevelArrays(GameManager& gm, const LevelSlot& slot, const LevelData& le
   }
 }
 
-void BuildSceneryAndShowcase(GameManager& gm, int vehicle) {
+void BuildLevelBasics(GameManager& gm) {
   gm.col[0] = &Empty("EnvironmentA", nullptr);
   gm.col[1] = &Empty("EnvironmentB", nullptr, false);
   gm.challengeMode = &Empty("ChallengeMode", nullptr, false);
@@ -249,6 +276,23 @@ void BuildSceneryAndShowcase(GameManager& gm, int vehicle) {
   adscaller.AddComponent<Adscaller_Korvel>().adLocation = Adscaller_Korvel::AdLocation::GameEnd;
   gm.adscaller = &adscaller;
 
+  // Two skies: the level look's for even levels, a deeper one for odd levels.
+  if (auto sky = engine::RenderSettings::skybox()) {
+    gm.skyboxes[0] = sky;
+    auto odd = sky->Clone();
+    odd->SetColor("_TopColor", sky->GetColor("_TopColor") * 0.8f);
+    gm.skyboxes[1] = odd;
+  }
+  gm.lightsMatRed = engine::Material::Create(engine::ShaderKind::Emissive, engine::Color::red());
+  gm.lightsMatGreen =
+      engine::Material::Create(engine::ShaderKind::Emissive, engine::Color::green());
+}
+
+}  // namespace level_scene
+
+namespace {
+
+void BuildShowcase(GameManager& gm, int vehicle) {
   GameObject& showcase = Empty("FinalCar", nullptr);
   BuildVehicleModel(vehicle, showcase.transform());
   showcase.SetActive(false);
@@ -265,17 +309,6 @@ void BuildSceneryAndShowcase(GameManager& gm, int vehicle) {
     car.SetActive(false);
     gm.threecars[i] = &car;
   }
-
-  // Two skies: the level look's for even levels, a deeper one for odd levels.
-  if (auto sky = engine::RenderSettings::skybox()) {
-    gm.skyboxes[0] = sky;
-    auto odd = sky->Clone();
-    odd->SetColor("_TopColor", sky->GetColor("_TopColor") * 0.8f);
-    gm.skyboxes[1] = odd;
-  }
-  gm.lightsMatRed = engine::Material::Create(engine::ShaderKind::Emissive, engine::Color::red());
-  gm.lightsMatGreen =
-      engine::Material::Create(engine::ShaderKind::Emissive, engine::Color::green());
 }
 
 std::string ObjectiveText(const LevelSlot& slot, const LevelData& level) {
@@ -309,14 +342,8 @@ std::string GameplayLevelError() {
 void BuildGameplayScene() {
   // Started directly (no start scene in this process): create what it would have, and let a
   // stored kids mode mean kids mode, as choosing it in the menu would.
-  const bool direct = StartedDirectly();
-  CreateCoreServices();
-  CreateAdServices();
+  const bool direct = PrepareLevelStart();
   if (direct && StoredMode() == 2) MainMenu::kidsmode = true;
-  if (direct) {
-    ApplyStoredQuality();
-    SeedSoundSetting();  // the menu's default, or the level plays silent
-  }
 
   const LevelSlot slot = ChooseSlot(direct);
   const LevelLoadResult loaded = LoadLevel(slot.fileMode, slot.index);
@@ -338,7 +365,8 @@ void BuildGameplayScene() {
   FillLevelArrays(gm, slot, level, track);
   BuildVehicles(gm, slot, level, cameras);
   const int vehicle = ReadStoredIndex(PrefKeys::CurrentVehicle, kGarageVehicleCount, false);
-  BuildSceneryAndShowcase(gm, vehicle);
+  BuildLevelBasics(gm);
+  BuildShowcase(gm, vehicle);
 
   GameplayUiContext ui;
   ui.manager = &gm;

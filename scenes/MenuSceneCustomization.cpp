@@ -27,6 +27,7 @@
 #include "scenes/MenuSceneParts.h"
 #include "scenes/MenuSceneWidgets.h"
 #include "vehicles/VehiclePrefabs.h"
+#include "vehicles/VehicleRatings.h"
 
 namespace game::menu {
 namespace {
@@ -146,8 +147,10 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
   for (const auto& model : row.vehicles)
     m.vehiclesInfo.emplace_back(model->GetComponent<VehicleInfo>());
   for (int i = 0; i < kGarageVehicleCount; ++i) {
-    const GarageVehicleData& v = data.Vehicle(i);
-    m.vehicleSpecification.vehicleSpecs.push_back({v.speed, v.specHandling, v.specBrake, v.price});
+    // The readouts start from the same handling values as the garage's bars.
+    const VehicleRatings r = RateVehicle(GarageVehicleSpec(i).def);
+    m.vehicleSpecification.vehicleSpecs.push_back({RatingPercent(r.race), RatingPercent(r.handling),
+                                                   RatingPercent(r.brake), data.Vehicle(i).price});
   }
   for (int d = 0; d < kVinylDesigns; ++d) {
     m.plainTextures.push_back(VinylTexture(1, d));

@@ -24,6 +24,7 @@
 #include "scenes/MenuSceneParts.h"
 #include "scenes/MenuSceneWidgets.h"
 #include "vehicles/VehiclePrefabs.h"
+#include "vehicles/VehicleRatings.h"
 
 namespace game::menu {
 namespace {
@@ -102,23 +103,6 @@ void Effect(GameObject& model) {
   particles.emission.rateOverTime = 0.0f;
   particles.emission.burstCount = 40;
   particles.shape.angle = 90.0f;
-}
-
-std::string ClassName(int index) {
-  switch (GarageVehicleSpec(index).vehicleClass) {
-    case VehicleClass::MuscleCar:
-      return "MUSCLE CAR";
-    case VehicleClass::OffRoader:
-      return "OFF-ROADER";
-    case VehicleClass::Truck:
-      return "TRUCK";
-    case VehicleClass::MonsterTruck:
-      return "MONSTER TRUCK";
-    case VehicleClass::Car:
-    case VehicleClass::KidsCar:
-      break;
-  }
-  return "STREET CAR";
 }
 
 }  // namespace
@@ -253,9 +237,12 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
         {600.0f, 60.0f}, palette::kNegative, true);
   Label(cash.transform(), "NotEnoughCashHint", "Win levels or watch a video for coins.", 24,
         {0.5f, 0.5f}, {0.0f, 0.0f}, {580.0f, 40.0f}, palette::kTextMuted);
-  ActionButton(cash.transform(), "NotEnoughCashClose", "OK", {0.5f, 0.0f}, {0.0f, 26.0f},
-               {200.0f, 76.0f}, palette::kPrimary,
+  ActionButton(cash.transform(), "NotEnoughCashClose", "OK", {0.5f, 0.0f}, {-120.0f, 26.0f},
+               {200.0f, 76.0f}, palette::kPanelLight,
                call(&VehicleSelection::CloseNotEnoughCashPanel));
+  ActionButton(cash.transform(), "NotEnoughCashGetCoins", "GET COINS", {0.5f, 0.0f},
+               {120.0f, 26.0f}, {220.0f, 76.0f}, palette::kAccent,
+               call(&VehicleSelection::GetCoins));
   cashPanel.SetActive(false);
   garage.notEnoughCashPanel = cashPanel;
   refs.notEnoughCash = cashPanel;
@@ -267,12 +254,13 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
 
   const GarageData& data = GarageData::Get();
   for (int i = 0; i < kGarageVehicleCount; ++i) {
-    const GarageVehicleData& v = data.Vehicle(i);
-    garage.prices.push_back(v.price);
-    garage.race.push_back(v.race);
-    garage.brake.push_back(v.brake);
-    garage.handling.push_back(v.handling);
-    garage.names.push_back("#" + std::to_string(i + 1) + "  " + ClassName(i));
+    const VehicleSpec& spec = GarageVehicleSpec(i);
+    const VehicleRatings bars = RateVehicle(spec.def);
+    garage.prices.push_back(data.Vehicle(i).price);
+    garage.race.push_back(bars.race);
+    garage.brake.push_back(bars.brake);
+    garage.handling.push_back(bars.handling);
+    garage.names.push_back("#" + std::to_string(i + 1) + "  " + spec.displayName);
   }
   garage.vehicles = row.vehicles;
   garage.character = row.figures;

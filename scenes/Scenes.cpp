@@ -7,9 +7,12 @@
 #include "scenes/LanesScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/Playground.h"
+#include "scenes/RaceScene.h"
 #include "scenes/ServicesScene.h"
+#include "scenes/SpeedwayScene.h"
 #include "scenes/StartScene.h"
 #include "scenes/VehicleShowcase.h"
+#include "scenes/VehicleTrialScene.h"
 
 namespace game {
 
@@ -18,6 +21,7 @@ void RegisterScenes() {
   RegisterStartScene();
   RegisterMenuScene();
   RegisterGameplayScene();
+  RegisterRaceScene();
   // Test scenes reached by name only.
   RegisterGalleryScene();
   RegisterPlaygroundScene();
@@ -25,6 +29,8 @@ void RegisterScenes() {
   RegisterLanesScene();
   RegisterServicesScene();
   RegisterVehicleShowcaseScenes();
+  RegisterVehicleTrialScene();
+  RegisterSpeedwayScene();
 }
 
 }  // namespace game

@@ -44,24 +44,6 @@ constexpr std::array<Color, 12> kPalette = {
     Color{0.96f, 0.96f, 0.96f, 1.0f}, Color{0.20f, 0.22f, 0.26f, 1.0f},
     Color{0.55f, 0.76f, 0.29f, 1.0f}, Color{0.25f, 0.32f, 0.71f, 1.0f}};
 
-const char* ClassKey(VehicleClass c) {
-  switch (c) {
-    case VehicleClass::Car:
-      return "car";
-    case VehicleClass::MuscleCar:
-      return "muscle";
-    case VehicleClass::OffRoader:
-      return "offroad";
-    case VehicleClass::Truck:
-      return "truck";
-    case VehicleClass::MonsterTruck:
-      return "monster";
-    case VehicleClass::KidsCar:
-      return "kids";
-  }
-  return "car";
-}
-
 std::string ObjectName(VehicleClass c, int number) {
   switch (c) {
     case VehicleClass::Truck:
@@ -188,14 +170,16 @@ struct Catalog {
       spec.bodyColor = kPalette[static_cast<std::size_t>(i) % kPalette.size()];
       spec.objectName = ObjectName(spec.vehicleClass, i + 1);
       spec.recordName = "vehicle" + std::to_string(i + 1) + "Data";
-      spec.def = BaselineDef(spec.vehicleClass);
+      spec.displayName = "VEHICLE " + std::to_string(i + 1);
+      spec.def = ClassGeometry(spec.vehicleClass);
     }
     for (int i = 0; i < kKidsVehicleCount; ++i) {
       VehicleSpec& spec = kids[static_cast<std::size_t>(i)];
       spec.vehicleClass = VehicleClass::KidsCar;
       spec.bodyColor = kPalette[static_cast<std::size_t>(i * 2 + 1) % kPalette.size()];
       spec.objectName = ObjectName(VehicleClass::KidsCar, i + 1);
-      spec.def = BaselineDef(VehicleClass::KidsCar);
+      spec.displayName = "TOY CAR " + std::to_string(i + 1);
+      spec.def = ClassGeometry(VehicleClass::KidsCar);
     }
   }
 
@@ -224,12 +208,15 @@ struct Catalog {
     }
     const auto apply = [&](VehicleSpec& spec, const nlohmann::json* entry,
                            const std::string& where) {
-      if (const auto it = classTunings.find(ClassKey(spec.vehicleClass));
+      if (const auto it = classTunings.find(VehicleClassKey(spec.vehicleClass));
           it != classTunings.end()) {
         it->second.ApplyTo(spec.def);
       }
       if (!entry || !entry->is_object()) return;
       spec.bodyColor = ReadColor(*entry, spec.bodyColor, file, where);
+      if (const auto it = entry->find("name"); it != entry->end() && it->is_string()) {
+        spec.displayName = it->get<std::string>();
+      }
       if (const auto it = entry->find("tuning"); it != entry->end() && it->is_object()) {
         ReadTuning(*it, file, where).ApplyTo(spec.def);
       }
@@ -264,6 +251,24 @@ const VehicleSpec& Pick(const std::array<VehicleSpec, N>& specs, int index, cons
 }
 
 }  // namespace
+
+const char* VehicleClassKey(VehicleClass c) {
+  switch (c) {
+    case VehicleClass::Car:
+      return "car";
+    case VehicleClass::MuscleCar:
+      return "muscle";
+    case VehicleClass::OffRoader:
+      return "offroad";
+    case VehicleClass::Truck:
+      return "truck";
+    case VehicleClass::MonsterTruck:
+      return "monster";
+    case VehicleClass::KidsCar:
+      return "kids";
+  }
+  return "car";
+}
 
 const VehicleSpec& GarageVehicleSpec(int index) {
   return Pick(TheCatalog().garage, index, "Garage vehicle");

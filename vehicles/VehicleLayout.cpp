@@ -12,22 +12,12 @@ constexpr float kSag = 0.08f;
 
 WheeledVehicleDef Car() {
   WheeledVehicleDef d;
-  d.mass = 1200.0f;
-  d.engineForce = 7500.0f;
-  d.topSpeed = 170.0f;
-  d.grip = 1.5f;
   d.chassisSize = {1.8f, 0.6f, 4.2f};
   return d;
 }
 
 WheeledVehicleDef Muscle() {
   WheeledVehicleDef d;
-  d.mass = 1450.0f;
-  d.engineForce = 9800.0f;
-  d.topSpeed = 190.0f;
-  d.grip = 1.45f;
-  d.maxSteerAngle = 30.0f;
-  d.highSpeedSteerAngle = 6.0f;
   d.wheelbase = 2.85f;
   d.track = 1.7f;
   d.wheelRadius = 0.37f;
@@ -38,20 +28,12 @@ WheeledVehicleDef Muscle() {
 
 WheeledVehicleDef OffRoad() {
   WheeledVehicleDef d;
-  d.mass = 1700.0f;
-  d.engineForce = 10500.0f;
-  d.topSpeed = 150.0f;
-  d.grip = 1.6f;
-  d.drive = WheeledVehicleDef::Drive::All;
   d.wheelbase = 2.7f;
   d.track = 1.8f;
   d.wheelRadius = 0.46f;
   d.wheelMountHeight = -0.2f;
   d.suspensionRestLength = 0.38f;
   d.suspensionTravel = 0.32f;
-  d.suspensionStiffness = 28.0f;
-  d.suspensionDamping = 4.4f;
-  d.antiRoll = 12000.0f;
   d.centerOfMass = {0.0f, -0.55f, 0.0f};
   d.chassisSize = {1.9f, 0.8f, 4.3f};
   return d;
@@ -59,21 +41,11 @@ WheeledVehicleDef OffRoad() {
 
 WheeledVehicleDef Truck() {
   WheeledVehicleDef d;
-  d.mass = 3500.0f;
-  d.engineForce = 21000.0f;
-  d.topSpeed = 135.0f;
-  d.brakeForce = 30000.0f;
-  d.handbrakeForce = 16000.0f;
-  d.grip = 1.5f;
-  d.maxSteerAngle = 28.0f;
-  d.highSpeedSteerAngle = 5.0f;
-  d.engineBraking = 2200.0f;
   d.wheelbase = 4.4f;
   d.track = 2.0f;
   d.wheelRadius = 0.52f;
   d.wheelMountHeight = -0.45f;
   d.suspensionRestLength = 0.35f;
-  d.antiRoll = 30000.0f;
   d.centerOfMass = {0.0f, -0.85f, 0.3f};
   d.chassisSize = {2.3f, 1.2f, 6.6f};
   return d;
@@ -81,23 +53,12 @@ WheeledVehicleDef Truck() {
 
 WheeledVehicleDef Monster() {
   WheeledVehicleDef d;
-  d.mass = 2600.0f;
-  d.engineForce = 17000.0f;
-  d.topSpeed = 140.0f;
-  d.brakeForce = 22000.0f;
-  d.grip = 1.6f;
-  d.drive = WheeledVehicleDef::Drive::All;
-  d.maxSteerAngle = 30.0f;
   d.wheelbase = 3.1f;
   d.track = 2.5f;
   d.wheelRadius = 0.85f;
   d.wheelMountHeight = -0.35f;
   d.suspensionRestLength = 0.5f;
   d.suspensionTravel = 0.42f;
-  d.suspensionStiffness = 26.0f;
-  d.suspensionDamping = 4.6f;
-  d.suspensionRebound = 3.0f;
-  d.antiRoll = 24000.0f;
   d.centerOfMass = {0.0f, -1.1f, 0.0f};
   d.chassisSize = {2.2f, 0.9f, 4.3f};
   return d;
@@ -105,20 +66,12 @@ WheeledVehicleDef Monster() {
 
 WheeledVehicleDef Kids() {
   WheeledVehicleDef d;
-  d.mass = 700.0f;
-  d.engineForce = 4800.0f;
-  d.topSpeed = 95.0f;
-  d.brakeForce = 7000.0f;
-  d.handbrakeForce = 3500.0f;
-  d.grip = 1.6f;
-  d.engineBraking = 500.0f;
   d.wheelbase = 1.6f;
   d.track = 1.25f;
   d.wheelRadius = 0.3f;
   d.wheelMountHeight = -0.12f;
   d.suspensionRestLength = 0.22f;
   d.suspensionTravel = 0.18f;
-  d.antiRoll = 5000.0f;
   d.centerOfMass = {0.0f, -0.3f, 0.0f};
   d.chassisSize = {1.3f, 0.55f, 2.3f};
   return d;
@@ -144,7 +97,7 @@ float WheelWidth(VehicleClass c) {
 
 }  // namespace
 
-WheeledVehicleDef BaselineDef(VehicleClass vehicleClass) {
+WheeledVehicleDef ClassGeometry(VehicleClass vehicleClass) {
   switch (vehicleClass) {
     case VehicleClass::Car:
       return Car();
@@ -163,7 +116,7 @@ WheeledVehicleDef BaselineDef(VehicleClass vehicleClass) {
 }
 
 VehicleLayout LayoutOf(VehicleClass vehicleClass) {
-  const WheeledVehicleDef d = BaselineDef(vehicleClass);
+  const WheeledVehicleDef d = ClassGeometry(vehicleClass);
   VehicleLayout layout;
   layout.chassis = d.chassisSize;
   layout.rideHeight = d.suspensionRestLength + d.wheelRadius - d.wheelMountHeight - kSag;

@@ -23,9 +23,10 @@ struct VehicleLayout {
   float rideHeight = 0.0f;
 };
 
-/// Geometry and handling baseline of a class; the tuning file adjusts the handling.
-engine::WheeledVehicleDef BaselineDef(VehicleClass vehicleClass);
-/// The layout matching BaselineDef.
+/// The shape of a class (wheelbase, track, wheels, suspension travel, centre of mass, chassis)
+/// with the engine's default handling: the handling itself comes from assets/vehicles.json.
+engine::WheeledVehicleDef ClassGeometry(VehicleClass vehicleClass);
+/// The layout matching ClassGeometry.
 VehicleLayout LayoutOf(VehicleClass vehicleClass);
 
 }  // namespace game

@@ -28,15 +28,20 @@ class ending;
 /// The silhouette family of a vehicle: its body shape, wheel size and handling baseline.
 enum class VehicleClass { Car, MuscleCar, OffRoader, Truck, MonsterTruck, KidsCar };
 
+/// The class's key in assets/vehicles.json: "car", "muscle", "offroad", "truck", "monster", "kids".
+const char* VehicleClassKey(VehicleClass vehicleClass);
+
 /// What the garage, the menus and the scenes need to know about one vehicle.
 struct VehicleSpec {
   VehicleClass vehicleClass = VehicleClass::Car;
   engine::Color bodyColor = engine::Color::white();
+  /// What the garage calls it ("BLAZE GT"); each vehicle has its own.
+  std::string displayName;
   /// Scene object name, counting from 1: "PlayerCar4", "Monster Truck12", "Truck5", "KidsCar2".
   std::string objectName;
   /// The customization record's name, "vehicle" + (index + 1) + "Data" (garage vehicles only).
   std::string recordName;
-  /// Physics tuning (assets/vehicles.json, else the class's defaults).
+  /// Handling from assets/vehicles.json (class, then the vehicle's own) on the class's geometry.
   engine::WheeledVehicleDef def;
 };
 

@@ -124,12 +124,16 @@ void VehicleCore::SetDef(const WheeledVehicleDef& def, bool recalibrate) {
   if (recalibrate || dragCoefficient_ == 0.0f) Calibrate();
 }
 
-void VehicleCore::Calibrate() {
+float AirDragCoefficient(const WheeledVehicleDef& def) {
   // At top speed on a flat road the faded engine force equals drag plus rolling resistance.
-  const float top = std::max(def_.topSpeed, 1.0f) / kMpsToKmh;
-  const float rolling = def_.rollingResistance * def_.mass * kGravity;
-  const float push = def_.engineForce * kTopSpeedForceShare;
-  dragCoefficient_ = std::max(push - rolling, 0.0f) / (top * top);
+  const float top = std::max(def.topSpeed, 1.0f) / kMpsToKmh;
+  const float rolling = def.rollingResistance * def.mass * kGravity;
+  const float push = def.engineForce * kTopSpeedForceShare;
+  return std::max(push - rolling, 0.0f) / (top * top);
+}
+
+void VehicleCore::Calibrate() {
+  dragCoefficient_ = AirDragCoefficient(def_);
 }
 
 float VehicleCore::forwardSpeed() const {

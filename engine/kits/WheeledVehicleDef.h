@@ -53,4 +53,8 @@ struct WheeledVehicleDef {
   Vector3 chassisSize{1.8f, 0.7f, 4.2f};
 };
 
+/// Air drag (N per (m/s)²) that makes `topSpeed` the flat-road balance of the faded engine
+/// force and the rolling resistance; the vehicle core drives with it.
+float AirDragCoefficient(const WheeledVehicleDef& def);
+
 }  // namespace engine

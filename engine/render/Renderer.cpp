@@ -12,24 +12,6 @@
 #include "engine/render/TextureFactory.h"
 
 namespace engine {
-namespace {
-
-template <typename T>
-void AddUnique(std::vector<Handle<T>>& list, T& item) {
-  std::erase_if(list, [](const Handle<T>& h) { return !h; });
-  for (const Handle<T>& h : list) {
-    if (h.get() == &item) return;
-  }
-  list.emplace_back(&item);
-}
-
-template <typename T>
-void RemoveItem(std::vector<Handle<T>>& list, T& item) {
-  std::erase_if(list, [&item](const Handle<T>& h) { return !h || h.get() == &item; });
-}
-
-}  // namespace
-
 Renderer::Renderer() : backend_(std::make_unique<NullRenderer>()) {}
 Renderer::~Renderer() = default;
 
@@ -70,28 +52,28 @@ void Renderer::RemovePostRenderHook(int id) {
 }
 
 void Renderer::Add(Camera& camera) {
-  AddUnique(cameras_, camera);
+  cameras_.Add(camera);
 }
 void Renderer::Remove(Camera& camera) {
-  RemoveItem(cameras_, camera);
+  cameras_.Remove(camera);
 }
 void Renderer::Add(MeshRenderer& renderer) {
-  AddUnique(renderers_, renderer);
+  renderers_.Add(renderer);
 }
 void Renderer::Remove(MeshRenderer& renderer) {
-  RemoveItem(renderers_, renderer);
+  renderers_.Remove(renderer);
 }
 void Renderer::Add(Light& light) {
-  AddUnique(lights_, light);
+  lights_.Add(light);
 }
 void Renderer::Remove(Light& light) {
-  RemoveItem(lights_, light);
+  lights_.Remove(light);
 }
 void Renderer::Add(ParticleSystem& system) {
-  AddUnique(particles_, system);
+  particles_.Add(system);
 }
 void Renderer::Remove(ParticleSystem& system) {
-  RemoveItem(particles_, system);
+  particles_.Remove(system);
 }
 
 std::vector<Camera*> Renderer::cameras() const {

@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Subsystem.h"
 #include "engine/render/DrawList2D.h"
+#include "engine/render/HandleList.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderView.h"
@@ -84,7 +85,7 @@ class Renderer : public Subsystem {
   std::vector<Camera*> cameras() const;
   /// The first enabled camera (in the order they were enabled) tagged "MainCamera"; no copies.
   Camera* mainCamera() const;
-  const std::vector<Handle<Light>>& lights() const { return lights_; }
+  const std::vector<Handle<Light>>& lights() const { return lights_.handles(); }
 
   // Per-world state behind the static facades (Screen, RenderSettings, QualitySettings).
   int screenWidth() const { return width_; }
@@ -115,10 +116,10 @@ class Renderer : public Subsystem {
   std::vector<HookEntry> hooks_;
   int nextHookId_ = 1;
 
-  std::vector<Handle<Camera>> cameras_;
-  std::vector<Handle<MeshRenderer>> renderers_;
-  std::vector<Handle<Light>> lights_;
-  std::vector<Handle<ParticleSystem>> particles_;
+  HandleList<Camera> cameras_;
+  HandleList<MeshRenderer> renderers_;
+  HandleList<Light> lights_;
+  HandleList<ParticleSystem> particles_;
   std::vector<RenderView> views_;
 
   int width_ = 1280;

@@ -191,7 +191,12 @@ std::string CheckTally(const LevelData& level, const ItemTally& tally) {
     return "\"checkpoints\" is " + std::to_string(level.checkpointsToWin) + " but the track has " +
            std::to_string(tally.gates) + " checkpoint gates";
   }
-  if (level.mode == 1) {
+  if (level.mode == 3) {
+    // A race is decided at its own finish line (the race data), never by these.
+    if (tally.finishLines > 0 || tally.gates > 0) {
+      return "a race level has no FinishLine or checkpoint items";
+    }
+  } else if (level.mode == 1) {
     if (tally.offers.size() < 3) return "the free map needs at least three car offers";
     if (tally.endPoints != 1) return "the free map needs exactly one EndPoint";
   } else if (level.checkpointsToWin == 0 && tally.finishLines == 0) {
@@ -274,6 +279,7 @@ std::string CheckLevel(const LevelData& level) {
   if (std::abs(level.origin.x) > 5000.0f || std::abs(level.origin.z) > 5000.0f) {
     return "\"origin\" is more than 5 km from the world's centre";
   }
+  if (std::string problem = CheckMapKeys(level); !problem.empty()) return problem;
   if (level.segments.empty()) return "\"segments\" is empty";
   if (level.mode != 1 &&
       (level.segments[0].kind != SegmentKind::Straight || level.segments[0].length < 40.0f)) {
@@ -314,6 +320,9 @@ std::string CheckLevel(const LevelData& level) {
     if (std::string problem = CheckCrossings(chain); !problem.empty()) return prefix + problem;
   }
   if (std::string problem = CheckTally(level, tally); !problem.empty()) return problem;
+  if (level.mode == 3) {
+    if (std::string problem = CheckRace(level); !problem.empty()) return problem;
+  }
   return CheckMap(level);
 }
 

@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Vector3.h"
+#include "scenes/level/RaceData.h"
 
-// A level file (assets/levels/career_NN.json, free_20.json, kids_NN.json) is one JSON object:
+// A level file (assets/levels/career_NN.json, free_20.json, kids_NN.json, race_NN.json) is one
+// JSON object:
 //
 //   "time": s, "reward": coins, "checkpoints": gates to win (0 or absent: the finish line),
 //   "look": "day"|"sunset"|"night", "world": "hills"|"islands"|"canyon"|"city"|"snow",
@@ -30,6 +32,8 @@
 //     "size": [width, height, length]}, ...]: drivable shapes standing on the ground;
 //   "route": [{"chain": n} | {"via": [x, z], "speed": km/h}, ...]: what the autopilot drives,
 //     chain after chain across open ground to the end marker.
+//
+// A race level adds "race": {...} (RaceData.h).
 //
 // Unknown keys are errors (except an item's extras), so a typo never goes unnoticed.
 
@@ -125,7 +129,7 @@ struct StartRecordSpec {
 /// A parsed and validated level file. Distances are along the centre line from the track start.
 struct LevelData {
   std::string file;  ///< file name, for messages ("career_03.json")
-  int mode = 0;      ///< 0 career, 1 free, 2 kids (the "Mode" values)
+  int mode = 0;      ///< 0 career, 1 free, 2 kids, 3 race (the "Mode" values)
   int index = 0;     ///< slot within the mode (free mode is slot 20)
 
   std::string title;            ///< the level's name on its card in the level list
@@ -153,6 +157,7 @@ struct LevelData {
   std::vector<ChainSpec> chains;   ///< chains 1… (the free map)
   std::vector<PatchSpec> patches;  ///< ground shapes (the free map)
   std::vector<RouteStep> route;    ///< empty: the autopilot drives "segments"
+  RaceData race;                   ///< race levels only
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/storage/NumberRange.h"
 #include "scenes/level/LevelChecks.h"
 #include "scenes/level/LevelRanges.h"
+#include "scenes/level/RaceRanges.h"
 
 namespace game {
 
@@ -90,6 +91,20 @@ class Fields {
     if (!value) throw LevelError(Name(key) + " is missing");
     if (!value->is_array()) throw LevelError(Name(key) + " is not a list");
     return *value;
+  }
+
+  /// Checks the numbers of the keys not read so far that have a range (an item's extras): the
+  /// value, or each element of a list. Other types are left to the item's builder, which falls
+  /// back to its default for them.
+  void CheckUnreadNumbers() const {
+    for (const auto& [key, value] : object_.items()) {
+      if (read_.count(key) || !engine::FindRange(ranges_, key)) continue;
+      if (value.is_number()) Checked(key.c_str(), value);
+      if (!value.is_array()) continue;
+      for (const json& element : value) {
+        if (element.is_number()) Checked(key.c_str(), element);
+      }
+    }
   }
 
   /// Every key not read so far, or an error for the first one when `strict`.
@@ -187,6 +202,7 @@ ItemSpec ParseItem(const json& entry, std::size_t index) {
   }
   item.offset = f.Number("offset", 0.0f);
   item.height = f.Number("height", 0.0f);
+  f.CheckUnreadNumbers();
   item.params = entry;  // the builder of the item sees the whole entry
   f.Rest(false);
   return item;
@@ -279,7 +295,87 @@ StartRecordSpec ParseStartRecord(const json& entry) {
   return r;
 }
 
-LevelData ParseFields(const json& root) {
+/// The numbers of an optional list, each checked against `key`'s race range; at most `cap`.
+std::vector<double> RaceList(Fields& f, const char* key, std::size_t cap) {
+  std::vector<double> values;
+  const json* list = f.Object(key);
+  if (!list) return values;
+  const std::string where = std::string("race \"") + key + "\"";
+  if (!list->is_array()) throw LevelError(where + " is not a list");
+  if (list->size() > cap) throw LevelError(where + " holds more than " + std::to_string(cap));
+  const engine::NumberRange* range = engine::FindRange(RaceNumbers(), key);
+  for (const json& value : *list) {
+    const engine::CheckedNumber checked = engine::CheckNumber(value, *range);
+    if (!checked.value) throw LevelError(where + " " + checked.problem);
+    values.push_back(*checked.value);
+  }
+  return values;
+}
+
+/// Each object of an optional race list through `parse`; at most `cap` of them.
+template <class Parse>
+void EachRaceObject(const json* list, const char* noun, std::size_t cap, Parse parse) {
+  if (!list) return;
+  if (!list->is_array()) throw LevelError(std::string("race ") + noun + "s are not a list");
+  if (list->size() > cap) {
+    throw LevelError("more than " + std::to_string(cap) + " race " + noun + "s");
+  }
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    Fields f((*list)[i], std::string("race ") + noun + " " + std::to_string(i), RaceNumbers());
+    parse(f);
+    f.Rest(true);
+  }
+}
+
+RaceData ParseRace(const json& entry) {
+  Fields f(entry, "\"race\"", RaceNumbers());
+  RaceData race;
+  if (const json* camera = f.Object("camera")) {
+    Fields c(*camera, "race \"camera\"", RaceNumbers());
+    race.cameraHeight = c.Number("height", race.cameraHeight);
+    race.cameraDistance = c.Number("distance", race.cameraDistance);
+    c.Rest(true);
+  }
+  if (f.Object("speeds")) {
+    race.speeds.clear();
+    for (double speed : RaceList(f, "speeds", kMaxRaceSpeeds)) {
+      race.speeds.push_back(static_cast<int>(speed));
+    }
+  }
+  if (const json* player = f.Object("player")) {
+    Fields p(*player, "race \"player\"", RaceNumbers());
+    race.playerOffset = p.Number("offset", 0.0f);
+    p.Rest(true);
+  }
+  EachRaceObject(&f.RequiredArray("opponents"), "opponent", kMaxRaceOpponents, [&](Fields& o) {
+    RaceOpponentSpec spec;
+    spec.at = o.RequiredNumber("at");
+    spec.offset = o.Number("offset", 0.0f);
+    spec.line = o.Number("line", spec.offset);
+    race.opponents.push_back(spec);
+  });
+  race.finish = f.RequiredNumber("finish");
+  const json* podium = f.Object("podium");
+  if (!podium) throw LevelError("\"race\" \"podium\" is missing");
+  Fields p(*podium, "race \"podium\"", RaceNumbers());
+  race.podium = {p.RequiredNumber("at"), p.Number("offset", 0.0f)};
+  p.Rest(true);
+  for (double at : RaceList(f, "checkpoints", kMaxRaceMarks)) {
+    race.checkpoints.push_back(static_cast<float>(at));
+  }
+  for (double at : RaceList(f, "laps", kMaxRaceMarks)) race.laps.push_back(static_cast<float>(at));
+  EachRaceObject(f.Object("cameras"), "camera zone", kMaxRaceMarks, [&](Fields& c) {
+    race.cameras.push_back(
+        {c.RequiredNumber("at"), c.RequiredNumber("height"), c.RequiredNumber("distance")});
+  });
+  EachRaceObject(f.Object("boosts"), "boost", kMaxRaceMarks, [&](Fields& b) {
+    race.boosts.push_back({b.RequiredNumber("at"), b.Number("offset", 0.0f)});
+  });
+  f.Rest(true);
+  return race;
+}
+
+LevelData ParseFields(const json& root, int mode) {
   Fields f(root, "the level", LevelNumbers());
   LevelData level;
   level.title = f.String("title", "");
@@ -315,6 +411,13 @@ LevelData ParseFields(const json& root) {
   level.chains = ParseList(f, "chains", ParseChain, kMaxLevelChains, "chains");
   level.patches = ParseList(f, "patches", ParsePatch, kMaxLevelPatches, "patches");
   level.route = ParseList(f, "route", ParseRouteStep, kMaxRouteSteps, "steps");
+  // Only a race level carries race data, and it must.
+  if (const json* race = f.Object("race")) {
+    if (mode != 3) throw LevelError("\"race\" belongs in race levels only");
+    level.race = ParseRace(*race);
+  } else if (mode == 3) {
+    throw LevelError("\"race\" is missing");
+  }
   f.Rest(true);
   return level;
 }
@@ -335,6 +438,7 @@ std::string LevelFileName(int mode, int index) {
   if (mode == 0 && index >= 0 && index < 20) prefix = "career";
   if (mode == 1 && index == 20) prefix = "free";
   if (mode == 2 && index >= 0 && index < 10) prefix = "kids";
+  if (mode == 3 && index >= 0 && index < 10) prefix = "race";
   if (!prefix) return "";
   char name[32];
   std::snprintf(name, sizeof name, "%s_%02d.json", prefix, index);
@@ -360,7 +464,7 @@ LevelLoadResult LoadLevelFile(const std::filesystem::path& path, int mode, int i
 
 LevelLoadResult ParseLevel(const json& json, const std::string& fileName, int mode, int index) {
   try {
-    LevelData level = ParseFields(json);
+    LevelData level = ParseFields(json, mode);
     level.file = fileName;
     level.mode = mode;
     level.index = index;

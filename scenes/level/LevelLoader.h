@@ -20,12 +20,12 @@ struct LevelLoadResult {
 std::filesystem::path LevelDirectory();
 void SetLevelDirectory(std::filesystem::path directory);
 
-/// The file name of a slot: "career_07.json", "free_20.json", "kids_03.json"; empty for a slot
-/// that does not exist (mode 3 or an index out of its range).
+/// The file name of a slot: "career_07.json", "free_20.json", "kids_03.json", "race_04.json";
+/// empty for a slot that does not exist (an index out of its mode's range).
 std::string LevelFileName(int mode, int index);
 
-/// Reads and checks one slot of a mode (0 career 0–19, 1 free 20, 2 kids 0–9). Nothing is built;
-/// a missing, malformed or inconsistent file gives its one error line.
+/// Reads and checks one slot of a mode (0 career 0–19, 1 free 20, 2 kids 0–9, 3 race 0–9).
+/// Nothing is built; a missing, malformed or inconsistent file gives its one error line.
 LevelLoadResult LoadLevel(int mode, int index);
 
 /// The same for a file anywhere (tests, tools); `mode` and `index` are stored in the result.

@@ -15,13 +15,13 @@ print(level["reward"] + 100 * rings + 5000 * bonus)
 PY
 }
 
-# autoplay_level MODE LEVEL FILE [FRAMES]
+# autoplay_level MODE LEVEL FILE [FRAMES] [VEHICLE] [SEED]: SEED picks the kids' car.
 autoplay_level() {
-  local mode=$1 level=$2 file=$3
-  local data="$scratch/$file" coins
+  local mode=$1 level=$2 file=$3 vehicle=${5:-0}
+  local data="$scratch/$file-$vehicle" coins
   mkdir -p "$data"
   "$skyramp" --headless --scene 2 --data-dir "$data" --log-file "$data/log.txt" \
-    --set Mode=$mode --set LevelNo=$level --set CurrentVehicle=0 \
+    --seed "${6:-$level}" --set Mode=$mode --set LevelNo=$level --set CurrentVehicle=$vehicle \
     --set "Mode${mode}LevelsUnlocked=$level" --autoplay --frames "${4:-4200}" > /dev/null 2>&1 ||
     fail "$file: the run exited with $?"
   grep -q "level complete" "$data/log.txt" || fail "$file: not completed: $(grep -h 'GameManager' "$data/log.txt")"
@@ -38,5 +38,7 @@ autoplay_level() {
   [ "$(pref "$data" Coins)" = "$coins" ] || fail "$file: Coins $(pref "$data" Coins), expected $coins"
   grep -q '"name":"LevelComplete","params":{"LevelNo":'"$level"',"Coins":[0-9]*,"Vehicle Index":[0-9]*,"Current Mode":'"$mode"'}' \
     "$data/analytics.jsonl" || fail "$file: no LevelComplete event: $(cat "$data/analytics.jsonl" | tail -2)"
-  echo "$file: $(grep -h 'Autopilot: level won' "$data/log.txt"), coins $coins"
+  local driven
+  driven=$(grep -o '"Vehicle Index":[0-9]*' "$data/analytics.jsonl" | head -1 | cut -d: -f2)
+  echo "$file, vehicle $driven: $(grep -h 'Autopilot: level won' "$data/log.txt"), coins $coins"
 }

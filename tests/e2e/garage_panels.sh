@@ -31,7 +31,7 @@ $video
 click PlayButton
 click ModeCareer
 expect active VehicleOfferPanel true
-expect text VehicleNameText "#3  MONSTER TRUCK"
+expect text VehicleNameText "#3  GRIZZLY"
 click WatchVideoUnlock
 wait 8
 expect pref Vehicle2 1

@@ -16,7 +16,7 @@ click PlayButton
 click ModeCareer
 expect active VehicleOfferPanel false
 expect pref watchadcount $visit
-expect text VehicleNameText "#1  STREET CAR"
+expect text VehicleNameText "#1  SPARROW"
 click GarageBack
 expect active MainPanel true
 TXT
@@ -26,14 +26,14 @@ click PlayButton
 click ModeCareer
 expect active VehicleOfferPanel true
 expect pref watchadcount 0
-expect text VehicleNameText "#3  MONSTER TRUCK"
+expect text VehicleNameText "#3  GRIZZLY"
 expect active ContinueButton false
 expect active NextButton false
 expect active PreviousButton false
 click OfferDecline
 frames 30
 expect active VehicleOfferPanel false
-expect text VehicleNameText "#1  STREET CAR"
+expect text VehicleNameText "#1  SPARROW"
 expect active ContinueButton true
 expect active NextButton true
 TXT
@@ -46,7 +46,7 @@ waitfor scene 1 30
 click PlayButton
 click ModeCareer
 expect active VehicleOfferPanel true
-expect text VehicleNameText "#13  TRUCK"
+expect text VehicleNameText "#13  BIG RIG"
 TXT
 run later --set watchadcount=4 --set Vehicle2=1 --set Vehicle4=1 --set Vehicle6=1 --set Vehicle9=1
 
@@ -56,7 +56,7 @@ click PlayButton
 click ModeCareer
 expect active VehicleOfferPanel false
 expect pref watchadcount 0
-expect text VehicleNameText "#1  STREET CAR"
+expect text VehicleNameText "#1  SPARROW"
 expect active ContinueButton true
 TXT
 ladder=()

@@ -18,12 +18,6 @@ TEST_F(GarageDataTest, TheShippedFileReadsWithoutComplaint) {
   EXPECT_EQ(w.log().CountContaining("Garage data"), 0);
   ASSERT_EQ(data.vehicles.size(), static_cast<std::size_t>(kGarageVehicleCount));
   EXPECT_EQ(data.Vehicle(0).price, 0);
-  for (const GarageVehicleData& v : data.vehicles) {
-    for (float bar : {v.race, v.brake, v.handling}) {
-      EXPECT_GE(bar, 0.0f);
-      EXPECT_LE(bar, 1.0f);
-    }
-  }
 }
 
 // Levels pay about 300 at level 0 rising to about 3000 at level 19, plus about five rings of
@@ -76,8 +70,6 @@ TEST_F(GarageDataTest, AnOutOfRangeNumberKeepsItsBuiltInValueWithOneLine) {
       {"upgrade", "turbo", "-140", "upgrade \"turbo\" -140 is outside"},
       {"vehicle", "price", "1e39", "vehicle 3 \"price\" is not a whole number"},
       {"vehicle", "price", "-1", "vehicle 3 \"price\" -1 is outside"},
-      {"vehicle", "race", "3", "vehicle 3 \"race\" 3 is outside 0–1"},
-      {"vehicle", "speed", "1e39", "vehicle 3 \"speed\" 1e+39 is outside"},
   };
   const GarageData shipped = GarageData::Load(GarageData::DefaultFile());
   const GarageData builtIn = GarageData::Load(dataDir() / "absent.json");
@@ -107,8 +99,6 @@ TEST_F(GarageDataTest, AnOutOfRangeNumberKeepsItsBuiltInValueWithOneLine) {
       EXPECT_EQ(data.upgradeBasePrices[1], builtIn.upgradeBasePrices[1]);
     } else if (key == "price") {
       EXPECT_EQ(data.Vehicle(3).price, builtIn.Vehicle(3).price);
-    } else if (key == "race") {
-      EXPECT_EQ(data.Vehicle(3).race, builtIn.Vehicle(3).race);
     }
     EXPECT_EQ(data.Vehicle(4).price, shipped.Vehicle(4).price);
   }

@@ -1,8 +1,12 @@
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "common/PrefKeys.h"
 #include "engine/core/GameObject.h"
@@ -13,12 +17,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
 #include "garage/CustomizationManager.h"
+#include "garage/GarageData.h"
 #include "garage/VehicleInfo.h"
 #include "garage/VehicleSelection.h"
 #include "menus/DailyRewards.h"
 #include "menus/MainMenu.h"
 #include "scenes/MenuScene.h"
 #include "tests/menus/MenuFixture.h"
+#include "vehicles/VehiclePrefabs.h"
+#include "vehicles/VehicleRatings.h"
 
 namespace game::test {
 namespace {
@@ -146,6 +153,55 @@ TEST_F(MenuSceneTest, EachFigureStandsClearOfItsTurningModel) {
       }
     }
   }
+}
+
+// The garage's bars and the upgrade readouts are read off the handling file, so a vehicle
+// tuned there shows it in both.
+class HandlingFileMenuTest : public MenuTest {
+ protected:
+  HandlingFileMenuTest() {
+    const std::filesystem::path shipped = GarageData::DefaultFile().parent_path();
+    nlohmann::json tuning = nlohmann::json::parse(std::ifstream(shipped / "vehicles.json"));
+    auto& first = tuning["garage"][0]["tuning"];
+    first["engineForce"] = first["engineForce"].get<float>() * 2.0f;
+    first["brakeForce"] = first["brakeForce"].get<float>() * 1.5f;
+    std::ofstream(dataDir() / "vehicles.json") << tuning.dump();
+    std::filesystem::copy_file(shipped / "garage.json", dataDir() / "garage.json");
+    shippedBars_ = RateVehicle(GarageVehicleSpec(0).def);
+    ::setenv("SKYRAMP_ASSETS", dataDir().c_str(), 1);
+    ReloadVehicleSpecs();
+    engine::PlayerPrefs::SetInt(PrefKeys::PrivacyPolicy, 1);
+    RegisterMenuScene();
+    engine::SceneManager::LoadScene(1);
+    w.Frames(2);
+  }
+  ~HandlingFileMenuTest() override {
+    CustomizationManager::instance = nullptr;
+    ::unsetenv("SKYRAMP_ASSETS");
+    ReloadVehicleSpecs();
+  }
+  VehicleRatings shippedBars_;
+};
+
+TEST_F(HandlingFileMenuTest, TheBarsAndTheUpgradeReadoutsFollowTheHandlingFile) {
+  auto* garage = GameObject::FindObjectOfType<VehicleSelection>(true);
+  ASSERT_NE(garage, nullptr);
+  ASSERT_NE(CustomizationManager::instance, nullptr);
+  const auto& specs = CustomizationManager::instance->vehicleSpecification.vehicleSpecs;
+  ASSERT_EQ(specs.size(), static_cast<std::size_t>(kGarageVehicleCount));
+  for (int i = 0; i < kGarageVehicleCount; ++i) {
+    const VehicleRatings bars = RateVehicle(GarageVehicleSpec(i).def);
+    EXPECT_FLOAT_EQ(garage->race[i], bars.race) << i;
+    EXPECT_FLOAT_EQ(garage->brake[i], bars.brake) << i;
+    EXPECT_FLOAT_EQ(garage->handling[i], bars.handling) << i;
+    EXPECT_FLOAT_EQ(specs[i].speed, RatingPercent(bars.race)) << i;
+    EXPECT_FLOAT_EQ(specs[i].brake, RatingPercent(bars.brake)) << i;
+    EXPECT_FLOAT_EQ(specs[i].handling, RatingPercent(bars.handling)) << i;
+  }
+  // The retuned free car pulls and stops harder, and its bars say so; its grip is unchanged.
+  EXPECT_GT(garage->race[0], shippedBars_.race + 0.1f);
+  EXPECT_GT(garage->brake[0], shippedBars_.brake + 0.05f);
+  EXPECT_FLOAT_EQ(garage->handling[0], shippedBars_.handling);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_P(HostileDataFile, TheVehicleTuningFallsBackToTheBuiltInHandling) {
   const std::string& line = world.log().lines()[0].text;
   EXPECT_EQ(line.rfind("Vehicle tuning " + file.string() + " ", 0), 0u) << line;
   EXPECT_NE(line.find(GetParam().problem), std::string::npos) << line;
-  EXPECT_EQ(GarageVehicleSpec(0).def.mass, BaselineDef(VehicleClass::Car).mass);
+  EXPECT_EQ(GarageVehicleSpec(0).def.mass, ClassGeometry(VehicleClass::Car).mass);
   ReloadVehicleSpecs();
 }
 

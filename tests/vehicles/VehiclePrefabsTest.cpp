@@ -70,7 +70,7 @@ TEST(VehicleCatalogTest, TheTuningFileSetsHandlingAndABrokenOneKeepsTheDefaults)
   EXPECT_FLOAT_EQ(GarageVehicleSpec(3).def.topSpeed, 123.0f);  // same class
 
   reload("{ not json");
-  EXPECT_EQ(GarageVehicleSpec(0).def.topSpeed, BaselineDef(VehicleClass::Car).topSpeed);
+  EXPECT_EQ(GarageVehicleSpec(0).def.topSpeed, ClassGeometry(VehicleClass::Car).topSpeed);
   EXPECT_EQ(world.log().Count("Vehicle tuning " + (dir / "vehicles.json").string() +
                               " is not valid JSON (byte 4): using the built-in handling"),
             1);
@@ -102,7 +102,7 @@ TEST(VehicleCatalogTest, AnOutOfRangeTuningValueKeepsTheBuiltInValueWithOneLine)
   std::filesystem::create_directories(dir);
   GarageVehicleSpec(0);  // the catalog exists before the file changes
   ::setenv("SKYRAMP_ASSETS", dir.c_str(), 1);
-  const engine::WheeledVehicleDef builtIn = BaselineDef(VehicleClass::Car);
+  const engine::WheeledVehicleDef builtIn = ClassGeometry(VehicleClass::Car);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + c.value);
     std::ofstream(dir / "vehicles.json")

@@ -1,0 +1,45 @@
+#include "vehicles/VehicleRatings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/kits/WheeledVehicleDef.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kGravity = 9.81f;
+// Braking is rated from 100 km/h (m/s), where air drag still helps the brakes.
+constexpr float kBrakeFrom = 27.8f;
+
+/// Where `value` lies between `low` (0) and `high` (1), clamped; NaN reads as 0.
+float Scale(float value, float low, float high) {
+  const float t = (value - low) / (high - low);
+  return std::isnan(t) ? 0.0f : std::clamp(t, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+VehicleRatings RateVehicle(const engine::WheeledVehicleDef& def) {
+  // The spans cover the ladder from the kids' toys to the fastest car, so no bar sits at an end.
+  const float mass = std::max(def.mass, 1.0f);
+  const float pull = def.engineForce / mass;
+  // Brakes as far as the tyres hold, plus what the engine, the tyres' rolling and the air
+  // take off on the way down (the drag averaged over a steady stop from kBrakeFrom).
+  const float drag = engine::AirDragCoefficient(def) * kBrakeFrom * kBrakeFrom / 3.0f;
+  const float deceleration = std::min(def.brakeForce / mass, def.grip * kGravity) +
+                             (def.engineBraking + drag) / mass + def.rollingResistance * kGravity;
+  VehicleRatings r;
+  r.race = 0.5f * Scale(def.topSpeed, 60.0f, 240.0f) + 0.5f * Scale(pull, 3.0f, 10.0f);
+  r.brake = Scale(deceleration, 5.0f, 15.0f);
+  r.handling =
+      0.7f * Scale(def.grip, 1.0f, 2.0f) + 0.3f * Scale(def.highSpeedSteerAngle, 3.0f, 10.0f);
+  return r;
+}
+
+float RatingPercent(float rating) {
+  return std::round(rating * 100.0f);
+}
+
+}  // namespace game
