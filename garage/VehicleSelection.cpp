@@ -251,8 +251,8 @@ void VehicleSelection::BuyVehicle() {
   if (currentVehicle < 0 || currentVehicle >= vehicleCount()) return;
   const int price = prices[currentVehicle];
   if (coins < price) {
-    SetActive(inapppanel, true);
-    SetActive(coinsbar, false);
+    // Said first: a store that opens unannounced looks like a buy button that did nothing.
+    SetActive(notEnoughCashPanel, true);
     return;
   }
   Unlock(currentVehicle);
@@ -375,6 +375,13 @@ void VehicleSelection::Back() {
 
 void VehicleSelection::CloseNotEnoughCashPanel() {
   SetActive(notEnoughCashPanel, false);
+  SoundManager::Click();
+}
+
+void VehicleSelection::GetCoins() {
+  SetActive(notEnoughCashPanel, false);
+  SetActive(inapppanel, true);
+  SetActive(coinsbar, false);
   SoundManager::Click();
 }
 

@@ -105,6 +105,8 @@ class VehicleSelection : public engine::Component {
   void OpenStore();
   void Back();
   void CloseNotEnoughCashPanel();
+  /// From the not-enough-coins message: the coin store, with the garage's coin bar hidden.
+  void GetCoins();
   /// The grant of the garage coin video (+1000); called by the reward dispatch only.
   void RewardUser();
   /// The grant of the vehicle offer's video; called by the reward dispatch only.

@@ -225,21 +225,25 @@ void MainMenu::RewardDouble() {
   RewardedAdsController::Request(RewardedAdCode::kDailyRewardDouble);
 }
 
+void MainMenu::OpenLink(const std::string& url) const {
+  // OpenURL has logged why; the player sees that the press was heard.
+  if (!engine::Application::OpenURL(url) && linkNotice) linkNotice->SetActive(true);
+}
+
 void MainMenu::RateUs() {
-  engine::Application::OpenURL("market://details?id=" + engine::Application::identifier());
+  OpenLink("market://details?id=" + engine::Application::identifier());
   SoundManager::Click();
 }
 
 void MainMenu::MoreGame() {
-  engine::Application::OpenURL(engine::BuildSettings::GetString("menu.moreGamesUrl"));
+  OpenLink(engine::BuildSettings::GetString("menu.moreGamesUrl"));
   SoundManager::Click();
 }
 
 void MainMenu::Promote(int slot) {
   const std::string base = "menu.promoted" + std::to_string(slot);
   Data_Korvel::SendCrossPromo(slot, engine::BuildSettings::GetString(base + ".title"));
-  engine::Application::OpenURL("market://details?id=" +
-                               engine::BuildSettings::GetString(base + ".id"));
+  OpenLink("market://details?id=" + engine::BuildSettings::GetString(base + ".id"));
 }
 
 void MainMenu::AD1() {
@@ -251,7 +255,7 @@ void MainMenu::AD2() {
 }
 
 void MainMenu::privacypolicybtn() {
-  engine::Application::OpenURL(engine::BuildSettings::GetString("menu.privacyUrl"));
+  OpenLink(engine::BuildSettings::GetString("menu.privacyUrl"));
   SoundManager::Click();
 }
 

@@ -55,6 +55,9 @@ class MainMenu : public engine::Component {
   int currentday = 0;
   /// Tutorial hints; elements 0, 1 and 2 are used.
   std::vector<engine::Handle<engine::GameObject>> Tutorial;
+  /// A short notice shown when a link cannot be opened (no browser, or a refused link), so the
+  /// button does not seem dead; it hides itself.
+  engine::Handle<engine::GameObject> linkNotice;
   /// The daily-reward component whose prize-claimed notification this menu grants.
   engine::Handle<DailyRewards> dailyRewards;
 
@@ -103,6 +106,8 @@ class MainMenu : public engine::Component {
   void SetTutorial(int index, bool active) const;
   void ShowCoins();
   void Promote(int slot);
+  /// Opens `url`; a link that cannot be opened shows `linkNotice`.
+  void OpenLink(const std::string& url) const;
 
   int claimListener_ = 0;
   int rewardRegistration_ = 0;

@@ -253,6 +253,8 @@ void BuildMenuScene() {
   mainMenu.dailyrewardp = daily;
   mainMenu.dailyRewards = daily.GetComponentInChildren<DailyRewards>(true);
   mainMenu.privacypolicy = privacy;
+  mainMenu.linkNotice =
+      menu::Notice(*refs.canvas, "LinkNotice", "This link can't be opened here.", 3);
   mainMenu.Tutorial.push_back(refs.continueHint);
   if (auto* garage = refs.garagePanel->GetComponent<VehicleSelection>()) {
     garage->storePanel = refs.storePanel;

@@ -237,9 +237,12 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
         {600.0f, 60.0f}, palette::kNegative, true);
   Label(cash.transform(), "NotEnoughCashHint", "Win levels or watch a video for coins.", 24,
         {0.5f, 0.5f}, {0.0f, 0.0f}, {580.0f, 40.0f}, palette::kTextMuted);
-  ActionButton(cash.transform(), "NotEnoughCashClose", "OK", {0.5f, 0.0f}, {0.0f, 26.0f},
-               {200.0f, 76.0f}, palette::kPrimary,
+  ActionButton(cash.transform(), "NotEnoughCashClose", "OK", {0.5f, 0.0f}, {-120.0f, 26.0f},
+               {200.0f, 76.0f}, palette::kPanelLight,
                call(&VehicleSelection::CloseNotEnoughCashPanel));
+  ActionButton(cash.transform(), "NotEnoughCashGetCoins", "GET COINS", {0.5f, 0.0f},
+               {120.0f, 26.0f}, {220.0f, 76.0f}, palette::kAccent,
+               call(&VehicleSelection::GetCoins));
   cashPanel.SetActive(false);
   garage.notEnoughCashPanel = cashPanel;
   refs.notEnoughCash = cashPanel;

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "levelplay/objdisable.h"
 #include "scenes/CoinIcon.h"
 
 namespace game::menu {
@@ -113,6 +114,18 @@ engine::Text& CoinBar(engine::Transform& parent, const std::string& name,
   text.SetAlignment(engine::TextAnchor::MiddleLeft);
   bar.gameObject().AddComponent<CoinsFollower>().text = text;
   return text;
+}
+
+engine::GameObject& Notice(engine::Transform& parent, const std::string& name,
+                           const std::string& text, int seconds) {
+  engine::Image& notice =
+      Panel(parent, name, {640.0f, 72.0f}, {0.5f, 0.0f}, {0.0f, 180.0f}, palette::kPanelLight);
+  notice.SetRaycastTarget(false);
+  Label(notice.transform(), name + "Text", text, 28, {0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 64.0f},
+        palette::kText, true);
+  notice.gameObject().AddComponent<objdisable>().time = seconds;
+  notice.gameObject().SetActive(false);
+  return notice.gameObject();
 }
 
 engine::GameObject& Hint(engine::Transform& parent, const std::string& name,

@@ -52,6 +52,11 @@ engine::Image& Bar(engine::Transform& parent, const std::string& name, const std
 engine::Text& CoinBar(engine::Transform& parent, const std::string& name,
                       const std::string& textName);
 
+/// A short notice `name` low in the middle of the screen that hides itself `seconds` after each
+/// showing; built hidden, takes no clicks.
+engine::GameObject& Notice(engine::Transform& parent, const std::string& name,
+                           const std::string& text, int seconds);
+
 /// A pointing hint: a gold arrow and a short text, not taking clicks.
 engine::GameObject& Hint(engine::Transform& parent, const std::string& name,
                          const std::string& text, engine::Vector2 anchor, engine::Vector2 position);

@@ -8,6 +8,7 @@
 #include "scenes/Playground.h"
 #include "scenes/RaceScene.h"
 #include "scenes/ServicesScene.h"
+#include "scenes/SpeedwayScene.h"
 #include "scenes/StartScene.h"
 #include "scenes/VehicleShowcase.h"
 #include "scenes/VehicleTrialScene.h"
@@ -27,6 +28,7 @@ void RegisterScenes() {
   RegisterServicesScene();
   RegisterVehicleShowcaseScenes();
   RegisterVehicleTrialScene();
+  RegisterSpeedwayScene();
 }
 
 }  // namespace game

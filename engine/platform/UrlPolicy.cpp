@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <optional>
+#include <string>
+
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -121,6 +125,24 @@ UrlDecision ResolveOpenUrl(std::string_view url, std::string_view storeWebAddres
     return Refuse("web link without a host");
   }
   return Refuse("only http, https and market links open");
+}
+
+bool ProgramOnPath(std::string_view program, std::string_view searchPath) {
+  if (program.empty() || program.find('/') != std::string_view::npos) return false;
+  while (!searchPath.empty()) {
+    const std::size_t colon = searchPath.find(':');
+    const std::string_view folder = searchPath.substr(0, colon);
+    searchPath =
+        colon == std::string_view::npos ? std::string_view{} : searchPath.substr(colon + 1);
+    if (folder.empty()) continue;
+    const std::filesystem::path candidate = std::filesystem::path(folder) / program;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(candidate, error) &&
+        ::access(candidate.c_str(), X_OK) == 0) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace engine

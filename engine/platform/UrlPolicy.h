@@ -19,6 +19,10 @@ struct UrlDecision {
 /// market links, control characters, empty hosts, over-long links) is refused.
 UrlDecision ResolveOpenUrl(std::string_view url, std::string_view storeWebAddress);
 
+/// Whether an executable file `program` lies in one of the ':'-separated folders of
+/// `searchPath` (as $PATH is searched); empty entries are skipped, not taken as the current folder.
+bool ProgramOnPath(std::string_view program, std::string_view searchPath);
+
 /// Percent-encodes everything but the unreserved characters A-Z a-z 0-9 - . _ ~.
 std::string PercentEncode(std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "engine/audio/AudioSystem.h"
@@ -10,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DriverAllocations.h"
 #include "engine/platform/Screenshot.h"
+#include "engine/platform/UrlPolicy.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Renderer.h"
 
@@ -31,6 +33,10 @@ std::unique_ptr<WindowedLoop> WindowedLoop::Create(World& world, const WindowSet
   loop->ApplySize();
   world.Get<AudioSystem>().UseOpenAl();
   Application::SetUrlOpener([](const std::string& address) {
+    // SDL forks xdg-open and reports success before the child finds it missing: look first,
+    // so a machine without an opener says so instead of doing nothing.
+    const char* path = std::getenv("PATH");
+    if (!ProgramOnPath("xdg-open", path ? path : "")) return false;
     return SDL_OpenURL(address.c_str()) == 0;  // forks xdg-open directly, no shell
   });
   return loop;

@@ -126,7 +126,8 @@ TEST_F(VehicleSelectionTest, BuyingWithExactlyThePriceOpensTheVehicle) {
   EXPECT_TRUE(g.selectButton->activeSelf());
 }
 
-TEST_F(VehicleSelectionTest, TooFewCoinsOnlyOpensTheStore) {
+// Too few coins buys nothing and says so; the store opens only when the player asks for coins.
+TEST_F(VehicleSelectionTest, TooFewCoinsSaysSoBeforeTheStoreOpens) {
   SetCoins(999);
   VehicleSelection& g = Make();
   Open(g, 1);
@@ -134,6 +135,11 @@ TEST_F(VehicleSelectionTest, TooFewCoinsOnlyOpensTheStore) {
   g.BuyVehicle();
   EXPECT_EQ(Coins(), 999);
   EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::VehicleUnlocked(1)), 0);
+  EXPECT_TRUE(g.notEnoughCashPanel->activeSelf());
+  EXPECT_FALSE(g.inapppanel->activeSelf());
+  EXPECT_TRUE(g.coinsbar->activeSelf());
+  g.GetCoins();
+  EXPECT_FALSE(g.notEnoughCashPanel->activeSelf());
   EXPECT_TRUE(g.inapppanel->activeSelf());
   EXPECT_FALSE(g.coinsbar->activeSelf());
 }

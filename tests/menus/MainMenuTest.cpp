@@ -11,6 +11,7 @@
 #include "engine/core/BuildSettings.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/render/QualitySettings.h"
 #include "menus/DailyRewards.h"
 #include "menus/MainMenu.h"
@@ -253,6 +254,29 @@ TEST_F(MainMenuTest, LinksOpenTheStorePagesAndThePolicyFromTheSettings) {
         "https://store.example/details?id=com.example.two", "https://example.com/privacy"}) {
     EXPECT_EQ(w.log().Count(std::string("Application.OpenURL: ") + opened), 1) << opened;
   }
+}
+
+// A link the machine cannot open (no browser, a refused link) shows the notice; one that opens
+// does not.
+TEST_F(MainMenuTest, ALinkThatCannotOpenShowsTheNotice) {
+  engine::BuildSettings::Set("menu.moreGamesUrl", "https://store.example/dev");
+  engine::BuildSettings::Set("menu.privacyUrl", "file:///etc/passwd");
+  MainMenu& m = MakeMenu();
+  m.linkNotice = Object("LinkNotice", false);
+  w.Frames(1);
+  bool opens = true;
+  engine::Application::SetUrlOpener([&opens](const std::string&) { return opens; });
+  m.MoreGame();
+  EXPECT_FALSE(m.linkNotice->activeSelf());
+  opens = false;
+  m.MoreGame();
+  EXPECT_TRUE(m.linkNotice->activeSelf());
+  EXPECT_EQ(w.log().CountContaining("Application.OpenURL could not open"), 1);
+  m.linkNotice->SetActive(false);
+  opens = true;
+  m.privacypolicybtn();
+  EXPECT_TRUE(m.linkNotice->activeSelf());
+  engine::Application::SetUrlOpener(nullptr);
 }
 
 TEST_F(MainMenuTest, FirstStartTurnsTheSoundOnAndClearsThePendingOffers) {

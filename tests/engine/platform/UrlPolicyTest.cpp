@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/core/BuildSettings.h"
 #include "engine/platform/Application.h"
@@ -67,6 +71,38 @@ INSTANTIATE_TEST_SUITE_P(
         UrlCase{"https://example.com/a b", false, "space or control"},
         UrlCase{"https://example.com/\n--x", false, "space or control"},
         UrlCase{"", false, "empty link"}));
+
+// The URL opener looks for its program before it forks: a missing or unusable one means the
+// link cannot be opened on this machine.
+TEST(UrlPolicy, ProgramOnPathFindsOnlyExecutableFiles) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("skyramp-path-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "bin");
+  std::filesystem::create_directories(dir / "xdg-open");  // a folder of that name
+  for (const char* name : {"bin/xdg-open", "plain"}) std::ofstream(dir / name) << "#!/bin/sh\n";
+  std::filesystem::permissions(dir / "bin/xdg-open", std::filesystem::perms::owner_all);
+  std::filesystem::permissions(dir / "plain", std::filesystem::perms::owner_read);
+  const std::string bin = (dir / "bin").string(), top = dir.string();
+  const struct {
+    const char* program;
+    std::string path;
+    bool found;
+  } cases[] = {
+      {"xdg-open", bin, true},
+      {"xdg-open", "/nonexistent:" + bin, true},
+      {"xdg-open", "::" + bin + ":", true},
+      {"xdg-open", top, false},  // only a folder of that name
+      {"plain", top, false},     // not executable
+      {"xdg-open", "", false},
+      {"xdg-open", "/nonexistent", false},
+      {"bin/xdg-open", top, false},  // a path, not a program name
+      {"", bin, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ProgramOnPath(c.program, c.path), c.found) << c.program << " in " << c.path;
+  }
+  std::filesystem::remove_all(dir);
+}
 
 TEST(UrlPolicy, MarketLinkNeedsAWebStoreAddress) {
   EXPECT_FALSE(ResolveOpenUrl("market://details?id=a", "").allowed);
