@@ -4,6 +4,7 @@
 #include "scenes/Gallery.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/ItemShowcase.h"
+#include "scenes/LanesScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/Playground.h"
 #include "scenes/RaceScene.h"
@@ -25,6 +26,7 @@ void RegisterScenes() {
   RegisterGalleryScene();
   RegisterPlaygroundScene();
   RegisterItemShowcaseScene();
+  RegisterLanesScene();
   RegisterServicesScene();
   RegisterVehicleShowcaseScenes();
   RegisterVehicleTrialScene();
