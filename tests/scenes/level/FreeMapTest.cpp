@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
 #include "scenes/level/LevelLoader.h"
 #include "scenes/level/MapChains.h"
 #include "scenes/level/MapReach.h"
 #include "scenes/level/RouteLine.h"
+#include "scenes/level/TrackBuilder.h"
 #include "tests/scenes/level/LevelTestSupport.h"
+#include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {
@@ -113,6 +117,36 @@ TEST_F(FreeMap, HoldsTheFeaturesOfAnOpenMap) {
     EXPECT_TRUE(std::any_of(level_->patches.begin(), level_->patches.end(),
                             [kind](const PatchSpec& p) { return p.kind == kind; }));
   }
+}
+
+// What the checks judged is what gets built: each car where the checks saw it, and every
+// chain a road the car can stand on.
+TEST_F(FreeMap, BuildsTheCarsAndRoadsWhereTheChecksSawThem) {
+  engine::test::TestWorld world;
+  const BuiltTrack built = BuildTrack(*level_);
+  world.Frames(1);
+  for (std::size_t c = 0; c < chains_->size(); ++c) {
+    const LevelData chain = ChainAsLevel(*level_, c);
+    for (const ItemSpec& item : chain.items) {
+      if (item.tag != "NewCar") continue;
+      SCOPED_TRACE(item.name);
+      const engine::GameObject* car = engine::GameObject::Find(item.name);
+      ASSERT_NE(car, nullptr);
+      const Vector3 spot = ItemSpot(chain, (*chains_)[c], item);
+      EXPECT_LT(Vector3::Distance(car->transform().position(), spot), 0.5f);
+    }
+    const std::vector<TrackFrame>& frames = (*chains_)[c];
+    for (std::size_t i = 0; i < frames.size(); i += frames.size() / 5 + 1) {
+      if (frames[i].gap) continue;
+      engine::RaycastHit hit;
+      ASSERT_TRUE(engine::Physics::Raycast(frames[i].position + Vector3::up() * 3.0f,
+                                           Vector3::down(), 6.0f, hit))
+          << "chain " << c << " at " << frames[i].distance << " m";
+      EXPECT_NEAR(hit.point.y, frames[i].position.y, 0.3f)
+          << "chain " << c << " at " << frames[i].distance << " m";
+    }
+  }
+  ASSERT_NE(built.root, nullptr);
 }
 
 }  // namespace
