@@ -155,7 +155,8 @@ BENCHMARK(BM_GlLevelFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond
 void BM_GlCareerFrame(benchmark::State& state) {
   TimeFrames(state, [&state] {
     const int index = static_cast<int>(state.range(1));
-    const game::LevelLoadResult loaded = game::LoadLevel(0, index);
+    const int mode = index == 20 ? 1 : 0;  // slot 20 is the free map
+    const game::LevelLoadResult loaded = game::LoadLevel(mode, index);
     if (!loaded.level) {
       state.SkipWithError(loaded.error.c_str());
       return;
@@ -174,9 +175,9 @@ void BM_GlCareerFrame(benchmark::State& state) {
     cameraObject.AddComponent<engine::SpeedLines>().strength = 1.0f;
   });
 }
-// Day canyon with gates, sunset city, night canyon with lamps.
+// Day canyon with gates, sunset city, night canyon with lamps, and the free map's open country.
 BENCHMARK(BM_GlCareerFrame)
-    ->ArgsProduct({{0, 1, 2}, {2, 3, 7}})
+    ->ArgsProduct({{0, 1, 2}, {2, 3, 7, 20}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

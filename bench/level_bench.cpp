@@ -39,8 +39,9 @@ BENCHMARK(BM_BuildTrack)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// A straight track of `segments` short pieces with as many rings: building must grow linearly
-// with the level's size (a hostile file at the caps must not build for minutes).
+// A straight track of `segments` short pieces with as many rings, built and stepped once: loading
+// must grow linearly with the level's size (a hostile file at the caps must not build for
+// minutes).
 game::LevelData LevelOfSize(int segments) {
   game::LevelData level;
   level.file = "generated.json";
@@ -62,6 +63,7 @@ void BM_BuildTrackOfSize(benchmark::State& state) {
   const game::LevelData level = LevelOfSize(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     const game::BuiltTrack track = game::BuildTrack(level);
+    w.Frames(1);  // the first step puts every collider into the physics world
     state.PauseTiming();
     engine::Object::Destroy(track.root);
     w.Frames(1);

@@ -173,7 +173,10 @@ void CamerFollow::SmoothFollowStep(float dt) {
   const float fade = std::exp(-kBlendRate * dt);
   distanceBlend_ *= fade;
   fovBlend_ *= fade;
-  const float distance = s.distance * scale.distance + stretch_ + distanceBlend_;
+  const float pullBack =
+      speedFeel.pullBack * Ramp(speedKmh(), speedFeel.pullBackFromKmh, speedFeel.fullKmh);
+  const float distance =
+      s.distance * scale.distance * (1.0f + pullBack) + stretch_ + distanceBlend_;
   Vector3 camera =
       position - engine::Quaternion::Euler(0.0f, yaw, 0.0f) * Vector3::forward() * distance;
   camera.y = height;

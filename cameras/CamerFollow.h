@@ -32,13 +32,15 @@ struct CameraSmoothFollowSettings {
   float velocityDamping = 5.0f;  ///< per second
 };
 
-/// How the chase sells speed: the view widens with speed, the distance stretches while the
-/// target speeds up and closes while it brakes, the camera trembles when fast and its speed
+/// How the chase sells speed: the view widens and the distance grows with speed, stretches while
+/// the target speeds up and closes while it brakes, the camera trembles when fast and its speed
 /// lines, if it has them, thicken.
 struct CameraSpeedFeel {
   float fromKmh = 40.0f;                ///< below this nothing changes
   float fullKmh = 200.0f;               ///< the full effect from here on
-  float widenDegrees = 20.0f;           ///< added to the field of view at full speed
+  float widenDegrees = 24.0f;           ///< added to the field of view at full speed
+  float pullBackFromKmh = 120.0f;       ///< from here the distance grows with speed...
+  float pullBack = 0.12f;               ///< ...by this share of it at full speed
   float stretchPerAcceleration = 0.3f;  ///< metres of extra distance per m/s² of speeding up
   float maxStretch = 0.3f;              ///< stretch limit as a share of the chase distance
   float shakeFromKmh = 120.0f;          ///< the tremble starts here

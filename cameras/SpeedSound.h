@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-
-namespace engine {
-class AudioSource;
-}
 
 namespace game {
 

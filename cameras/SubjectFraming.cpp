@@ -32,10 +32,13 @@ engine::Bounds SubjectBounds(const engine::GameObject& subject) {
   bool any = false;
   for (const engine::Collider* collider : subject.GetComponentsInChildren<engine::Collider>()) {
     if (collider->isTrigger() || !collider->enabled()) continue;
+    const engine::Bounds piece = collider->bounds();
+    // A collider without its shape yet (before the first physics step) has no size to frame.
+    if (piece.extents.sqrMagnitude() < 1e-6f) continue;
     if (any) {
-      box.Encapsulate(collider->bounds());
+      box.Encapsulate(piece);
     } else {
-      box = collider->bounds();
+      box = piece;
       any = true;
     }
   }

@@ -10,8 +10,8 @@ class Transform;
 
 namespace game {
 
-/// World box around what a camera shows of `subject`: its solid colliders, else a 2.5 m cube
-/// about its position (an object without colliders still gets a sensible frame).
+/// World box around what a camera shows of `subject`: its solid colliders that have a size, else
+/// a 2.5 m cube about its position (an object without colliders still gets a sensible frame).
 engine::Bounds SubjectBounds(const engine::GameObject& subject);
 
 /// How far from a subject of `radius` a camera with vertical field of view `fieldOfView`

@@ -15,6 +15,7 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/StaticBatching.h"
 #include "levelplay/HazardItemPrefabs.h"
 #include "levelplay/TrackItemLooks.h"
 #include "levelplay/WinCelebration.h"
@@ -243,6 +244,8 @@ GameObject* ParkedCar(const ItemContext& c) {
                               "\" is not an offered car; it offers nothing");
   }
   BuildVehicleModel(vehicle, car.transform());
+  // A parked car never moves: its few dozen parts draw as one mesh per material.
+  engine::StaticBatching::Combine(car);
   auto& sphere = car.AddComponent<engine::SphereCollider>();
   sphere.SetRadius(4.0f);
   sphere.SetCenter({0, 1.0f, 0});

@@ -27,6 +27,9 @@ constexpr float kBigRingDrag = 7.5f;
 constexpr float kFinishDrag = 0.25f;
 constexpr float kBallPushPerSpeed = 15.0f;
 constexpr float kHelicopterPush = 300.0f;
+// A knocked-down helicopter has fallen out of the way by then; tumbling on the track mesh after
+// it would only cost the physics step.
+constexpr float kFallenHelicopterSeconds = 3.0f;
 
 /// Child `index` of `parent`, or null (with one log line) when the scene data lacks it.
 engine::Transform* PoseChild(const engine::Handle<engine::GameObject>& parent, int index) {
@@ -118,7 +121,10 @@ void moneyadd::OnCollisionEnter(const engine::Collision& collision) {
     if (auto* body = GetComponent<engine::Rigidbody>()) body->SetDrag(kBigRingDrag);
     if (auto* helicopter = other->GetComponent<engine::Rigidbody>()) {
       helicopter->AddForce(engine::Vector3::down() * kHelicopterPush);
-      helicopter->SetUseGravity(true);
+      if (!helicopter->useGravity()) {
+        helicopter->SetUseGravity(true);
+        engine::Object::Destroy(helicopter->gameObject(), kFallenHelicopterSeconds);
+      }
     }
   }
 }

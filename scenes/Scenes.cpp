@@ -4,10 +4,12 @@
 #include "scenes/Gallery.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/ItemShowcase.h"
+#include "scenes/LanesScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/Playground.h"
 #include "scenes/RaceScene.h"
 #include "scenes/ServicesScene.h"
+#include "scenes/SpeedwayScene.h"
 #include "scenes/StartScene.h"
 #include "scenes/VehicleShowcase.h"
 #include "scenes/VehicleTrialScene.h"
@@ -24,9 +26,11 @@ void RegisterScenes() {
   RegisterGalleryScene();
   RegisterPlaygroundScene();
   RegisterItemShowcaseScene();
+  RegisterLanesScene();
   RegisterServicesScene();
   RegisterVehicleShowcaseScenes();
   RegisterVehicleTrialScene();
+  RegisterSpeedwayScene();
 }
 
 }  // namespace game

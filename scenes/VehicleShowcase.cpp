@@ -80,18 +80,20 @@ void BuildLineup() {
   Sky();
   Yard(1);
   GameObject& stand = GameObject::Create("Lineup");
-  constexpr int kColumns = 6;
+  // Three rows of ten garage vehicles in price order, the kids' cars in front.
+  constexpr int kColumns = 10;
   const int count = kGarageVehicleCount + kKidsVehicleCount;
   for (int i = 0; i < count; ++i) {
-    const int row = i / kColumns;
-    const int column = i % kColumns;
+    const bool kids = i >= kGarageVehicleCount;
+    const int row = kids ? -1 : i / kColumns;
+    const float column = kids ? (i - kGarageVehicleCount) * 2.0f + 0.5f : i % kColumns;
     GameObject& model = i < kGarageVehicleCount
                             ? BuildVehicleModel(i, stand.transform())
                             : BuildKidsVehicleModel(i - kGarageVehicleCount, stand.transform());
-    model.transform().SetLocalPosition({(column - 2.5f) * 7.5f, 0.0f, row * 11.0f});
-    model.transform().SetLocalRotation(Quaternion::Euler(0, 150, 0));
+    model.transform().SetLocalPosition({(column - 4.5f) * 7.0f, 0.0f, row * 9.0f});
+    model.transform().SetLocalRotation(Quaternion::Euler(0, 125, 0));
   }
-  Camera({-8, 16, -22}, {0, 0, 16}, 55.0f);
+  Camera({0, 17, -42}, {0, 0, 6}, 52.0f);
 }
 
 void BuildDrive() {

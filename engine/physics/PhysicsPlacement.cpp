@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
@@ -38,6 +43,21 @@ void SetOffset(Vector3& position, Quaternion& rotation, const btTransform& bodyF
   rotation = FromBt(local.getRotation());
 }
 
+// Bullet's broadphase puts each new object into its tree beside the nearest one, and two steps
+// later moves the static ones to its fixed tree, newest first. Objects added in track order (or
+// its reverse) pile up into one long branch that every later insert, update and pair search
+// walks: loading a large level became quadratic. A fixed shuffle balances both trees on average
+// and stays the same from run to run.
+void BalanceInsertionOrder(std::vector<Collider*>& colliders) {
+  std::uint64_t state = 0x9E3779B97F4A7C15ull;
+  for (std::size_t i = colliders.size(); i > 1; --i) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    std::swap(colliders[i - 1], colliders[static_cast<std::size_t>(state % i)]);
+  }
+}
+
 }  // namespace
 
 void PhysicsWorld::Flush() {
@@ -49,6 +69,10 @@ void PhysicsWorld::Flush() {
   } else {
     work.swap(pending_);
   }
+  // Colliders of bodies keep their order (a compound's child index names its collider); objects
+  // of their own go in the order that keeps the broadphase balanced.
+  std::vector<Collider*> standalone;
+  std::unordered_set<const Collider*> queued;  // a collider may wait twice (added, then replaced)
   for (Collider* collider : work) {
     if (collider->world_ != this) continue;
     Rigidbody* owner = collider->attachedRigidbody();
@@ -60,8 +84,14 @@ void PhysicsWorld::Flush() {
       continue;
     }
     Unplace(*collider);
-    Place(*collider, owner);
+    if (owner) {
+      Place(*collider, owner);
+    } else if (queued.insert(collider).second) {
+      standalone.push_back(collider);
+    }
   }
+  BalanceInsertionOrder(standalone);
+  for (Collider* collider : standalone) Place(*collider, nullptr);
   for (Rigidbody* body : bodies_) {
     if (body->dirty_) RebuildBody(*body);
   }

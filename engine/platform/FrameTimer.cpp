@@ -14,6 +14,7 @@ float FrameTimer::BeginFrame(Clock::time_point now) {
   const bool first = !started_;
   const double seconds = std::chrono::duration<double>(now - frameStart_).count();
   frameStart_ = now;
+  if (first) firstStart_ = now;
   started_ = true;
   return first ? 1.0f / 60.0f : Clamp(seconds);
 }
@@ -21,8 +22,12 @@ float FrameTimer::BeginFrame(Clock::time_point now) {
 void FrameTimer::EndWork(Clock::time_point now) {
   // A long session keeps its recent frames only.
   constexpr std::size_t kKept = 20000;
-  if (work_.size() >= kKept) work_.erase(work_.begin(), work_.begin() + kKept / 2);
+  if (work_.size() >= kKept) {
+    work_.erase(work_.begin(), work_.begin() + kKept / 2);
+    startSeconds_.erase(startSeconds_.begin(), startSeconds_.begin() + kKept / 2);
+  }
   work_.push_back(std::chrono::duration<double, std::milli>(now - frameStart_).count());
+  startSeconds_.push_back(std::chrono::duration<double>(frameStart_ - firstStart_).count());
 }
 
 FrameTimer::Clock::time_point FrameTimer::NextStart(int fps) const {
@@ -31,12 +36,22 @@ FrameTimer::Clock::time_point FrameTimer::NextStart(int fps) const {
          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
 }
 
-double FrameTimer::MedianWorkMilliseconds() const {
-  if (work_.empty()) return 0.0;
-  std::vector<double> sorted = work_;
-  const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
-  std::nth_element(sorted.begin(), middle, sorted.end());
-  return *middle;
+FrameStats FrameTimer::Summary(double settleSeconds) const {
+  std::vector<double> settled;
+  for (std::size_t i = 0; i < work_.size(); ++i) {
+    if (startSeconds_[i] >= settleSeconds) settled.push_back(work_[i]);
+  }
+  FrameStats stats;
+  stats.frames = settled.size();
+  if (settled.empty()) return stats;
+  std::sort(settled.begin(), settled.end());
+  const auto at = [&settled](double fraction) {
+    return settled[static_cast<std::size_t>(fraction * static_cast<double>(settled.size() - 1))];
+  };
+  stats.median = at(0.5);
+  stats.p99 = at(0.99);
+  stats.max = settled.back();
+  return stats;
 }
 
 }  // namespace engine

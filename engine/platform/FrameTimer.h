@@ -7,6 +7,14 @@
 
 namespace engine {
 
+/// Work times of a run's frames: how smooth it was.
+struct FrameStats {
+  std::size_t frames = 0;  ///< frames counted (those after the settling time)
+  double median = 0.0;     ///< milliseconds
+  double p99 = 0.0;
+  double max = 0.0;
+};
+
 /// Measures windowed frames: the real time each frame covered (clamped, so a stall or a
 /// debugger break never hands the game one huge step) and the time spent working on it.
 class FrameTimer {
@@ -29,13 +37,16 @@ class FrameTimer {
 
   /// Work times in milliseconds of the recent finished frames.
   const std::vector<double>& workMilliseconds() const { return work_; }
-  /// Median of the work times; 0 with none.
-  double MedianWorkMilliseconds() const;
+  /// Median, 99th percentile and maximum of the frames that began `settleSeconds` or more after
+  /// the first (loading frames are not hitches).
+  FrameStats Summary(double settleSeconds = 1.0) const;
 
  private:
   Clock::time_point frameStart_{};
   bool started_ = false;
   std::vector<double> work_;
+  std::vector<double> startSeconds_;  ///< each kept frame's start since the first frame
+  Clock::time_point firstStart_{};
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -49,10 +50,13 @@ WindowedLoop::~WindowedLoop() {
   const DriverAllocations drivers;
   Application::SetUrlOpener(nullptr);
   if (Renderer* renderer = world_.Find<Renderer>()) renderer->Install(nullptr);
-  const double median = timer_.MedianWorkMilliseconds();
-  if (!timer_.workMilliseconds().empty()) {
-    Debug::Write(LogLevel::Debug, "Frames: " + std::to_string(timer_.workMilliseconds().size()) +
-                                      ", median work " + std::to_string(median) + " ms");
+  if (const FrameStats s = timer_.Summary(); s.frames > 0) {
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "Frames after the first second: %zu, work median %.2f ms, 99th percentile "
+                  "%.2f ms, max %.2f ms",
+                  s.frames, s.median, s.p99, s.max);
+    Debug::Write(LogLevel::Debug, line);
   }
 }
 

@@ -32,7 +32,7 @@ void Configure(const engine::Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+                  texture.mipmaps() ? GL_LINEAR_MIPMAP_LINEAR : (smooth ? GL_LINEAR : GL_NEAREST));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
 }
 
@@ -119,10 +119,18 @@ GLuint ResourceCache::Texture(const engine::Texture* texture) {
   glBindTexture(GL_TEXTURE_2D, resource->id);
   if (texture->gpuVersion() != texture->version()) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, texture->pixels().data());
+    if (texture->format() == TextureFormat::Coverage) {
+      // One byte a texel, sampled as white with that alpha, like the RGBA pages it replaces.
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture->width(), texture->height(), 0, GL_RED,
+                   GL_UNSIGNED_BYTE, texture->pixels().data());
+      const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+      glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, texture->pixels().data());
+    }
     Configure(*texture);
-    if (texture->filterMode() == FilterMode::Bilinear) glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture->mipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
     texture->gpuVersion() = texture->version();
   }
   return resource->id;

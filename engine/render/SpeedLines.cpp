@@ -20,12 +20,12 @@ namespace {
 constexpr float kPassesPerSecond = 2.2f;
 /// Where a streak's inner end starts and ends its pass, as shares of the half diagonal: the
 /// middle of the picture, where the road is, stays clear.
-constexpr float kInnerFrom = 0.42f;
+constexpr float kInnerFrom = 0.36f;
 constexpr float kInnerTo = 1.05f;
-constexpr float kLengthShare = 0.28f;
+constexpr float kLengthShare = 0.4f;
 /// Width of a streak's outer end at 720 pixels of picture height.
-constexpr float kWidth = 3.0f;
-constexpr float kPeakAlpha = 0.45f;
+constexpr float kWidth = 5.0f;
+constexpr float kPeakAlpha = 0.7f;
 
 /// A well-mixed 0..1 value for a streak and its pass.
 float Hash01(std::uint32_t a, std::uint32_t b) {

@@ -17,7 +17,7 @@ class SpeedLines : public Component {
   /// 0 shows nothing, 1 every streak at full length and opacity.
   float strength = 0.0f;
   /// Streaks in the picture at full strength.
-  int count = 40;
+  int count = 56;
   /// Lowest quality level that draws them.
   int minQuality = 1;
   Color color{0.92f, 0.96f, 1.0f, 1.0f};

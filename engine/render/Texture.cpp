@@ -23,17 +23,20 @@ int Wrap(int i, int n, TextureWrapMode mode) {
 
 }  // namespace
 
-Texture::Texture(int width, int height)
+Texture::Texture(int width, int height, TextureFormat format)
     : width_(std::clamp(width, 1, kMaxDimension)),
       height_(std::clamp(height, 1, kMaxDimension)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0) {}
+      format_(format),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) *
+                  static_cast<std::size_t>(bytesPerPixel()),
+              0) {}
 
 std::unique_ptr<Texture> Texture::Create(int width, int height) {
   return std::make_unique<Texture>(width, height);
 }
 
-std::shared_ptr<Texture> Texture::CreateShared(int width, int height) {
-  return std::make_shared<Texture>(width, height);
+std::shared_ptr<Texture> Texture::CreateShared(int width, int height, TextureFormat format) {
+  return std::make_shared<Texture>(width, height, format);
 }
 
 DecodeResult Texture::Decode(std::span<const std::uint8_t> bytes) {
@@ -79,15 +82,20 @@ DecodeResult Texture::Decode(std::span<const std::uint8_t> bytes) {
   return result;
 }
 
-bool Texture::SetPixels(std::span<const std::uint8_t> rgba) {
-  if (rgba.size() != pixels_.size()) return false;
-  std::copy(rgba.begin(), rgba.end(), pixels_.begin());
+bool Texture::SetPixels(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() != pixels_.size()) return false;
+  std::copy(bytes.begin(), bytes.end(), pixels_.begin());
   return true;
 }
 
 void Texture::SetPixel(int x, int y, const Color& color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * width_ + x) * 4;
+  const std::size_t index = static_cast<std::size_t>(y) * width_ + x;
+  if (format_ == TextureFormat::Coverage) {
+    pixels_[index] = ToByte(color.a);
+    return;
+  }
+  std::uint8_t* p = pixels_.data() + index * 4;
   p[0] = ToByte(color.r);
   p[1] = ToByte(color.g);
   p[2] = ToByte(color.b);
@@ -96,7 +104,9 @@ void Texture::SetPixel(int x, int y, const Color& color) {
 
 Color Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
-  const std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * width_ + x) * 4;
+  const std::size_t index = static_cast<std::size_t>(y) * width_ + x;
+  if (format_ == TextureFormat::Coverage) return Color32{255, 255, 255, pixels_[index]}.ToColor();
+  const std::uint8_t* p = pixels_.data() + index * 4;
   return Color32{p[0], p[1], p[2], p[3]}.ToColor();
 }
 
@@ -125,6 +135,12 @@ void Texture::SetFilterMode(FilterMode mode) {
 void Texture::SetWrapMode(TextureWrapMode mode) {
   if (mode == wrap_) return;
   wrap_ = mode;
+  ++version_;
+}
+
+void Texture::SetMipmaps(bool on) {
+  if (on == mipmaps_) return;
+  mipmaps_ = on;
   ++version_;
 }
 

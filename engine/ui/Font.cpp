@@ -112,8 +112,22 @@ FontAtlas::FontAtlas(const FontFace& face, int pixelSize)
     : face_(face),
       pixelSize_(pixelSize),
       scale_(face.ScaleForSize(static_cast<float>(pixelSize))),
-      pageSize_(pixelSize <= 48 ? 512 : 1024) {
+      pageSize_(PageSizeFor(face, scale_)) {
   for (char32_t c = 32; c < 127; ++c) Glyph(face_.GlyphIndex(c));
+}
+
+int FontAtlas::PageSizeFor(const FontFace& face, float scale) {
+  // Big enough for printable ASCII with the shelves' waste, so most sizes need one page; a
+  // larger page would only hold empty texels.
+  double area = 0.0;
+  for (char32_t c = 32; c < 127; ++c) {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    face.GlyphBox(face.GlyphIndex(c), scale, x0, y0, x1, y1);
+    area += static_cast<double>(x1 - x0 + 2) * static_cast<double>(y1 - y0 + 2);
+  }
+  int side = 64;
+  while (side < 1024 && static_cast<double>(side) * side < area * 1.4) side *= 2;
+  return side;
 }
 
 FontAtlas::~FontAtlas() = default;
@@ -124,9 +138,10 @@ const AtlasGlyph& FontAtlas::Glyph(int glyphIndex) {
 }
 
 void FontAtlas::AddPage() {
-  auto page = Texture::CreateShared(pageSize_, pageSize_);
+  auto page = Texture::CreateShared(pageSize_, pageSize_, TextureFormat::Coverage);
   page->SetFilterMode(FilterMode::Bilinear);
   page->SetWrapMode(TextureWrapMode::Clamp);
+  page->SetMipmaps(false);  // glyphs are drawn at the size they were rasterised at
   pages_.push_back(std::move(page));
 }
 
@@ -161,8 +176,8 @@ const AtlasGlyph& FontAtlas::Rasterize(int glyphIndex) {
     std::vector<std::uint8_t> coverage(static_cast<std::size_t>(w * h));
     face_.Rasterize(glyphIndex, scale_, coverage.data(), w, h);
     Texture& page = *pages_.back();
-    // White with coverage as alpha, so the vertex colour tints it. Texture row 0 is the
-    // bottom, stb's row 0 the top.
+    // Coverage reads as white with that alpha, so the vertex colour tints it. Texture row 0 is
+    // the bottom, stb's row 0 the top.
     for (int row = 0; row < h; ++row) {
       for (int col = 0; col < w; ++col) {
         const float a = coverage[static_cast<std::size_t>(row * w + col)] / 255.0f;

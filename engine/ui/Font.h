@@ -67,9 +67,9 @@ struct AtlasGlyph {
   float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
 };
 
-/// The glyphs of one face at one pixel size, rasterised with stb_truetype into 512 or 1024
-/// pixel pages. Printable ASCII is rasterised when the atlas is made, other characters when
-/// first shown.
+/// The glyphs of one face at one pixel size, rasterised with stb_truetype into one-byte coverage
+/// pages sized to hold printable ASCII (64 to 1024 pixels a side). Printable ASCII is rasterised
+/// when the atlas is made, other characters when first shown.
 class FontAtlas {
  public:
   FontAtlas(const FontFace& face, int pixelSize);
@@ -84,6 +84,7 @@ class FontAtlas {
   const Texture& page(int index) const { return *pages_.at(static_cast<std::size_t>(index)); }
 
  private:
+  static int PageSizeFor(const FontFace& face, float scale);
   const AtlasGlyph& Rasterize(int glyphIndex);
   bool Place(int w, int h, int& x, int& y);
   void AddPage();

@@ -1,12 +1,14 @@
 #include "engine/ui/UiRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {
@@ -18,6 +20,7 @@ UiRenderer::UiRenderer() {
 void UiRenderer::RegisterCanvas(Canvas& canvas) {
   if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) {
     canvases_.emplace_back(canvas);
+    unprepared_.emplace_back(canvas);
   }
 }
 
@@ -34,8 +37,24 @@ void UiRenderer::Render() {
   }
 }
 
+void UiRenderer::PrepareFonts() {
+  for (const Handle<Canvas>& handle : unprepared_) {
+    const Canvas* canvas = handle.get();
+    if (!canvas || canvas->renderMode() != RenderMode::ScreenSpaceOverlay) continue;
+    const float scale = canvas->scaleFactor();
+    for (const Text* text : canvas->gameObject().GetComponentsInChildren<Text>(true)) {
+      const int pixelSize =
+          static_cast<int>(std::lround(static_cast<float>(text->fontSize()) * scale));
+      fonts_.Atlas(text->fontStyle(), std::max(1, pixelSize));
+    }
+  }
+  unprepared_.clear();
+}
+
 void UiRenderer::DrawInto(DrawList2D& list) {
   stats_ = {};
+  // Only a frame that is drawn needs glyphs; headless runs never make them.
+  if (!unprepared_.empty()) PrepareFonts();
   const std::vector<UiCanvasFrame> frames = UiLayout::Build();
   for (const UiCanvasFrame& frame : frames) {
     ++stats_.canvases;

@@ -42,7 +42,12 @@ class UiRenderer final : public Subsystem {
   const std::vector<Handle<Canvas>>& canvases() const { return canvases_; }
 
  private:
+  /// Rasterises the glyph pages every text of the new screen canvases will need, at the sizes
+  /// they cover now, so a panel shown later does not stall its first frame.
+  void PrepareFonts();
+
   std::vector<Handle<Canvas>> canvases_;
+  std::vector<Handle<Canvas>> unprepared_;
   FontLibrary fonts_;
   std::vector<Vertex2D> scratch_;
   UiDrawStats stats_;

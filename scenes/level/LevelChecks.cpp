@@ -279,6 +279,7 @@ std::string CheckLevel(const LevelData& level) {
   if (std::abs(level.origin.x) > 5000.0f || std::abs(level.origin.z) > 5000.0f) {
     return "\"origin\" is more than 5 km from the world's centre";
   }
+  if (std::string problem = CheckMapKeys(level); !problem.empty()) return problem;
   if (level.segments.empty()) return "\"segments\" is empty";
   if (level.mode != 1 &&
       (level.segments[0].kind != SegmentKind::Straight || level.segments[0].length < 40.0f)) {

@@ -93,6 +93,20 @@ class Fields {
     return *value;
   }
 
+  /// Checks the numbers of the keys not read so far that have a range (an item's extras): the
+  /// value, or each element of a list. Other types are left to the item's builder, which falls
+  /// back to its default for them.
+  void CheckUnreadNumbers() const {
+    for (const auto& [key, value] : object_.items()) {
+      if (read_.count(key) || !engine::FindRange(ranges_, key)) continue;
+      if (value.is_number()) Checked(key.c_str(), value);
+      if (!value.is_array()) continue;
+      for (const json& element : value) {
+        if (element.is_number()) Checked(key.c_str(), element);
+      }
+    }
+  }
+
   /// Every key not read so far, or an error for the first one when `strict`.
   json Rest(bool strict) const {
     json rest = json::object();
@@ -188,6 +202,7 @@ ItemSpec ParseItem(const json& entry, std::size_t index) {
   }
   item.offset = f.Number("offset", 0.0f);
   item.height = f.Number("height", 0.0f);
+  f.CheckUnreadNumbers();
   item.params = entry;  // the builder of the item sees the whole entry
   f.Rest(false);
   return item;

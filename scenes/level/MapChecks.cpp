@@ -104,13 +104,16 @@ std::string CheckReach(const LevelData& level, const std::vector<std::vector<Tra
 
 }  // namespace
 
-std::string CheckMap(const LevelData& level) {
+std::string CheckMapKeys(const LevelData& level) {
   const bool mapFeatures = !level.chains.empty() || !level.patches.empty() || !level.route.empty();
-  if (!mapFeatures && level.groundSize <= 0.0f) return "";
-  if (level.mode != 1 && mapFeatures) {
-    return "\"chains\", \"patches\" and \"route\" belong to the free map";
-  }
+  if (!mapFeatures) return "";
+  if (level.mode != 1) return "\"chains\", \"patches\" and \"route\" belong to the free map";
   if (level.groundSize <= 0.0f) return "\"chains\", \"patches\" and \"route\" need a \"ground\"";
+  return "";
+}
+
+std::string CheckMap(const LevelData& level) {
+  if (level.groundSize <= 0.0f) return "";
   for (std::size_t c = 0; c < level.chains.size(); ++c) {
     const engine::Vector3& o = level.chains[c].origin;
     if (!OnGround(level, o.x, o.z) || o.y < 0.0f || o.y > 200.0f) {

@@ -6,9 +6,12 @@
 
 namespace game {
 
+/// Chains, patches and a route belong to the free map, on its ground.
+std::string CheckMapKeys(const LevelData& level);
+
 /// The free map's own checks: its chains' starts, the ground patches, the route, roads of
 /// different chains running into each other, and that every car offer and the end marker can
-/// be driven to from the start. Empty when all is well; a level without those keys passes.
+/// be driven to from the start. Empty when all is well; a level without ground passes.
 std::string CheckMap(const LevelData& level);
 
 }  // namespace game

@@ -117,15 +117,14 @@ float NumberParam(const ItemSpec& item, const char* key, float fallback) {
 
 TrackPose ItemPose(const LevelData& level, const std::vector<TrackFrame>& frames,
                    const ItemSpec& item) {
-  if (item.placed) return {item.position, Quaternion::Euler(0.0f, item.heading, 0.0f)};
+  const Vector3 spot = ItemSpot(level, frames, item);
+  if (item.placed) return {spot, Quaternion::Euler(0.0f, item.heading, 0.0f)};
   const TrackFrame f = FrameAt(frames, item.at);
-  TrackPose pose = PoseOn(f, item.height, item.offset);
-  // Off the road on the free map, things stand on the ground.
+  // Off the road on the free map, things stand upright on the ground.
   if (level.groundSize > 0.0f && std::abs(item.offset) > f.width * 0.5f) {
-    pose.position.y = item.height;
-    pose.rotation = Quaternion::LookRotation(Vector3::ProjectOnPlane(f.forward, Vector3::up()));
+    return {spot, Quaternion::LookRotation(Vector3::ProjectOnPlane(f.forward, Vector3::up()))};
   }
-  return pose;
+  return {spot, Quaternion::LookRotation(f.forward, f.up)};
 }
 
 // The items of one chain (`level` as that chain sees it) under `items`.

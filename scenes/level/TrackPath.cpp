@@ -227,12 +227,17 @@ CentreLine MakeCentreLine(const std::vector<TrackFrame>& frames,
     }
     forks.back().to = f.distance;
   }
+  // Picked out once: looking through every item at every frame made long levels quadratic.
+  std::vector<const ItemSpec*> hurdles;
+  for (const ItemSpec& item : items) {
+    if (item.tag == "Hardle") hurdles.push_back(&item);
+  }
   std::vector<CentrePoint> points;
   points.reserve(frames.size());
   for (const TrackFrame& f : frames) {
     float weighted = 0.0f, weights = 0.0f;
-    for (const ItemSpec& item : items) {
-      if (item.tag != "Hardle") continue;
+    for (const ItemSpec* hurdle : hurdles) {
+      const ItemSpec& item = *hurdle;
       const float away = std::abs(f.distance - item.at);
       if (away >= kSwing) continue;
       // The bar spans 60 % of the road unless the file sizes it; pass through the wider gap.

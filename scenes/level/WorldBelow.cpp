@@ -15,6 +15,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkyLook.h"
+#include "engine/render/StaticBatching.h"
 #include "engine/render/TextureFactory.h"
 
 namespace game {
@@ -238,19 +239,28 @@ void BuildDrivableGround(const LevelData& level, engine::Transform& root) {
       engine::TextureFactory::Checker(128, 8, {0.55f, 0.78f, 0.42f, 1}, {0.47f, 0.70f, 0.36f, 1}));
   const float cx = level.origin.x, cz = level.origin.z;
   const int tiles = static_cast<int>(std::ceil(level.groundSize / 100.0f));
+  // Each tile's collider on its own; only the top is ever seen, drawn as one flat face per tile
+  // and merged into a few large meshes, and a floor casts no shadow.
   for (int i = -tiles; i < tiles; ++i) {
     for (int j = -tiles; j < tiles; ++j) {
       engine::GameObject& tile = engine::GameObject::Create("Ground Tile");
       tile.transform().SetParent(&ground.transform(), false);
-      tile.transform().SetLocalPosition({cx + i * 100.0f + 50.0f, -0.5f, cz + j * 100.0f + 50.0f});
+      const Vector3 centre{cx + i * 100.0f + 50.0f, -0.5f, cz + j * 100.0f + 50.0f};
+      tile.transform().SetLocalPosition(centre);
       tile.SetTag("Ground");
       tile.SetLayer(engine::LayerMask::NameToLayer("Ground"));
       tile.AddComponent<engine::BoxCollider>().SetSize({100.0f, 1.0f, 100.0f});
-      tile.AddComponent<engine::MeshFilter>().SetSharedMesh(
-          engine::MeshFactory::Box({100.0f, 1.0f, 100.0f}, 1.0f / 20.0f));
-      tile.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+      engine::MeshBuilder top;
+      const float u = centre.x / 20.0f, v = centre.z / 20.0f, h = 50.0f / 20.0f;
+      top.AddFace({{-50, 0.5f, -50}, {-50, 0.5f, 50}, {50, 0.5f, 50}, {50, 0.5f, -50}},
+                  {{u - h, v - h}, {u - h, v + h}, {u + h, v + h}, {u + h, v - h}}, Vector3::up());
+      tile.AddComponent<engine::MeshFilter>().SetSharedMesh(top.Build("Ground Tile"));
+      auto& renderer = tile.AddComponent<engine::MeshRenderer>();
+      renderer.SetSharedMaterial(material);
+      renderer.castShadows = false;
     }
   }
+  engine::StaticBatching::Combine(ground, 400.0f);
 }
 
 }  // namespace game

@@ -137,7 +137,7 @@ TEST_F(FollowTest, ARespawnPutsTheCameraBehindTheCarInTheFirstFrame) {
   EXPECT_NEAR(engine::Mathf::DeltaAngle(Yaw(camera->transform()), 90.0f), 0.0f, 2.0f);
 }
 
-TEST_F(FollowTest, SpeedWidensTheDrawnViewOnlyAndThickensTheSpeedLines) {
+TEST_F(FollowTest, SpeedWidensTheDrawnViewPullsBackAndThickensTheSpeedLines) {
   auto& lens = camera->AddComponent<engine::Camera>();
   lens.SetFieldOfView(60.0f);
   auto& lines = camera->AddComponent<engine::SpeedLines>();
@@ -147,10 +147,12 @@ TEST_F(FollowTest, SpeedWidensTheDrawnViewOnlyAndThickensTheSpeedLines) {
     float minWiden, maxWiden;
     float minLines, maxLines;
   };
+  std::vector<float> distances;
   for (const Case& c :
-       {Case{30, 0, 0.01f, 0, 0}, Case{120, 5, 15, 0.05f, 0.4f}, Case{220, 19.9f, 20.1f, 1, 1}}) {
+       {Case{30, 0, 0.01f, 0, 0}, Case{120, 5, 15, 0.05f, 0.4f}, Case{220, 23.9f, 24.1f, 1, 1}}) {
     SCOPED_TRACE(c.kmh);
     Move({0, 0, c.kmh / 3.6f / 60.0f}, 0.0f, 180);
+    distances.push_back(car->transform().position().z - camera->transform().position().z);
     EXPECT_NEAR(follow->speedKmh(), c.kmh, 1.0f);
     EXPECT_GE(follow->drawnFieldOfView() - 60.0f, c.minWiden);
     EXPECT_LE(follow->drawnFieldOfView() - 60.0f, c.maxWiden);
@@ -159,6 +161,9 @@ TEST_F(FollowTest, SpeedWidensTheDrawnViewOnlyAndThickensTheSpeedLines) {
     // What others (the nitro's easing) read back after the frame is their own value.
     EXPECT_FLOAT_EQ(lens.fieldOfView(), 60.0f);
   }
+  EXPECT_NEAR(distances[0], 6.0f, 0.05f);
+  EXPECT_NEAR(distances[1], 6.0f, 0.05f) << "the pull-back starts above 120 km/h";
+  EXPECT_GT(distances[2], 6.6f);
 }
 
 TEST_F(FollowTest, SpeedingUpStretchesTheDistanceAndBrakingClosesIt) {

@@ -78,6 +78,14 @@ TEST(VehicleCatalogTest, TheTuningFileSetsHandlingAndABrokenOneKeepsTheDefaults)
   ReloadVehicleSpecs();
 }
 
+// Every number of the shipped tuning lies within its range: a value the reader refuses would
+// quietly drive with the built-in one.
+TEST(VehicleCatalogTest, TheShippedTuningReadsWithoutComplaint) {
+  engine::test::TestWorld world;
+  ReloadVehicleSpecs();
+  EXPECT_EQ(world.log().CountContaining("Vehicle tuning"), 0);
+}
+
 // A value that would make every level unwinnable keeps the built-in value of that field only,
 // with one line; the other fields of the entry still apply.
 TEST(VehicleCatalogTest, AnOutOfRangeTuningValueKeepsTheBuiltInValueWithOneLine) {

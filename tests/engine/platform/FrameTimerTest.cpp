@@ -30,7 +30,30 @@ TEST(FrameTimer, MeasuresFromStartToStartAndWorkSeparately) {
   EXPECT_FLOAT_EQ(timer.BeginFrame(t0 + milliseconds(2000)), 0.1f) << "a stall is clamped";
   timer.EndWork(t0 + milliseconds(2006));
   ASSERT_EQ(timer.workMilliseconds().size(), 3u);
-  EXPECT_NEAR(timer.MedianWorkMilliseconds(), 6.0, 1e-9);
+  const FrameStats all = timer.Summary(0.0);
+  EXPECT_EQ(all.frames, 3u);
+  EXPECT_NEAR(all.median, 6.0, 1e-9);
+  EXPECT_NEAR(all.max, 10.0, 1e-9);
+}
+
+// Loading frames in the first second are not hitches; after it a single slow frame shows in the
+// maximum, not in the median.
+TEST(FrameTimer, SummaryLeavesOutTheFirstSecondAndShowsTheSlowestFrame) {
+  FrameTimer timer;
+  auto t = FrameTimer::Clock::time_point{} + std::chrono::seconds(5);
+  timer.BeginFrame(t);
+  timer.EndWork(t + milliseconds(300));  // the scene loads
+  for (int i = 1; i <= 200; ++i) {
+    t += milliseconds(16);
+    timer.BeginFrame(t);
+    timer.EndWork(t + milliseconds(i == 150 ? 80 : 8));
+  }
+  const FrameStats s = timer.Summary();
+  EXPECT_EQ(s.frames, 200u - 62u);  // frames 63.. start a second or more after the first
+  EXPECT_NEAR(s.median, 8.0, 1e-9);
+  EXPECT_NEAR(s.p99, 8.0, 1e-9);
+  EXPECT_NEAR(s.max, 80.0, 1e-9);
+  EXPECT_EQ(FrameTimer().Summary().frames, 0u);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST(SpeedLinesShapeTest, MoreStreaksWhenFasterAndTheMiddleStaysClear) {
     EXPECT_GT(triangles, previous);
     previous = triangles;
   }
-  EXPECT_GT(nearest, 0.4f * reach) << "the road ahead is never streaked";
+  EXPECT_GT(nearest, 0.35f * reach) << "the road ahead is never streaked";
 }
 
 }  // namespace

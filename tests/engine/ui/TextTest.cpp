@@ -115,6 +115,21 @@ TEST_F(TextTest, DisabledTextDrawsNothing) {
   EXPECT_EQ(OverlayVertices(), shown);
 }
 
+// A panel shown later in the level must not stall its first frame rasterising glyphs.
+TEST_F(TextTest, HiddenTextsGetTheirGlyphPagesWithTheFirstDrawnFrame) {
+  GameObject& panel = GameObject::Create("Panel");
+  panel.transform().SetParent(&canvas(), false);
+  UiFactory::CreateText(panel.transform(), "Later", "WIN", 72);
+  panel.SetActive(false);
+  FontLibrary& fonts = World::Current().Get<UiRenderer>().fonts();
+  EXPECT_EQ(fonts.atlasCount(), 0) << "nothing is rasterised before a frame is drawn";
+  OverlayVertices();
+  EXPECT_EQ(fonts.atlasCount(), 2);
+  panel.SetActive(true);
+  OverlayVertices();
+  EXPECT_EQ(fonts.atlasCount(), 2);
+}
+
 TEST_F(TextTest, GlyphsAreRasterisedAtTheScreenSize) {
   label.SetText("7");
   OverlayVertices();

@@ -138,6 +138,12 @@ const BadLevel kBadLevels[] = {
      R"({"segments": [{"type": "straight", "length": 50}, {"type": "stairs", "length": 20,
                       "climb": -3, "steps": 2.5}]})",
      "\"steps\" is not a whole number"},
+    {"HugeItemSize",
+     R"({"items": [{"tag": "Hardle", "at": 60, "size": [4, 1e39, 1]}, {"tag": "FinishLine",
+                   "at": 120}]})",
+     "item 0 \"size\" 1e+39 is outside 0.1–200 m"},
+    {"HugeSweep", R"({"items": [{"tag": "Hardle", "at": 60, "sweep": -1e39}]})",
+     "item 0 \"sweep\" -1e+39 is outside"},
     {"HugeSegmentWidth", R"({"segments": [{"type": "straight", "length": 50, "width": 1e39}]})",
      "segment 0 \"width\" 1e+39 is outside 0–80 m"},
 };
