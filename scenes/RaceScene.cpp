@@ -15,6 +15,7 @@
 #include "race/Mp_FinalPointController.h"
 #include "race/PlayersRankManager.h"
 #include "race/RacePrefabs.h"
+#include "race/RaceStartHold.h"
 #include "race/UserInfo.h"
 #include "scenes/GameplayUi.h"
 #include "scenes/LevelSceneParts.h"
@@ -44,11 +45,12 @@ int RaceLevelIndex() {
   return ReadStoredIndex(PrefKeys::LevelNo, kRaceLevelCount, false);
 }
 
-/// The player's car with its racer record and the race respawn.
+/// The player's car with its racer record, the race respawn and the hold until "GO".
 void BuildPlayer(GameManager& gm, int vehicle, const Cameras& cameras, const RaceTrack& race) {
   const PlayerVehicle built = BuildVehicle(false, vehicle, cameras);
   built.root->AddComponent<UserInfo>().userType = UserInfo::UserType::Player;
   built.root->AddComponent<CheckPointController>().startPose = race.playerStart;
+  built.root->AddComponent<RaceStartHold>();
   gm.vehicles[vehicle] = built.root;
   gm.vc[vehicle] = built.physics;
 }

@@ -32,11 +32,11 @@ std::function<void()> Call(GameManager& gm, Operation operation) {
   };
 }
 
-/// The live place, large, on the right below the top buttons.
+/// The live place, large, on the right below the top buttons and the distance left.
 void BuildPlace(GameManager& gm, MP_Manager& race) {
   Transform& panel = gm.gameplayPanel->transform();
   engine::Image& card =
-      Card(panel, "PlacePanel", {1.0f, 1.0f}, {-24.0f, -160.0f}, {276.0f, 150.0f}, palette::kPanel);
+      Card(panel, "PlacePanel", {1.0f, 1.0f}, {-24.0f, -222.0f}, {276.0f, 150.0f}, palette::kPanel);
   Label(card.transform(), "PlaceCaption", "PLACE", 22, {0.5f, 1.0f}, {0.0f, -6.0f}, {260.0f, 28.0f},
         palette::kTextMuted);
   // Shown from the start: the player is first until a racer is ranked ahead of it.

@@ -155,7 +155,8 @@ void BuildPodium(const LevelData& level, const std::vector<TrackFrame>& frames,
   static const float kSide[3] = {0.0f, -6.5f, 6.5f};
   static const float kHeight[3] = {1.8f, 1.2f, 0.7f};
 
-  GameObject& stage = Marker("FinishedPointOn", centre, root);
+  // Unturned, so the poses' local rotations are the world ones the racers take.
+  GameObject& stage = Marker("FinishedPointOn", {centre.position}, root);
   for (int i = 0; i < 3; ++i) {
     auto medal = engine::Material::Create(engine::ShaderKind::Lit, kMedals[i], "Medal");
     AddItemPiece(podium, "Block", mesh::Box({6.0f, kHeight[i], 7.0f}), medal,
@@ -177,7 +178,7 @@ void BuildPodium(const LevelData& level, const std::vector<TrackFrame>& frames,
   GameObject& label =
       engine::UiFactory::CreateWorldCanvas("PodiumLabel", {600.0f, 200.0f}, kDepthPerUnit * 1.2f);
   label.transform().SetParent(&stage.transform(), false);
-  label.transform().SetPositionAndRotation(centre.position + facing * Vector3{0, 7.5f, -2.0f},
+  label.transform().SetPositionAndRotation(centre.position + facing * Vector3{0, 5.2f, 1.0f},
                                            facing);
   race.stageLabel = &label;
   stage.SetActive(false);

@@ -87,16 +87,17 @@ void VehicleEffects::Start() {
 
 void VehicleEffects::LateUpdate() {
   if (!vehicle_) return;
-  UpdateDust(*vehicle_);
+  const std::vector<engine::WheelCollider*> wheels = vehicle_->wheels();
+  UpdateDust(*vehicle_, wheels);
   if (!sparks) return;
   const bool fast = std::fabs(vehicle_->speed()) > sparkSpeed;
-  if (fast && BellyOnGround()) scrapeLeft_ = kScrapeHold;
+  if (fast && !OnItsSprings(wheels) && BellyOnGround()) scrapeLeft_ = kScrapeHold;
   scrapeLeft_ = std::max(scrapeLeft_ - engine::Time::deltaTime(), 0.0f);
   SetEmitting(*sparks, scrapeLeft_ > 0.0f);
 }
 
-void VehicleEffects::UpdateDust(const engine::WheeledVehicle& vehicle) {
-  const std::vector<engine::WheelCollider*> wheels = vehicle.wheels();
+void VehicleEffects::UpdateDust(const engine::WheeledVehicle& vehicle,
+                                const std::vector<engine::WheelCollider*>& wheels) {
   const bool moving = std::fabs(vehicle.speed()) > 8.0f;
   for (std::size_t i = 0; i < dust.size(); ++i) {
     ParticleSystem* emitter = dust[i].get();
@@ -108,6 +109,16 @@ void VehicleEffects::UpdateDust(const engine::WheeledVehicle& vehicle) {
     if (grounded) emitter->transform().SetPosition(hit.point + Vector3::up() * 0.05f);
     SetEmitting(*emitter, sliding);
   }
+}
+
+bool VehicleEffects::OnItsSprings(const std::vector<engine::WheelCollider*>& wheels) const {
+  // Every wheel down and none bottomed out: the chassis rides clear, so the belly needs no rays.
+  const float bottomedOut = vehicle_->def().suspensionTravel * 0.9f;
+  for (const engine::WheelCollider* wheel : wheels) {
+    engine::WheelHit hit;
+    if (!wheel->GetGroundHit(hit) || wheel->compression() > bottomedOut) return false;
+  }
+  return !wheels.empty();
 }
 
 bool VehicleEffects::BellyOnGround() const {

@@ -7,6 +7,7 @@
 
 namespace engine {
 class ParticleSystem;
+class WheelCollider;
 class WheeledVehicle;
 struct Collision;
 }  // namespace engine
@@ -29,7 +30,9 @@ class VehicleEffects final : public engine::Component {
   void OnCollisionEnter(const engine::Collision& collision) override;
 
  private:
-  void UpdateDust(const engine::WheeledVehicle& vehicle);
+  void UpdateDust(const engine::WheeledVehicle& vehicle,
+                  const std::vector<engine::WheelCollider*>& wheels);
+  bool OnItsSprings(const std::vector<engine::WheelCollider*>& wheels) const;
   bool BellyOnGround() const;
 
   engine::Handle<engine::WheeledVehicle> vehicle_;

@@ -35,9 +35,8 @@ grep -q "GameWinController: TRY AGAIN!" "$scratch/idle/log.txt" || fail "an idle
 [ "$(pref "$scratch/idle" LevelNo)" = 0 ] || fail "a lost race changed LevelNo"
 
 $sanitized && { echo "sanitizer build: the sweep over every race level is skipped"; exit 0; }
-for file in "$levels"/race_*.json; do
-  level=$((10#$(basename "$file" .json | sed 's/race_//')))
-  name=$(basename "$file" .json)
+for level in $(seq 0 9); do
+  name=$(printf 'race_%02d' "$level")
   race "$name" "$level" 14 --autoplay
   crossed=$(grep -h "FinishedLineMP: Player crossed" "$scratch/$name/log.txt" || true)
   grep -q "GameWinController: YOU WIN !" "$scratch/$name/log.txt" ||
