@@ -161,16 +161,15 @@ GameObject* LaneCircuitProp(const TrackItemSpec& spec, engine::Transform& parent
   circuitSpec.steerAmount = 0.95f;
   circuitSpec.hurdles = 2;
   constexpr float kCarSpeedLimit = 62.0f;
+  GameObject& root = Root(spec, parent, "LaneCircuit");
+  root.transform().SetRotation(engine::Quaternion::identity());  // the lanes run north-south
   const Vector3 origin =
       spec.position - Vector3{circuitSpec.straightX * 0.5f, 0, circuitSpec.straightZ * 0.5f};
-  const LaneCircuit circuit = BuildLaneCircuit(circuitSpec, origin, &parent);
-  GameObject& root = *circuit.root;
-  root.SetTag("LaneCircuit");
+  const LaneCircuit circuit = BuildLaneCircuit(circuitSpec, origin, &root.transform());
   // The infield: grass inside the lanes, drivable like the ground around.
-  const Vector3 infield{circuitSpec.straightX, 0.4f, circuitSpec.straightZ};
   auto& ground = root.AddComponent<engine::BoxCollider>();
-  ground.SetSize(infield);
-  ground.SetCenter(Vector3{infield.x * 0.5f, -0.22f, infield.z * 0.5f});
+  ground.SetSize({circuitSpec.straightX, 0.4f, circuitSpec.straightZ});
+  ground.SetCenter({0, -0.22f, 0});
   const int models[] = {1, 5, 8};
   const int cars = std::clamp(ParamInt(spec, "cars", 3), 0, static_cast<int>(circuit.grid.size()));
   for (int i = 0; i < cars; ++i) {
