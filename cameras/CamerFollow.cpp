@@ -143,7 +143,8 @@ void CamerFollow::SmoothFollowStep(float dt) {
   engine::Transform& self = transform();
   const Vector3 step = position - m_smoothLastPos;
   // A respawn or revive puts the car somewhere else: start behind it at once.
-  const bool teleported = step.magnitude() > speedFeel.teleportDistance;
+  const bool teleported = snapPending_ || step.magnitude() > speedFeel.teleportDistance;
+  snapPending_ = false;
   if (teleported) {
     ResetCamera();
     speed_ = acceleration_ = stretch_ = distanceBlend_ = fovBlend_ = lookBlend_ = 0.0f;

@@ -88,6 +88,9 @@ class CamerFollow final : public engine::Component {
   void ResetCamera();
   /// Shakes the camera for `landingShakeTime`, scaled by `strength` 0..1.
   void Shake(float strength);
+  /// Puts the camera straight behind the target at the next frame (after a respawn or revive;
+  /// a jump further than `teleportDistance` does the same by itself).
+  void SnapBehind() { snapPending_ = true; }
   /// Takes over from a camera that showed the target (the stunt camera): starts at its pose and
   /// field of view and eases back to the chase from there.
   void TakeOver(const engine::Transform& pose, float fieldOfView);
@@ -139,6 +142,7 @@ class CamerFollow final : public engine::Component {
   float baseFieldOfView_ = 0.0f;
   bool widened_ = false;
   float drawnFieldOfView_ = 0.0f;
+  bool snapPending_ = false;
 };
 
 }  // namespace game

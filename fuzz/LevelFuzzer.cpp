@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const engine::JsonRead read = engine::ParseJson(text, game::kMaxLevelJsonDepth);
   if (!read.problem.empty()) return 0;
 
-  // Career (an odd and an even slot), the free map and kids levels follow different rules.
-  static constexpr std::pair<int, int> kSlots[] = {{0, 3}, {0, 4}, {1, 20}, {2, 1}};
+  // Career (an odd and an even slot), the free map, kids and race levels follow different rules.
+  static constexpr std::pair<int, int> kSlots[] = {{0, 3}, {0, 4}, {1, 20}, {2, 1}, {3, 2}};
   const auto [mode, index] = kSlots[size % std::size(kSlots)];
   const game::LevelLoadResult result = game::ParseLevel(read.value, "fuzz.json", mode, index);
   if (result.level) {

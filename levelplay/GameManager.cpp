@@ -288,6 +288,10 @@ float GameManager::TimeLeft() const {
   return timer ? timer->totalTime : totalTime;
 }
 
+bool GameManager::DrivingControlsShown() const {
+  return !gameplayPanel || gameplayPanel->activeInHierarchy();
+}
+
 void GameManager::OnEnable() {
   AdsIds_Korvel::BannerView = engine::RemoteSettings::GetBool("BannerView", true);
   if (AdsIds_Korvel::BannerView) AdMob_Korvel::RequestBanner();

@@ -229,6 +229,9 @@ class GameManager : public engine::Component {
   bool isKids() const;
   /// Seconds left on the level countdown (the time limit when there is none).
   float TimeLeft() const;
+  /// The driving controls are on screen (or the scene has no driving screen). Keys and the
+  /// autopilot drive only then, as a finger can only press a control that is shown.
+  bool DrivingControlsShown() const;
 
   /// Forgets the play time already counted into "GameTime"; tests only.
   static void ResetForTests() { countedGameSeconds_ = 0; }

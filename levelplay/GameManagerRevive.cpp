@@ -58,6 +58,7 @@ void GameManager::ResetGame() {
   if (vehicleObj && resetpos) {
     vehicleObj->transform().SetPositionAndRotation(resetpos->transform().position(),
                                                    resetpos->transform().rotation());
+    if (CamerFollow* follow = followCamera()) follow->SnapBehind();
   }
   SetActive(WatchVideoAdPanel, false);
   SetActive(gameplayPanel, true);

@@ -169,6 +169,7 @@ void moneyadd::FallCatcher() {
   if (pose) {
     transform().SetPosition(pose->position());
     transform().SetLocalRotation(pose->localRotation());
+    if (CamerFollow* follow = FollowCameraOn(camera)) follow->SnapBehind();
   }
   Invoke("Rigbody", kRespawnHold);
 }

@@ -221,6 +221,7 @@ void BuildMenuScene() {
   refs.mainMenu = mainMenu;
 
   BuildMainPanel(refs, mainMenu);
+  menu::BuildBackdropDrive(refs.mainPanel.get());
   menu::BuildModePanel(refs);
   refs.loadingPanel = BuildLoadingPanel(*refs.canvas);
   menu::BuildLevelLists(refs);

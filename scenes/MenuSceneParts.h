@@ -13,6 +13,7 @@ class Transform;
 namespace game {
 
 class CameraRotate;
+class SplashCamera;
 class CustomizationManager;
 struct GarageData;
 class MainMenu;
@@ -64,6 +65,14 @@ void BuildUpgradesPanel(CustomizationManager& m, engine::Transform& canvas, cons
 
 /// The showroom the menu stands in: floor, turntable, wall, sun and fill lights.
 void BuildShowroom();
+
+/// The backdrop car driving for ever down its road, and the camera that shows it while
+/// `panel` (the main panel) is up.
+struct BackdropDrive {
+  engine::GameObject* car = nullptr;
+  SplashCamera* camera = nullptr;
+};
+BackdropDrive BuildBackdropDrive(engine::GameObject* panel);
 
 /// The three level lists ("levelSelection", "KidsLevelSelection", "Multiplayer"), inactive.
 void BuildLevelLists(MenuRefs& refs);

@@ -22,7 +22,8 @@ float Scale(float value, float low, float high) {
 }  // namespace
 
 VehicleRatings RateVehicle(const engine::WheeledVehicleDef& def) {
-  // The spans cover the ladder from the kids' toys to the fastest car, so no bar sits at an end.
+  // The spans cover the garage from its slowest to its fastest vehicle, so the bars spread;
+  // the kids' toys, never shown in the garage, may sit at an end.
   const float mass = std::max(def.mass, 1.0f);
   const float pull = def.engineForce / mass;
   // Brakes as far as the tyres hold, plus what the engine, the tyres' rolling and the air
@@ -31,10 +32,10 @@ VehicleRatings RateVehicle(const engine::WheeledVehicleDef& def) {
   const float deceleration = std::min(def.brakeForce / mass, def.grip * kGravity) +
                              (def.engineBraking + drag) / mass + def.rollingResistance * kGravity;
   VehicleRatings r;
-  r.race = 0.5f * Scale(def.topSpeed, 60.0f, 240.0f) + 0.5f * Scale(pull, 3.0f, 10.0f);
-  r.brake = Scale(deceleration, 5.0f, 15.0f);
+  r.race = 0.5f * Scale(def.topSpeed, 110.0f, 230.0f) + 0.5f * Scale(pull, 4.0f, 9.5f);
+  r.brake = Scale(deceleration, 7.0f, 14.5f);
   r.handling =
-      0.7f * Scale(def.grip, 1.0f, 2.0f) + 0.3f * Scale(def.highSpeedSteerAngle, 3.0f, 10.0f);
+      0.7f * Scale(def.grip, 1.2f, 1.9f) + 0.3f * Scale(def.highSpeedSteerAngle, 3.0f, 10.0f);
   return r;
 }
 

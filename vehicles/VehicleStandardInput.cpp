@@ -92,31 +92,38 @@ void VehicleStandardInput::Update() {
   }
 }
 
-void VehicleStandardInput::ReadKeyboard() {
+VehicleStandardInput::Keys VehicleStandardInput::ReadKeys() const {
   using engine::Input;
-  int wantRace = 0;
-  int wantBrake = 0;
+  Keys keys;
   if (throttleAndBrakeInput == ThrottleAndBrakeInput::SingleAxis) {
     const float v = Input::GetAxisRaw(throttleAndBrakeAxis);
-    wantRace = Pedal(v);
-    wantBrake = Pedal(-v);
+    keys.race = Pedal(v);
+    keys.brake = Pedal(-v);
   } else {
-    wantRace = Pedal(Input::GetAxisRaw(throttleAxis));
-    wantBrake = Pedal(Input::GetAxisRaw(brakeAxis));
+    keys.race = Pedal(Input::GetAxisRaw(throttleAxis));
+    keys.brake = Pedal(Input::GetAxisRaw(brakeAxis));
   }
-  const int wantSteer = Pedal(Input::GetAxisRaw(steerAxis)) - Pedal(-Input::GetAxisRaw(steerAxis));
-  const int wantHandbrake = Pedal(Input::GetAxisRaw(handbrakeAxis));
+  keys.steer = Pedal(Input::GetAxisRaw(steerAxis)) - Pedal(-Input::GetAxisRaw(steerAxis));
+  keys.handbrake = Pedal(Input::GetAxisRaw(handbrakeAxis));
+  return keys;
+}
+
+void VehicleStandardInput::ReadKeyboard() {
+  using engine::Input;
+  // Before the countdown's GO shows the controls, and while they are away (pause, the end of
+  // the level), held keys count as released: a finger cannot press a control that is not shown.
+  const GameManager* level = GameManager::instance;
+  const Keys want = !level || level->DrivingControlsShown() ? ReadKeys() : Keys{};
   // Only changes are passed on, so a key left alone never fights an on-screen control.
-  if (wantRace != keyRace_) RaceInput(keyRace_ = wantRace);
-  if (wantBrake != keyBrake_) BrakeInput(keyBrake_ = wantBrake);
-  if (wantSteer != keySteer_) SteerInput(static_cast<float>(keySteer_ = wantSteer));
-  if (wantHandbrake != keyHandbrake_) HandBrakeInput(keyHandbrake_ = wantHandbrake);
+  if (want.race != keys_.race) RaceInput(keys_.race = want.race);
+  if (want.brake != keys_.brake) BrakeInput(keys_.brake = want.brake);
+  if (want.steer != keys_.steer) SteerInput(static_cast<float>(keys_.steer = want.steer));
+  if (want.handbrake != keys_.handbrake) HandBrakeInput(keys_.handbrake = want.handbrake);
 
   const bool wantNitro = Input::GetKey(nitroKey);
   if (wantNitro != keyNitro_) {
     keyNitro_ = wantNitro;
     // The key works like the on-screen button, so only while that button is offered.
-    const GameManager* level = GameManager::instance;
     const bool offered = level && level->nosbtn && level->nosbtn->activeInHierarchy();
     if (wantNitro && offered) {
       IsNitrodown();

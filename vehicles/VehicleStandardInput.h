@@ -70,8 +70,17 @@ class VehicleStandardInput final : public engine::Component {
     float brake = 0.0f;
     float handbrake = 0.0f;
   };
+  /// What the driving keys ask for: pedals and handbrake 0 or 1, steering −1, 0 or +1.
+  struct Keys {
+    int race = 0;
+    int brake = 0;
+    int steer = 0;
+    int handbrake = 0;
+  };
   Raw ReadHeld() const;
-  /// Keyboard driving on desktop, fed through the entry points when the keys change.
+  Keys ReadKeys() const;
+  /// Keyboard driving on desktop, fed through the entry points when the keys change, and only
+  /// while the level's driving controls are shown.
   void ReadKeyboard();
 
   bool m_doReset = false;
@@ -81,10 +90,7 @@ class VehicleStandardInput final : public engine::Component {
   float steer_ = 0.0f;
   int handbrake_ = 0;
   // What the keyboard last asked for, so a held key does not override the on-screen controls.
-  int keyRace_ = 0;
-  int keyBrake_ = 0;
-  int keySteer_ = 0;
-  int keyHandbrake_ = 0;
+  Keys keys_;
   bool keyNitro_ = false;
 };
 

@@ -65,6 +65,8 @@ void GlRenderer::BeginFrame(const FrameInfo& frame) {
     ReleaseTarget(msaa_);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, msaa_.fbo ? msaa_.fbo : frame_.fbo);
+  viewsPending_ = true;
+  edgesSmoothed_ = false;
   glViewport(0, 0, info_.width, info_.height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -80,7 +82,7 @@ void GlRenderer::DrawView(const RenderView& view) {
   const int w = static_cast<int>(view.pixelRect.width), h = static_cast<int>(view.pixelRect.height);
   if (w <= 0 || h <= 0) return;
   DrawShadows(view);
-  mesh_ = meshVariants_[shadowTexture_ && view.shadows.count > 0 ? (view.shadows.soft ? 2 : 1) : 0];
+  mesh_ = meshVariants_[shadowTexture_ && view.shadows.count > 0 ? 1 : 0];
   glBindFramebuffer(GL_FRAMEBUFFER, msaa_.fbo ? msaa_.fbo : frame_.fbo);
   glViewport(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
@@ -327,8 +329,17 @@ void GlRenderer::DrawQuads(const RenderView& view) {
   }
 }
 
+void GlRenderer::FinishViews() {
+  if (!viewsPending_) return;
+  viewsPending_ = false;
+  if (!info_.edgeSmoothing || msaa_.fbo || !edgeSmoothing_) return;
+  edgeSmoothing_->Apply(frame_.fbo, info_.width, info_.height);
+  edgesSmoothed_ = true;
+}
+
 void GlRenderer::DrawOverlay(const DrawList2D& list) {
   if (!inFrame_ || list.empty()) return;
+  FinishViews();
   glViewport(0, 0, info_.width, info_.height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -363,6 +374,7 @@ void GlRenderer::DrawOverlay(const DrawList2D& list) {
 
 void GlRenderer::EndFrame() {
   if (!inFrame_) return;
+  FinishViews();
   inFrame_ = false;
   const int w = info_.width, h = info_.height;
   if (msaa_.fbo) {

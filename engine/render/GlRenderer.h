@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/GlEdgeSmoothing.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/RenderBackend.h"
 
@@ -38,6 +39,8 @@ class GlRenderer : public RenderBackend {
   const std::string& deviceName() const { return device_; }
   /// Multisample count the frame target really has (the request clamped to what GL allows).
   int msaaSamples() const { return msaa_.samples; }
+  /// Whether the last frame's views had their edges smoothed.
+  bool edgesSmoothed() const { return edgesSmoothed_; }
 
   /// Draws identical items (same mesh, submesh and material) in one instanced call; off, each
   /// item gets its own call (to compare the two).
@@ -62,6 +65,8 @@ class GlRenderer : public RenderBackend {
     int samples = 0;
   };
   void EnsureTarget(Target& target, int width, int height, int samples);
+  /// Once per frame, after the last view and before any overlay: the edge-smoothing pass.
+  void FinishViews();
   static void ReleaseTarget(Target& target);
   void DrawSky(const RenderView& view);
   void DrawItems(const RenderView& view, bool transparent);
@@ -95,7 +100,7 @@ class GlRenderer : public RenderBackend {
   };
   /// The mesh program without shadows, with hard-filtered and with soft-filtered ones; mesh_
   /// is the one the current view uses.
-  MeshProgram meshVariants_[3]{};
+  MeshProgram meshVariants_[2]{};
   MeshProgram mesh_{};
   struct DepthProgram {
     GLuint id = 0;
@@ -152,6 +157,10 @@ class GlRenderer : public RenderBackend {
   int maxSamples_ = 0;
   Target frame_;
   Target msaa_;
+  /// Absent when its program did not build: the frame then goes out unsmoothed.
+  std::unique_ptr<GlEdgeSmoothing> edgeSmoothing_;
+  bool viewsPending_ = false;
+  bool edgesSmoothed_ = false;
   FrameInfo info_;
   bool inFrame_ = false;
   std::string device_;

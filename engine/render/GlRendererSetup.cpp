@@ -58,7 +58,7 @@ bool GlRenderer::Init(std::string& error) {
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &windowFbo_);
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
 
-  for (int shadows = 0; shadows < 3; ++shadows) {
+  for (int shadows = 0; shadows < 2; ++shadows) {
     MeshProgram& m = meshVariants_[shadows];
     m.id = gl::BuildProgram(gl::kMeshVertex, gl::kMeshFragment, "mesh", error,
                             "#define SHADOWS " + std::to_string(shadows) + "\n");
@@ -72,6 +72,9 @@ bool GlRenderer::Init(std::string& error) {
   if (!quad_.id) return false;
   overlay_.id = gl::BuildProgram(gl::kOverlayVertex, gl::kOverlayFragment, "overlay", error);
   if (!overlay_.id) return false;
+  std::string smoothingError;
+  edgeSmoothing_ = GlEdgeSmoothing::Create(smoothingError);
+  if (!edgeSmoothing_) Debug::LogWarning("GL edge smoothing unavailable: " + smoothingError);
 
   auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
   for (MeshProgram& m : meshVariants_) {
@@ -138,6 +141,7 @@ bool GlRenderer::Init(std::string& error) {
 
 GlRenderer::~GlRenderer() {
   cache_.reset();
+  edgeSmoothing_.reset();
   ReleaseTarget(frame_);
   ReleaseTarget(msaa_);
   ReleaseShadowTarget();
@@ -148,8 +152,8 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(3, vaos);
   const GLuint buffers[4] = {skyVbo_, skyIbo_, quadVbo_, overlayVbo_};
   glDeleteBuffers(4, buffers);
-  for (GLuint program : {meshVariants_[0].id, meshVariants_[1].id, meshVariants_[2].id, depth_.id,
-                         sky_.id, quad_.id, overlay_.id}) {
+  for (GLuint program :
+       {meshVariants_[0].id, meshVariants_[1].id, depth_.id, sky_.id, quad_.id, overlay_.id}) {
     if (program) glDeleteProgram(program);
   }
 }

@@ -75,8 +75,8 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
 
-// SHADOWS is 0 (none), 1 (one filtered compare) or 2 (four); each is its own program, so the
-// cheaper ones carry none of the others' work.
+// SHADOWS is 0 (none) or 1; each is its own program, so the cheaper one carries none of the
+// other's work.
 #if SHADOWS > 0
 uniform int uShadowCount;
 uniform mat4 uShadowVP[2];
@@ -85,19 +85,15 @@ uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowSplit;    // view depth where each cascade ends
 uniform vec2 uShadowTexelUv;  // one texel in atlas coordinates
 
-// One bilinear compare is already a 2 x 2 filter; the soft variant takes four of them most of
-// a texel apart, for an edge about three texels wide.
+// One bilinear compare is a 2 x 2 filter, still stepped where an edge runs across the texels;
+// four of them most of a texel apart give an edge about three texels wide, without stair steps.
 float Pcf(vec3 c) {
-#if SHADOWS == 1
-  return texture(uShadowMap, c);
-#else
   vec2 d = uShadowTexelUv * 0.75;
   float s = texture(uShadowMap, vec3(c.xy + vec2(-d.x, -d.y), c.z));
   s += texture(uShadowMap, vec3(c.xy + vec2(d.x, -d.y), c.z));
   s += texture(uShadowMap, vec3(c.xy + vec2(-d.x, d.y), c.z));
   s += texture(uShadowMap, vec3(c.xy + vec2(d.x, d.y), c.z));
   return s * 0.25;
-#endif
 }
 
 // Worked out per pixel only where a shadow can fall, rather than interpolated everywhere. The

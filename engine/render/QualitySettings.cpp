@@ -14,6 +14,7 @@ struct Level {
   int pixelLights;
   bool blobShadows;
   int msaa;
+  bool edgeSmoothing;
   float particles;
   int shadowCascades;
   float shadowDistance;
@@ -21,9 +22,9 @@ struct Level {
 };
 
 constexpr Level kLevels[QualitySettings::kLevelCount] = {
-    {"Low", 350.0f, 0, false, 0, 0.5f, 0, 0.0f, 0},
-    {"Medium", 650.0f, 2, true, 0, 1.0f, 1, 50.0f, 2048},
-    {"High", 1000.0f, 4, true, 4, 1.0f, 2, 110.0f, 1024},
+    {"Low", 350.0f, 0, false, 0, false, 0.5f, 0, 0.0f, 0},
+    {"Medium", 650.0f, 2, true, 0, true, 1.0f, 1, 50.0f, 2048},
+    {"High", 1000.0f, 4, true, 4, false, 1.0f, 2, 110.0f, 1024},
 };
 
 const Level& CurrentLevel() {
@@ -62,6 +63,9 @@ bool QualitySettings::blobShadows() {
 }
 int QualitySettings::antiAliasing() {
   return CurrentLevel().msaa;
+}
+bool QualitySettings::edgeSmoothing() {
+  return CurrentLevel().edgeSmoothing;
 }
 float QualitySettings::particleBudget() {
   return CurrentLevel().particles;

@@ -23,6 +23,9 @@ class QualitySettings {
   static bool blobShadows();
   /// Multisample count the frame is drawn with (0 = none).
   static int antiAliasing();
+  /// Whether polygon edges are smoothed by a post pass instead (far cheaper than
+  /// multisampling on a software rasteriser).
+  static bool edgeSmoothing();
   /// Multiplier on particle emission.
   static float particleBudget();
   /// Sun shadow-map slices (0 = none, blob shadows only), how far from the camera shadows

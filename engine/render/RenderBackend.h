@@ -23,6 +23,9 @@ struct FrameInfo {
   int width = 1280;
   int height = 720;
   int msaaSamples = 0;
+  /// Smooth polygon edges with a post pass over the views (before the 2D overlays, so text
+  /// stays crisp); used only when the frame is not multisampled.
+  bool edgeSmoothing = false;
 };
 
 /// Draws what the Renderer collected. Per frame: BeginFrame, DrawView per camera by depth,

@@ -101,7 +101,8 @@ const std::shared_ptr<Texture>& Renderer::softDot() {
 
 void Renderer::Render() {
   ++frames_;
-  backend_->BeginFrame(FrameInfo{width_, height_, QualitySettings::antiAliasing()});
+  backend_->BeginFrame(FrameInfo{width_, height_, QualitySettings::antiAliasing(),
+                                 QualitySettings::edgeSmoothing()});
   if (!backend_->wantsFrameContent()) {
     backend_->EndFrame();
     overlay_.Clear();

@@ -95,7 +95,6 @@ void Renderer::BuildView(const Camera& camera, RenderView& view) {
     request.cascades = cascades;
     request.resolution = QualitySettings::shadowResolution();
     view.shadows = ComputeShadowCascades(request);
-    view.shadows.soft = cascades > 1;  // the high level pays for the wider filter
   }
   CollectRenderers(camera, view);
   CollectParticles(camera, view);

@@ -23,7 +23,6 @@ struct ShadowSetup {
   static constexpr int kMaxCascades = 2;
   int count = 0;          // 0: no shadows
   int resolution = 1024;  // texels along each side of one cascade
-  bool soft = false;      // four filtered taps per pixel instead of one
   std::array<ShadowCascade, kMaxCascades> cascades{};
 };
 

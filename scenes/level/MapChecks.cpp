@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/math/Quaternion.h"
 #include "scenes/level/MapChains.h"
 #include "scenes/level/MapReach.h"
 #include "scenes/level/RouteLine.h"
@@ -80,6 +81,37 @@ std::string CheckChainsCross(const std::vector<std::vector<TrackFrame>>& chains)
   return "";
 }
 
+// A patch standing on a road (or a road running through one) blocks the road; a road high
+// enough above it passes over, and a road may end at one (it leads onto it).
+std::string CheckPatchesBesideRoads(const LevelData& level,
+                                    const std::vector<std::vector<TrackFrame>>& chains) {
+  constexpr float kClearance = 5.0f;
+  constexpr float kApproach = 20.0f;
+  for (std::size_t p = 0; p < level.patches.size(); ++p) {
+    const PatchSpec& patch = level.patches[p];
+    const engine::Quaternion toLocal =
+        engine::Quaternion::Inverse(engine::Quaternion::Euler(0.0f, patch.heading, 0.0f));
+    for (std::size_t c = 0; c < chains.size(); ++c) {
+      const float length = chains[c].empty() ? 0.0f : chains[c].back().distance;
+      for (const TrackFrame& f : chains[c]) {
+        if (f.gap || f.position.y > patch.position.y + patch.size.y + kClearance) continue;
+        if (f.distance < kApproach || f.distance > length - kApproach) continue;
+        const engine::Vector3 d = toLocal * (f.position - patch.position);
+        const float road = 0.5f * (f.width + f.apart);
+        const bool on = patch.kind == PatchKind::Bowl
+                            ? std::hypot(d.x, d.z) < 0.5f * patch.size.x + road
+                            : std::abs(d.x) < 0.5f * patch.size.x + road &&
+                                  std::abs(d.z) < 0.5f * patch.size.z + road;
+        if (on) {
+          return "patch " + std::to_string(p) + " stands on the road of chain " +
+                 std::to_string(c) + " at " + Num(f.distance) + " m";
+        }
+      }
+    }
+  }
+  return "";
+}
+
 // Every car offer and the end marker lie where a car from the start can drive.
 std::string CheckReach(const LevelData& level, const std::vector<std::vector<TrackFrame>>& chains,
                        engine::Vector3& endSpot) {
@@ -129,6 +161,9 @@ std::string CheckMap(const LevelData& level) {
   if (std::string problem = CheckRoute(level); !problem.empty()) return problem;
   const std::vector<std::vector<TrackFrame>> chains = LayOutChains(level);
   if (std::string problem = CheckChainsCross(chains); !problem.empty()) return problem;
+  if (std::string problem = CheckPatchesBesideRoads(level, chains); !problem.empty()) {
+    return problem;
+  }
   engine::Vector3 endSpot;
   if (std::string problem = CheckReach(level, chains, endSpot); !problem.empty()) return problem;
   if (!level.route.empty()) {

@@ -22,7 +22,8 @@ using NavigationTest = LevelTest;
 TEST_F(ReviveTest, ARevivePutsTheVehicleAtTheSavePointWithFortySecondsMore) {
   BuildLevel([](GameManager& g) {
     g.resetpos = &engine::GameObject::Create("SavePoint");
-    g.resetpos->transform().SetPosition({5.0f, 2.0f, 50.0f});
+    g.resetpos->transform().SetPositionAndRotation({5.0f, 2.0f, 50.0f},
+                                                   engine::Quaternion::Euler(0, 90, 0));
     g.vehicles[0]->AddComponent<moneyadd>();
   });
   gm().OnVehicle();
@@ -44,6 +45,12 @@ TEST_F(ReviveTest, ARevivePutsTheVehicleAtTheSavePointWithFortySecondsMore) {
   EXPECT_FALSE(gm().WatchVideoAdPanel->activeSelf());
   EXPECT_TRUE(gm().gameplayPanel->activeSelf());
   EXPECT_EQ(GlobalConstant::totalsavepoint, 1);
+  // The chase is behind the revived car (facing +x) from the first frame.
+  w().Frames(1);
+  const engine::Vector3 behind =
+      gm().maincam->transform().position() - gm().vehicleObj->transform().position();
+  EXPECT_LT(behind.x, -1.0f);
+  EXPECT_NEAR(behind.z, 0.0f, 0.3f);
 }
 
 TEST_F(ReviveTest, AReviveGrantWithoutASavePointOnlySetsTheVolume) {

@@ -7,6 +7,7 @@
 
 #include "common/PrefKeys.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
 #include "engine/kits/WheeledVehicle.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Screen.h"
@@ -104,6 +105,24 @@ TEST_F(GameplaySceneTest, AnOutOfRangeModeIsACareerLevelWithItsCar) {
         << "mode " << mode << ": no car";
     EXPECT_EQ(w().log().CountContaining("\"Mode\" = " + std::to_string(mode)), 1);
   }
+}
+
+// Holding the accelerator through the intro and the countdown moves nothing: the keys drive only
+// once GO shows the driving controls, as a finger on the screen does.
+TEST_F(GameplaySceneTest, HeldKeysDoNotMoveTheCarBeforeTheControlsAreShown) {
+  auto& keys = w().world().Get<engine::InputSystem>();
+  keys.KeyDown(engine::KeyCode::UpArrow);
+  GameManager* gm = Load(0, 0);
+  ASSERT_NE(gm, nullptr);
+  const engine::Vector3 start = gm->vehiclePos[0]->transform().position();
+  ASSERT_TRUE(RunUntil([gm] { return gm->gameplayPanel->activeInHierarchy(); }));
+  const engine::Vector3 flatMove = engine::Vector3::ProjectOnPlane(
+      gm->vehicleObj->transform().position() - start, engine::Vector3::up());
+  EXPECT_LT(flatMove.magnitude(), 0.3f);
+  w().Seconds(2.0f);
+  EXPECT_GT(gm->vehicleObj->GetComponent<engine::WheeledVehicle>()->speed(), 10.0f)
+      << "and it drives from GO";
+  keys.KeyUp(engine::KeyCode::UpArrow);
 }
 
 // The end marker ends a free ride through the fail screen; its words must not blame the player.

@@ -23,6 +23,24 @@ TEST_F(TriggerTest, FallBeforeAnyRespawnPointGoesBackToTheLevelStart) {
   EXPECT_FALSE(body->isKinematic()) << "the body is released 0.1 s after the respawn";
 }
 
+TEST_F(TriggerTest, AfterARespawnNearByTheCameraIsBehindTheCarAtOnce) {
+  // Put back only a few metres away and turned round: too near to look like a jump.
+  BuildLevel(0, 2);
+  follow->target = car;
+  follow->smoothFollowSettings.distance = 6.0f;
+  startPose->transform().SetPositionAndRotation({0, 1, 4}, engine::Quaternion::Euler(0, 180, 0));
+  car->transform().SetPosition({0, 1, 0});
+  world.Seconds(2.0f);  // chasing a car facing +z
+  nlohmann::json size{{"size", {200, 10, 400}}};
+  Item("Set", 0.0f, &size)->transform().SetPosition({0, 1, 8});
+  car->transform().SetPosition({0, 1, 8});
+  world.Frames(2);
+  ASSERT_EQ(car->transform().position(), startPose->transform().position());
+  const Vector3 behind = mainCamera->transform().position() - car->transform().position();
+  EXPECT_NEAR(behind.z, 6.0f, 0.3f) << "behind a car that now faces -z";
+  EXPECT_NEAR(behind.x, 0.0f, 0.3f);
+}
+
 TEST_F(TriggerTest, FallAfterRespawnPointsGoesToTheLastOnePassed) {
   BuildLevel(0, 2);
   GameObject* first = Item("positions", 0.0f);

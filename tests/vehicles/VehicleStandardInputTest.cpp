@@ -161,6 +161,27 @@ TEST_F(DrivingInputTest, KeyboardGoesThroughTheEntryPointsAndLeavesOnScreenPress
   EXPECT_EQ(input->brake(), 1);
 }
 
+// Held keys count only while the driving controls are shown: not before GO, not while paused.
+TEST_F(DrivingInputTest, KeysDriveOnlyWhileTheControlsAreShown) {
+  GameObject& controls = GameObject::Create("GameplayPanel");
+  controls.SetActive(false);
+  gm->gameplayPanel = &controls;
+  keys().KeyDown(engine::KeyCode::UpArrow);
+  keys().KeyDown(engine::KeyCode::D);
+  world.Frames(30);
+  EXPECT_EQ(input->race(), 0);
+  EXPECT_FLOAT_EQ(input->steer(), 0.0f);
+  EXPECT_FLOAT_EQ(vehicle.physics->throttleInput, 0.0f);
+  controls.SetActive(true);
+  world.Frames(1);
+  EXPECT_EQ(input->race(), 1) << "the key already held drives from the moment they show";
+  EXPECT_FLOAT_EQ(input->steer(), 1.0f);
+  controls.SetActive(false);
+  world.Frames(1);
+  EXPECT_EQ(input->race(), 0);
+  EXPECT_FLOAT_EQ(input->steer(), 0.0f);
+}
+
 TEST_F(DrivingInputTest, NitroKeyActsOnlyWhileTheNitroButtonIsOffered) {
   auto& bar = GameObject::Create("Nosbar").AddComponent<engine::Image>();
   bar.SetFillAmount(1.0f);

@@ -181,6 +181,37 @@ TEST_F(GlRendererTest, HighQualityMultisamplesAndStillReadsBack) {
   EXPECT_GT(gl->msaaSamples(), 1);
 }
 
+// Medium quality smooths the stair steps of a slanted edge with its post pass; low draws them
+// hard, and the 2D overlay drawn after the pass stays crisp at both.
+TEST_F(GlRendererTest, MediumQualitySmoothsSlantedEdgesButNotTheOverlay) {
+  Camera& camera = test::MakeCamera({0, 0, -5});
+  camera.SetClearFlags(CameraClearFlags::SolidColor);
+  camera.SetBackgroundColor(Color::black());
+  RenderSettings::SetFog(false);
+  MeshRenderer& box = test::MakeBox({0, 0, 0}, Material::Create(ShaderKind::Unlit, Color::white()));
+  box.transform().SetRotation(Quaternion::Euler(0.0f, 0.0f, 25.0f));
+  auto texture = TextureFactory::Checker(2, 2, Color::white(), Color::black());
+  texture->SetFilterMode(FilterMode::Point);
+  auto* gl = dynamic_cast<GlRenderer*>(&Renderer::Current().backend());
+  ASSERT_NE(gl, nullptr);
+  const auto greys = [](const FrameCapture& f) {
+    int count = 0;
+    for (std::size_t i = 0; i < f.rgba.size(); i += 4) count += f.rgba[i] > 8 && f.rgba[i] < 247;
+    return count;
+  };
+  for (const int level : {0, 1}) {
+    QualitySettings::SetQualityLevel(level);
+    Renderer::Current().overlay().AddQuad(texture.get(), {20, 20, 20, 20}, {0, 0, 1, 1},
+                                          Color::white());
+    const FrameCapture frame = Frame();
+    EXPECT_EQ(gl->edgesSmoothed(), level == 1);
+    // The box's outline is a few hundred pixels long: smoothed, most of it turns grey.
+    EXPECT_EQ(greys(frame) > 200, level == 1) << "quality " << level << ": " << greys(frame);
+    EXPECT_EQ(At(frame, 25, 25), (Color32{255, 255, 255, 255})) << level;
+    EXPECT_EQ(At(frame, 35, 25), (Color32{0, 0, 0, 255})) << level;
+  }
+}
+
 TEST_F(GlRendererTest, ResourcesOutliveOrDieBeforeTheirRenderer) {
   test::MakeCamera({0, 0, -5});
   MeshRenderer& box = test::MakeBox({0, 0, 0}, Material::Create());

@@ -88,6 +88,11 @@ TEST(MapChecks, EachFaultIsNamedBeforeAnythingIsBuilt) {
          m["patches"][0]["pos"] = {100, 0, 320};
        },
        "patch 0 is off the ground"},
+      {"a ramp standing on the road",
+       [](json& m) {
+         m["patches"].push_back({{"type", "ramp"}, {"pos", {3, 0, 100}}, {"size", {8, 2, 12}}});
+       },
+       "patch 1 stands on the road of chain 0 at 90 m"},
       {"a patch of unknown type", [](json& m) { m["patches"][0]["type"] = "loop"; },
        "patch 0 has unknown type \"loop\""},
       {"a route to a chain that does not exist", [](json& m) { m["route"][0]["chain"] = 4; },
