@@ -274,6 +274,9 @@ std::string CheckLevel(const LevelData& level) {
   static constexpr std::array<std::string_view, 5> kWorlds = {"hills", "islands", "canyon", "city",
                                                               "snow"};
   if (!Contains(kWorlds, level.world)) return "\"world\" \"" + level.world + "\" is unknown";
+  if (level.authorTime >= level.timeLimit) {
+    return "\"authorTime\" is not below the time limit";  // every medal must be reachable
+  }
   if (level.origin.y < 0.0f || level.origin.y > 400.0f)
     return "\"origin\" height is outside 0–400 m";
   if (std::abs(level.origin.x) > 5000.0f || std::abs(level.origin.z) > 5000.0f) {
