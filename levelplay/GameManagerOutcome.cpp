@@ -17,6 +17,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "levelplay/GameManager.h"
+#include "levelplay/PersonalBest.h"
 #include "services/Data_Korvel.h"
 
 namespace game {
@@ -86,6 +87,7 @@ engine::Sequence GameManager::CompleteSequence() {
     if (earnings > 49999) PlayerPrefs::SetInt(PrefKeys::AchievementAvailable(5), 1);
   }
   if (totalTime - TimeLeft() <= 100.0f) FlagAchievement(0);
+  if (auto* best = GetComponent<PersonalBest>()) best->Finished(totalTime - TimeLeft());
 }
 
 void GameManager::MissionFail() {

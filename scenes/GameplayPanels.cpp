@@ -12,6 +12,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiPalette.h"
 #include "levelplay/GameManager.h"
+#include "levelplay/PersonalBest.h"
 #include "levelplay/StoredIndex.h"
 #include "levelplay/TimerCountDown.h"
 #include "levelplay/camerhight.h"
@@ -116,7 +117,7 @@ void BuildPause(Transform& canvas, GameManager& gm, const Manager& m) {
 
 void BuildComplete(Transform& canvas, GameManager& gm, const Manager& m) {
   GameObject& modal =
-      Modal(canvas, "MissionCompletePanel", {760.0f, 600.0f}, "LEVEL COMPLETE", palette::kPositive);
+      Modal(canvas, "MissionCompletePanel", {760.0f, 680.0f}, "LEVEL COMPLETE", palette::kPositive);
   Transform& card = CardOf(modal);
   gm.coinscollectreward = &ResultRow(card, "RingsText", "Rings collected", -130.0f);
   gm.rewardtex = &ResultRow(card, "LevelRewardText", "Level reward", -176.0f);
@@ -124,7 +125,12 @@ void BuildComplete(Transform& canvas, GameManager& gm, const Manager& m) {
   if (gm.timerobj) {
     if (auto* timer = gm.timerobj->GetComponent<TimerCountDown>()) timer->finishtime = &finish;
   }
-  Image& total = Card(card, "TotalPanel", {0.5f, 1.0f}, {0.0f, -270.0f}, {520.0f, 110.0f},
+  if (auto* best = gm.GetComponent<PersonalBest>()) {
+    best->bestText = ResultRow(card, "BestTimeText", "Best time", -268.0f);
+    best->medalText = Label(card, "MedalText", "", 28, {0.5f, 1.0f}, {0.0f, -314.0f},
+                            {700.0f, 40.0f}, palette::kText);
+  }
+  Image& total = Card(card, "TotalPanel", {0.5f, 1.0f}, {0.0f, -352.0f}, {520.0f, 110.0f},
                       palette::kPanelLight);
   Label(total.transform(), "TotalCaption", "COINS EARNED", 22, {0.5f, 1.0f}, {0.0f, -6.0f},
         {400.0f, 28.0f}, palette::kTextMuted);

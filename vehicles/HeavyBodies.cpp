@@ -80,14 +80,15 @@ void MonsterBody(engine::Transform& b, const MaterialPtr& paint, const BodyFrame
   Piece(b, "Frame", BevelBox({1.1f, 0.28f, f.chassis.z * 0.9f}, 0.05f), t.dark, {0, -0.35f, 0});
   // Axles at the wheels, and a pair of shocks with springs at every wheel: the lift shows.
   const float shockLength = -f.wheelY - 0.1f;
+  const MeshPtr shock = Cylinder(0.05f, shockLength, 8);
+  const MeshPtr spring = engine::MeshFactory::Torus(0.09f, 0.022f, 10, 4);
   for (const float z : f.axles) {
     Piece(b, "Axle", Cylinder(0.1f, f.wheelX * 2.0f, 8), t.dark, {0, f.wheelY, z},
           Quaternion::Euler(0, 0, 90));
     for (const float offset : {-0.28f, 0.28f}) {
-      Pair(b, "Shock", Cylinder(0.05f, shockLength, 8), t.chrome,
-           {0.78f, f.wheelY + shockLength * 0.5f, z + offset});
+      Pair(b, "Shock", shock, t.chrome, {0.78f, f.wheelY + shockLength * 0.5f, z + offset});
       for (int ring = 0; ring < 3; ++ring) {
-        Pair(b, "Spring", engine::MeshFactory::Torus(0.09f, 0.022f, 10, 4), t.amber,
+        Pair(b, "Spring", spring, t.amber,
              {0.78f, f.wheelY + shockLength * (0.35f + 0.15f * static_cast<float>(ring)),
               z + offset},
              Quaternion::Euler(90, 0, 0));

@@ -380,6 +380,7 @@ LevelData ParseFields(const json& root, int mode) {
   LevelData level;
   level.title = f.String("title", "");
   level.timeLimit = f.RequiredNumber("time");
+  level.authorTime = f.Number("authorTime", 0.0f);
   level.reward = f.RequiredInteger("reward");
   level.checkpointsToWin = f.Integer("checkpoints", 0);
   level.look = f.String("look", level.look);
