@@ -2,6 +2,14 @@
 
 namespace game::PrefKeys {
 
+std::string BestTime(int mode, int level) {
+  return "Mode" + std::to_string(mode) + "Level" + std::to_string(level) + "BestTime";
+}
+
+std::string BestMedal(int mode, int level) {
+  return "Mode" + std::to_string(mode) + "Level" + std::to_string(level) + "Medal";
+}
+
 std::string ModeLevelsUnlocked(int mode) {
   return "Mode" + std::to_string(mode) + "LevelsUnlocked";
 }

@@ -55,6 +55,11 @@ std::string VehicleVinyl(std::string_view fileName, int vinyl);
 std::string AchievementAvailable(int achievement);
 /// "Achievement" + i + "Claimed".
 std::string AchievementClaimed(int achievement);
+/// "Mode" + m + "Level" + l + "BestTime": the fastest finish of level l of mode m, in
+/// milliseconds (absent: never finished).
+std::string BestTime(int mode, int level);
+/// "Mode" + m + "Level" + l + "Medal": the best medal earned there (0 none … 4 author).
+std::string BestMedal(int mode, int level);
 
 }  // namespace PrefKeys
 

@@ -17,6 +17,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "levelplay/GameManager.h"
+#include "levelplay/PersonalBest.h"
 #include "services/Data_Korvel.h"
 
 namespace game {
@@ -86,6 +87,31 @@ engine::Sequence GameManager::CompleteSequence() {
     if (earnings > 49999) PlayerPrefs::SetInt(PrefKeys::AchievementAvailable(5), 1);
   }
   if (totalTime - TimeLeft() <= 100.0f) FlagAchievement(0);
+  if (auto* best = GetComponent<PersonalBest>()) best->Finished(totalTime - TimeLeft());
+}
+
+void GameManager::MissionFail(FailCause cause) {
+  if (isGameOver) return;
+  failCause_ = cause;
+  MissionFail();
+}
+
+const char* GameManager::FailCauseWords(FailCause cause) {
+  switch (cause) {
+    case FailCause::Hurdle:
+      return "YOU CRASHED INTO A HURDLE";
+    case FailCause::BrokeApart:
+      return "YOUR CAR BROKE APART";
+    case FailCause::Blast:
+      return "YOUR CAR WAS BLOWN UP";
+    case FailCause::TimeOut:
+      return "YOU RAN OUT OF TIME";
+    case FailCause::FreeRideEnd:
+      return "YOU REACHED THE END";
+    case FailCause::LeftTrack:
+      break;
+  }
+  return "YOUR CAR LEFT THE TRACK";
 }
 
 void GameManager::MissionFail() {
@@ -103,6 +129,7 @@ engine::Sequence GameManager::FailSequence() {
   co_await engine::WaitForSeconds{1.0f};
   SetListenerVolumeBySound();
   AdMob_Korvel::DestroyBanner();
+  if (failCauseText) failCauseText->SetText(FailCauseWords(failCause_));
   SetActive(missionFailPanel, true);
   CalculateGameTime();
   Show(levelfailcoin, CollectCoins);
@@ -166,6 +193,7 @@ void GameManager::blasteffect() {
     if (auto* orbit = camerroate->GetComponent<game::camerroate>()) orbit->Player = vehicleObj;
     camerroate->SetActive(true);
   }
+  if (!isGameOver) failCause_ = FailCause::Blast;
   Invoke("MissionFail", 3.0f);
 }
 

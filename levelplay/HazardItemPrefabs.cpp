@@ -1,8 +1,10 @@
 #include "levelplay/HazardItemPrefabs.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/kits/GearedCar.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -11,10 +13,12 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureFactory.h"
+#include "levelplay/LaneCircuit.h"
 #include "levelplay/TrackItemLooks.h"
 #include "vehicles/ExplosionEffect.h"
 #include "vehicles/ExplosiveObject.h"
 #include "vehicles/FanRotation.h"
+#include "vehicles/LaneCars.h"
 #include "vehicles/TurnAndHurdleDetector.h"
 
 namespace game {
@@ -65,6 +69,13 @@ GameObject& Root(const TrackItemSpec& spec, engine::Transform& parent, const std
   object.transform().SetParent(&parent, false);
   object.transform().SetPositionAndRotation(spec.position, spec.rotation);
   return object;
+}
+
+int ParamInt(const TrackItemSpec& spec, const char* key, int fallback) {
+  if (spec.params && spec.params->contains(key) && (*spec.params)[key].is_number_integer()) {
+    return (*spec.params)[key].get<int>();
+  }
+  return fallback;
 }
 
 bool Flag(const TrackItemSpec& spec, const char* key) {
@@ -139,6 +150,36 @@ GameObject* Fan(const TrackItemSpec& spec, engine::Transform& parent) {
   return &fan;
 }
 
+/// A compact lane circuit centred on the item with computer lane cars lapping it: its turns
+/// are tight, so the cars are held to a gentler pace than on a full-size circuit.
+GameObject* LaneCircuitProp(const TrackItemSpec& spec, engine::Transform& parent) {
+  LaneCircuitSpec circuitSpec;
+  circuitSpec.straightZ = 44.0f;
+  circuitSpec.straightX = 124.0f;
+  circuitSpec.laneWidth = 20.0f;
+  circuitSpec.turnRadius = 26.0f;
+  circuitSpec.steerAmount = 0.95f;
+  circuitSpec.hurdles = 2;
+  constexpr float kCarSpeedLimit = 62.0f;
+  GameObject& root = Root(spec, parent, "LaneCircuit");
+  root.transform().SetRotation(engine::Quaternion::identity());  // the lanes run north-south
+  const Vector3 origin =
+      spec.position - Vector3{circuitSpec.straightX * 0.5f, 0, circuitSpec.straightZ * 0.5f};
+  const LaneCircuit circuit = BuildLaneCircuit(circuitSpec, origin, &root.transform());
+  // The infield: grass inside the lanes, drivable like the ground around.
+  auto& ground = root.AddComponent<engine::BoxCollider>();
+  ground.SetSize({circuitSpec.straightX, 0.4f, circuitSpec.straightZ});
+  ground.SetCenter({0, -0.22f, 0});
+  const int models[] = {1, 5, 8};
+  const int cars = std::clamp(ParamInt(spec, "cars", 3), 0, static_cast<int>(circuit.grid.size()));
+  for (int i = 0; i < cars; ++i) {
+    const LaneCar car = BuildLaneCar(models[i % 3], LaneDriver::Computer, circuit.grid[i], 0.0f);
+    car.car->settings.limitForwardSpeed = kCarSpeedLimit;
+    car.root->transform().SetParent(&root.transform(), true);
+  }
+  return &root;
+}
+
 }  // namespace
 
 engine::GameObject* BuildHazardItem(const TrackItemSpec& spec, engine::Transform& parent) {
@@ -146,11 +187,13 @@ engine::GameObject* BuildHazardItem(const TrackItemSpec& spec, engine::Transform
   if (spec.tag == "Crate") return Explosive(spec, parent, ExplosionType::Wood);
   if (spec.tag == "Hurdle") return SpinHurdle(spec, parent);
   if (spec.tag == "Fan") return Fan(spec, parent);
+  if (spec.tag == "LaneCircuit") return LaneCircuitProp(spec, parent);
   return nullptr;
 }
 
 const std::vector<std::string_view>& HazardItemTags() {
-  static const std::vector<std::string_view> tags{"Barrel", "Crate", "Hurdle", "Fan"};
+  static const std::vector<std::string_view> tags{"Barrel", "Crate", "Hurdle", "Fan",
+                                                  "LaneCircuit"};
   return tags;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiPalette.h"
 #include "levelplay/GameManager.h"
+#include "levelplay/PersonalBest.h"
 #include "levelplay/StoredIndex.h"
 #include "levelplay/TimerCountDown.h"
 #include "levelplay/camerhight.h"
@@ -116,7 +117,7 @@ void BuildPause(Transform& canvas, GameManager& gm, const Manager& m) {
 
 void BuildComplete(Transform& canvas, GameManager& gm, const Manager& m) {
   GameObject& modal =
-      Modal(canvas, "MissionCompletePanel", {760.0f, 600.0f}, "LEVEL COMPLETE", palette::kPositive);
+      Modal(canvas, "MissionCompletePanel", {760.0f, 680.0f}, "LEVEL COMPLETE", palette::kPositive);
   Transform& card = CardOf(modal);
   gm.coinscollectreward = &ResultRow(card, "RingsText", "Rings collected", -130.0f);
   gm.rewardtex = &ResultRow(card, "LevelRewardText", "Level reward", -176.0f);
@@ -124,7 +125,12 @@ void BuildComplete(Transform& canvas, GameManager& gm, const Manager& m) {
   if (gm.timerobj) {
     if (auto* timer = gm.timerobj->GetComponent<TimerCountDown>()) timer->finishtime = &finish;
   }
-  Image& total = Card(card, "TotalPanel", {0.5f, 1.0f}, {0.0f, -270.0f}, {520.0f, 110.0f},
+  if (auto* best = gm.GetComponent<PersonalBest>()) {
+    best->bestText = ResultRow(card, "BestTimeText", "Best time", -268.0f);
+    best->medalText = Label(card, "MedalText", "", 28, {0.5f, 1.0f}, {0.0f, -314.0f},
+                            {700.0f, 40.0f}, palette::kText);
+  }
+  Image& total = Card(card, "TotalPanel", {0.5f, 1.0f}, {0.0f, -352.0f}, {520.0f, 110.0f},
                       palette::kPanelLight);
   Label(total.transform(), "TotalCaption", "COINS EARNED", 22, {0.5f, 1.0f}, {0.0f, -6.0f},
         {400.0f, 28.0f}, palette::kTextMuted);
@@ -172,9 +178,12 @@ void BuildFail(Transform& canvas, GameManager& gm, const Manager& m, bool freeMo
                             freeMode ? "FREE RIDE OVER" : "LEVEL FAILED",
                             freeMode ? palette::kPrimary : palette::kNegative);
   Transform& card = CardOf(modal);
-  Text& crashed =
-      Label(card, "FailCrashText", freeMode ? "YOU REACHED THE END" : "YOUR CAR LEFT THE TRACK", 30,
-            {0.5f, 1.0f}, {0.0f, -120.0f}, {640.0f, 44.0f}, palette::kText);
+  // Why it failed: the controller fills in the cause when the screen comes up.
+  const auto shownFirst =
+      freeMode ? GameManager::FailCause::FreeRideEnd : GameManager::FailCause::LeftTrack;
+  Text& crashed = Label(card, "FailCrashText", GameManager::FailCauseWords(shownFirst), 30,
+                        {0.5f, 1.0f}, {0.0f, -120.0f}, {640.0f, 44.0f}, palette::kText);
+  gm.failCauseText = &crashed;
   Text& timeOver = Label(card, "TimeOverText", "TIME OVER", 40, {0.5f, 1.0f}, {0.0f, -120.0f},
                          {640.0f, 50.0f}, palette::kAccent);
   timeOver.transform().SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));

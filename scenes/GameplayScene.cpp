@@ -24,6 +24,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "garage/VehicleRecord.h"
 #include "levelplay/GameManager.h"
+#include "levelplay/PersonalBest.h"
 #include "levelplay/StoredIndex.h"
 #include "levelplay/camerhight.h"
 #include "levelplay/moneyadd.h"
@@ -363,6 +364,12 @@ void BuildGameplayScene() {
   CreateSkidmarks();
   const Cameras cameras = BuildCameras(gm, track);
   FillLevelArrays(gm, slot, level, track);
+  if (slot.fileMode == 0 || slot.fileMode == 2) {
+    PersonalBest& best = gm.gameObject().AddComponent<PersonalBest>();
+    best.mode = slot.fileMode;
+    best.level = slot.index;
+    best.authorTime = level.authorTime;
+  }
   BuildVehicles(gm, slot, level, cameras);
   const int vehicle = ReadStoredIndex(PrefKeys::CurrentVehicle, kGarageVehicleCount, false);
   BuildLevelBasics(gm);

@@ -1,14 +1,17 @@
 #include <string>
 
 #include "ads/RewardedOffer.h"
+#include "common/PrefKeys.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "levelplay/Medals.h"
 #include "menus/LevelSelection.h"
 #include "scenes/MenuSceneParts.h"
 #include "scenes/MenuSceneWidgets.h"
@@ -50,6 +53,18 @@ std::string CardTitle(int mode, int index) {
     return {};
   }
   return loaded.level->title;
+}
+
+// The best medal earned on the level, in its colour in the card's top-left corner; nothing before
+// one is earned.
+void MedalBadge(engine::Transform& card, const std::string& name, int mode, int index) {
+  const Medal medal = StoredMedal(engine::PlayerPrefs::GetInt(PrefKeys::BestMedal(mode, index)));
+  if (medal == Medal::None) return;
+  engine::Image& badge = UiFactory::CreateImage(card, name + "Medal", {}, MedalColor(medal));
+  badge.SetRaycastTarget(false);
+  Place(badge.gameObject(), {0.0f, 1.0f}, {14.0f, -14.0f}, {118.0f, 34.0f});
+  Label(badge.transform(), name + "MedalText", std::string(MedalName(medal)), 22, {0.5f, 0.5f},
+        {0.0f, 0.0f}, {118.0f, 34.0f}, palette::kTextDark, true);
 }
 
 // A padlock badge in the card's top corner and the word under the name: the number and name
@@ -121,6 +136,7 @@ GameObject& BuildList(MenuRefs& refs, const ListKind& kind) {
               {0.0f, 44.0f}, {kCardWidth - 24.0f, 44.0f}, palette::kText, true);
     title.SetResizeTextForBestFit(true);
     title.SetBestFitRange(18, 30);
+    MedalBadge(card.transform(), name, kind.mode, i);
     list.levelButtons.push_back(card);
   }
 

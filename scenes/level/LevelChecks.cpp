@@ -13,12 +13,12 @@ namespace game {
 
 namespace {
 
-constexpr std::array<std::string_view, 30> kItemTags = {
-    "Ring",       "Ring1",  "BigRing",  "100Coins", "Ball",      "Helicopter",
-    "Dancing",    "Ground", "Set",      "Hardle",   "Reset",     "Reset1",
-    "positions",  "Move",   "Slow",     "Enter",    "Exit",      "roof",
-    "FinishLine", "NewCar", "EndPoint", "Nitor",    "AutoNitro", "checkpoint",
-    "pointer",    "Nos",    "Barrel",   "Crate",    "Hurdle",    "Fan"};
+constexpr std::array<std::string_view, 31> kItemTags = {
+    "Ring",   "Ring1",     "BigRing",    "100Coins", "Ball",       "Helicopter", "Dancing",
+    "Ground", "Set",       "Hardle",     "Reset",    "Reset1",     "positions",  "Move",
+    "Slow",   "Enter",     "Exit",       "roof",     "FinishLine", "NewCar",     "EndPoint",
+    "Nitor",  "AutoNitro", "checkpoint", "pointer",  "Nos",        "Barrel",     "Crate",
+    "Hurdle", "Fan",       "LaneCircuit"};
 
 // The parked cars of the free map, by object name (they count from 1).
 constexpr std::array<std::string_view, 12> kOfferNames = {
@@ -274,6 +274,9 @@ std::string CheckLevel(const LevelData& level) {
   static constexpr std::array<std::string_view, 5> kWorlds = {"hills", "islands", "canyon", "city",
                                                               "snow"};
   if (!Contains(kWorlds, level.world)) return "\"world\" \"" + level.world + "\" is unknown";
+  if (level.authorTime >= level.timeLimit) {
+    return "\"authorTime\" is not below the time limit";  // every medal must be reachable
+  }
   if (level.origin.y < 0.0f || level.origin.y > 400.0f)
     return "\"origin\" height is outside 0–400 m";
   if (std::abs(level.origin.x) > 5000.0f || std::abs(level.origin.z) > 5000.0f) {

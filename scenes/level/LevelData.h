@@ -12,6 +12,8 @@
 // JSON object:
 //
 //   "time": s, "reward": coins, "checkpoints": gates to win (0 or absent: the finish line),
+//   "authorTime": s of the autopilot's clean run on the starting vehicle (career and kids; the
+//   medal times derive from it; absent: no medals),
 //   "look": "day"|"sunset"|"night", "world": "hills"|"islands"|"canyon"|"city"|"snow",
 //   "origin": [x, y, z], "heading": degrees, "width": m, "rails": bool, "ground": half-size (free
 //   map), "vehicle" / "start" / "end": distances of the vehicle and the markers,
@@ -134,6 +136,7 @@ struct LevelData {
 
   std::string title;            ///< the level's name on its card in the level list
   float timeLimit = 60.0f;      ///< seconds
+  float authorTime = 0.0f;      ///< seconds of the autopilot's clean run; 0: no medals
   int reward = 300;             ///< coins for completing it
   int checkpointsToWin = 0;     ///< 0: won by the finish line; otherwise gates passed to win
   std::string look = "day";     ///< "day", "sunset" or "night"

@@ -14,6 +14,7 @@ constexpr double kWorld = 100000.0;
 
 constexpr NumberRange kLevel[] = {
     {"time", 30, 900, "s"},
+    {"authorTime", 1, 900, "s"},
     {"reward", 0, 100000, "coins", true},
     {"checkpoints", 0, 500, "gates", true},
     {"heading", -720, 720, "degrees"},

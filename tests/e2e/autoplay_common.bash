@@ -15,6 +15,32 @@ print(level["reward"] + 100 * rings + 5000 * bonus)
 PY
 }
 
+# On the starting vehicle the run must take the level's "authorTime" within 2 %: the medal times
+# derive from it (scripts/author-times measures them again after a change to the handling).
+check_author_time() {
+  local log=$1 level_file=$2 vehicle=$3 file=$4
+  [ "$vehicle" = 0 ] || return 0
+  local problem
+  problem=$(python3 - "$log" "$level_file" "$file" <<'PY'
+import json, re, sys
+log, level_file, name = sys.argv[1:]
+author = json.load(open(level_file)).get("authorTime")
+if author is None:
+    sys.exit(0)
+found = re.search(r"^PersonalBest: .* finished in ([0-9.]+) s", open(log).read(), re.M)
+message = None
+if not found:
+    message = f"{name}: no PersonalBest line"
+elif abs(float(found.group(1)) - author) > 0.02 * author:
+    message = (f"{name}: authorTime {author} s, the autopilot now takes {found.group(1)} s "
+               "(scripts/author-times measures them again)")
+if message:
+    print(message)
+PY
+)
+  [ -z "$problem" ] || fail "$problem"
+}
+
 # autoplay_level MODE LEVEL FILE [FRAMES] [VEHICLE] [SEED]: SEED picks the kids' car.
 autoplay_level() {
   local mode=$1 level=$2 file=$3 vehicle=${5:-0}
@@ -38,6 +64,7 @@ autoplay_level() {
   [ "$(pref "$data" Coins)" = "$coins" ] || fail "$file: Coins $(pref "$data" Coins), expected $coins"
   grep -q '"name":"LevelComplete","params":{"LevelNo":'"$level"',"Coins":[0-9]*,"Vehicle Index":[0-9]*,"Current Mode":'"$mode"'}' \
     "$data/analytics.jsonl" || fail "$file: no LevelComplete event: $(cat "$data/analytics.jsonl" | tail -2)"
+  check_author_time "$data/log.txt" "$levels/$file.json" "$vehicle" "$file"
   local driven
   driven=$(grep -o '"Vehicle Index":[0-9]*' "$data/analytics.jsonl" | head -1 | cut -d: -f2)
   echo "$file, vehicle $driven: $(grep -h 'Autopilot: level won' "$data/log.txt"), coins $coins"

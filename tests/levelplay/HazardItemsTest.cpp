@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "tests/levelplay/TriggerFixture.h"
 #include "vehicles/ExplosiveObject.h"
+#include "vehicles/M_VehicleControllerAI.h"
 
 namespace game::test {
 namespace {
@@ -103,6 +104,32 @@ TEST_F(HazardTest, ASpinHurdleSpinsTheFirstGearedCarAndIsThenSpent) {
   second.gameObject().SetTag("Player");
   world.Frames(3);
   EXPECT_FALSE(second.spinning());
+}
+
+TEST_F(HazardTest, TheLaneCircuitPropIsLappedByItsComputerCars) {
+  GameObject& field = GameObject::Create("Field");
+  field.SetTag("Grass");
+  field.transform().SetPosition({0, -0.55f, 0});
+  field.AddComponent<engine::BoxCollider>().SetSize({400, 1, 400});
+  GameObject* circuit = Item("LaneCircuit", 0.0f);
+  ASSERT_NE(circuit, nullptr);
+  const auto cars = circuit->GetComponentsInChildren<M_VehicleControllerAI>();
+  ASSERT_EQ(cars.size(), 3u);
+  std::vector<int> passes(cars.size(), 0);
+  std::vector<GameObject*> expected(cars.size(), nullptr);
+  GameObject* first = GameObject::Find("LapCheckPoint1");
+  for (int frame = 0; frame < 60 * 150; ++frame) {
+    world.Frames(1);
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+      if (cars[i]->nextLapTrigger() == expected[i]) continue;
+      expected[i] = cars[i]->nextLapTrigger();
+      if (expected[i] == first) ++passes[i];
+    }
+  }
+  for (std::size_t i = 0; i < cars.size(); ++i) {
+    EXPECT_GE(passes[i] - 1, 3) << "car " << i;
+    EXPECT_LE(cars[i]->respawns(), 2) << "car " << i;
+  }
 }
 
 }  // namespace
