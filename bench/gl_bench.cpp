@@ -13,7 +13,9 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Material.h"
@@ -26,6 +28,9 @@
 #include "engine/render/SkyLook.h"
 #include "engine/render/SpeedLines.h"
 #include "engine/render/TextureFactory.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "levelplay/Autopilot.h"
+#include "scenes/RaceScene.h"
 #include "scenes/level/LevelLoader.h"
 #include "scenes/level/TrackBuilder.h"
 #include "tests/support/TestWorld.h"
@@ -180,5 +185,20 @@ BENCHMARK(BM_GlCareerFrame)
     ->ArgsProduct({{0, 1, 2}, {2, 3, 7, 20}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Race 0 as scene 3 builds it, eight seconds in: the autopilot's car among the opponents with
+// their name labels, the live place and the driving screen.
+void BM_GlRaceFrame(benchmark::State& state) {
+  TimeFrames(state, [] {
+    PlayerPrefs::SetInt("Mode", 3);
+    PlayerPrefs::SetInt("LevelNo", 0);
+    game::Autopilot::requested = true;
+    game::RegisterRaceScene();
+    SceneManager::LoadScene(3);
+    World::Current().RunFrames(8 * 60);
+  });
+  game::Autopilot::requested = false;
+}
+BENCHMARK(BM_GlRaceFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -87,7 +87,7 @@ GameManager::GameManager() {
   BindMethod("followtime", &GameManager::followtime);
   BindMethod("newcam", &GameManager::newcam);
   BindMethod("MissionComplete", &GameManager::MissionComplete);
-  BindMethod("MissionFail", &GameManager::MissionFail);
+  BindMethod("MissionFail", static_cast<void (GameManager::*)()>(&GameManager::MissionFail));
   BindMethod("btndelay", &GameManager::btndelay);
 }
 

@@ -41,6 +41,16 @@ void SetListenerVolumeBySound();
 /// `instance`.
 class GameManager : public engine::Component {
  public:
+  /// Why a level failed, for the words of the fail screen.
+  enum class FailCause {
+    LeftTrack,    ///< the vehicle went down from the track (any cause not named below)
+    Hurdle,       ///< crashed into a hurdle (directly, or the revive offer ran out)
+    BrokeApart,   ///< the vehicle broke apart
+    Blast,        ///< a hazard blew the vehicle up
+    TimeOut,      ///< the level clock ran out
+    FreeRideEnd,  ///< the free ride reached its end marker
+  };
+
   /// How the vehicle waits for the end of the level intro.
   enum class StartPointType {
     Parent = 0,      ///< active, carried by a parent object, released when the intro ends
@@ -130,6 +140,7 @@ class GameManager : public engine::Component {
   ObjectRef Rateuspanel;
   TextRef levelfailcoin, levelfailtotalcoin;
   ObjectRef timerobj;         ///< carries the level countdown TimerCountDown
+  TextRef failCauseText;      ///< the fail screen's line saying why
   bool GameoverOnce = false;  ///< the vehicle broke apart
   ObjectRef freeMode;
   ObjectRef challengeMode;
@@ -186,6 +197,8 @@ class GameManager : public engine::Component {
   // Outcome and navigation.
   void MissionComplete();
   void MissionFail();
+  /// `MissionFail` for a known cause; the first outcome keeps its cause.
+  void MissionFail(FailCause cause);
   /// A hazard's explosion: the vehicle is lost, the stunt camera circles it, fail after 3 s.
   void blasteffect();
   void Pause();
@@ -221,6 +234,9 @@ class GameManager : public engine::Component {
   bool gameOverLatched() const { return isGameOver; }
   /// The level has failed; nothing turns it into a win any more.
   bool HasFailed() const { return failed_; }
+  FailCause failCause() const { return failCause_; }
+  /// The fail screen's words for a cause.
+  static const char* FailCauseWords(FailCause cause);
   /// Coins the double reward grants.
   int doubleRewardAmount() const { return doublereward; }
   /// The follow camera on `maincam`, if any.
@@ -264,6 +280,7 @@ class GameManager : public engine::Component {
   engine::Sequence AddCoins2(int amount);
 
   bool failed_ = false;
+  FailCause failCause_ = FailCause::LeftTrack;
   std::vector<int> rewardIds_;
   /// The preferences revision the coins text was last filled from (none yet: the maximum).
   std::uint64_t coinsShownAt_ = ~std::uint64_t{0};

@@ -90,6 +90,30 @@ engine::Sequence GameManager::CompleteSequence() {
   if (auto* best = GetComponent<PersonalBest>()) best->Finished(totalTime - TimeLeft());
 }
 
+void GameManager::MissionFail(FailCause cause) {
+  if (isGameOver) return;
+  failCause_ = cause;
+  MissionFail();
+}
+
+const char* GameManager::FailCauseWords(FailCause cause) {
+  switch (cause) {
+    case FailCause::Hurdle:
+      return "YOU CRASHED INTO A HURDLE";
+    case FailCause::BrokeApart:
+      return "YOUR CAR BROKE APART";
+    case FailCause::Blast:
+      return "YOUR CAR WAS BLOWN UP";
+    case FailCause::TimeOut:
+      return "YOU RAN OUT OF TIME";
+    case FailCause::FreeRideEnd:
+      return "YOU REACHED THE END";
+    case FailCause::LeftTrack:
+      break;
+  }
+  return "YOUR CAR LEFT THE TRACK";
+}
+
 void GameManager::MissionFail() {
   if (isGameOver) return;
   isGameOver = true;
@@ -105,6 +129,7 @@ engine::Sequence GameManager::FailSequence() {
   co_await engine::WaitForSeconds{1.0f};
   SetListenerVolumeBySound();
   AdMob_Korvel::DestroyBanner();
+  if (failCauseText) failCauseText->SetText(FailCauseWords(failCause_));
   SetActive(missionFailPanel, true);
   CalculateGameTime();
   Show(levelfailcoin, CollectCoins);
@@ -168,6 +193,7 @@ void GameManager::blasteffect() {
     if (auto* orbit = camerroate->GetComponent<game::camerroate>()) orbit->Player = vehicleObj;
     camerroate->SetActive(true);
   }
+  if (!isGameOver) failCause_ = FailCause::Blast;
   Invoke("MissionFail", 3.0f);
 }
 

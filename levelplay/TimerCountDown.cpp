@@ -47,7 +47,7 @@ void TimerCountDown::Update() {
   GameManager* gm = GameManager::instance;
   if (!gm) return;
   gm->gameover = true;
-  if (!gm->win && !gm->isMultiplayerMode) gm->MissionFail();
+  if (!gm->win && !gm->isMultiplayerMode) gm->MissionFail(GameManager::FailCause::TimeOut);
 }
 
 std::string TimerCountDown::Format(float totalSeconds) {

@@ -12,7 +12,7 @@ void ending::OnTriggerEnter(engine::Collider& other) {
   if (!gm || !HasTag(other, "EndPoint") || StoredMode() != 1) {
     return;
   }
-  gm->MissionFail();
+  gm->MissionFail(GameManager::FailCause::FreeRideEnd);
   gm->gameover = true;
 }
 

@@ -186,7 +186,9 @@ void moneyadd::wait() {
 
 void moneyadd::ok() {
   GameManager* gm = GameManager::instance;
-  if (gm && !gm->win && gm->gameover && !gm->isMultiplayerMode) gm->MissionFail();
+  if (gm && !gm->win && gm->gameover && !gm->isMultiplayerMode) {
+    gm->MissionFail(GameManager::FailCause::Hurdle);
+  }
 }
 
 void moneyadd::Rigbody() {

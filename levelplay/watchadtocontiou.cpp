@@ -73,7 +73,7 @@ void watchadtocontiou::TimerUpdate() {
 void watchadtocontiou::Fail() {
   if (GameManager* gm = GameManager::instance) {
     gm->gameover = true;
-    gm->MissionFail();
+    gm->MissionFail(GameManager::FailCause::Hurdle);
   }
   Invoke("waittime", 1.0f);
 }

@@ -73,7 +73,12 @@ engine::Sequence MP_Manager::AICargGen() {
         engine::GameObject::Instantiate(Cars[k], pose.position(), pose.rotation());
     AI_Object = &car;
     if (auto* follower = car.GetComponent<engine::PathFollower>(); follower && set.path[i]) {
-      follower->SetPath(*set.path[i]);
+      // The waypoints stand still: the path is given as their positions, measured once.
+      std::vector<engine::Vector3> points;
+      for (const engine::Transform* point : set.path[i]->transform().children()) {
+        points.push_back(point->position());
+      }
+      follower->SetPath(std::move(points));
     }
     if (auto* racer = car.GetComponent<UserInfo>(); racer && playersRankManager) {
       playersRankManager->AllPlayer.push_back(racer);

@@ -178,9 +178,12 @@ void BuildFail(Transform& canvas, GameManager& gm, const Manager& m, bool freeMo
                             freeMode ? "FREE RIDE OVER" : "LEVEL FAILED",
                             freeMode ? palette::kPrimary : palette::kNegative);
   Transform& card = CardOf(modal);
-  Text& crashed =
-      Label(card, "FailCrashText", freeMode ? "YOU REACHED THE END" : "YOUR CAR LEFT THE TRACK", 30,
-            {0.5f, 1.0f}, {0.0f, -120.0f}, {640.0f, 44.0f}, palette::kText);
+  // Why it failed: the controller fills in the cause when the screen comes up.
+  const auto shownFirst =
+      freeMode ? GameManager::FailCause::FreeRideEnd : GameManager::FailCause::LeftTrack;
+  Text& crashed = Label(card, "FailCrashText", GameManager::FailCauseWords(shownFirst), 30,
+                        {0.5f, 1.0f}, {0.0f, -120.0f}, {640.0f, 44.0f}, palette::kText);
+  gm.failCauseText = &crashed;
   Text& timeOver = Label(card, "TimeOverText", "TIME OVER", 40, {0.5f, 1.0f}, {0.0f, -120.0f},
                          {640.0f, 50.0f}, palette::kAccent);
   timeOver.transform().SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));

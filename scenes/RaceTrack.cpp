@@ -4,17 +4,26 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/kits/VehicleAIDriver.h"
+#include "engine/kits/VehicleBuilder.h"
+#include "engine/kits/WheeledVehicle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiFactory.h"
 #include "levelplay/TrackItemLooks.h"
 #include "levelplay/TrackItemPrefabs.h"
+#include "race/ACTIVE.h"
 #include "race/CameraChangePoint.h"
 #include "race/FinishedLineMP.h"
 #include "race/LapTriggerScript.h"
+#include "race/chaseenemy.h"
+#include "race/enemyhealth.h"
+#include "race/waypointno.h"
 #include "scenes/level/TrackPath.h"
+#include "vehicles/VehiclePrefabs.h"
 
 namespace game {
 
@@ -185,6 +194,52 @@ void BuildPodium(const LevelData& level, const std::vector<TrackFrame>& frames,
   race.stage = &stage;
 }
 
+constexpr int kChaseModel = 7;
+constexpr float kChaserStep = 8.0f;  // metres between a chase car's waypoints
+
+/// A spray of white drops, hidden until the car drives through water.
+GameObject& WaterSplash(GameObject& car) {
+  GameObject& splash = GameObject::Create("WaterSplash");
+  splash.transform().SetParent(&car.transform(), false);
+  auto& particles = splash.AddComponent<engine::ParticleSystem>();
+  particles.main.startSpeed = 5.0f;
+  particles.main.startSize = 0.5f;
+  particles.main.startLifetime = 0.8f;
+  particles.main.gravityModifier = 1.0f;
+  particles.emission.rateOverTime = 40.0f;
+  particles.shape.angle = 40.0f;
+  splash.SetActive(false);
+  return splash;
+}
+
+/// Chase cars: physics cars on the AI driver, set off late along the centre line behind the
+/// field.
+void BuildChasers(const LevelData& level, const std::vector<TrackFrame>& frames) {
+  const float end = frames.empty() ? 0.0f : frames.back().distance - 1.0f;
+  for (const RaceChaser& spec : level.race.chasers) {
+    const TrackPose start = PoseAt(frames, spec.at, spec.offset, kVehicleLift);
+    engine::WheeledVehicle& vehicle = engine::CreateWheeledVehicle(
+        "ChaseCar", GarageVehicleSpec(kChaseModel).def, start.position, start.rotation);
+    GameObject& car = vehicle.gameObject();
+    BuildVehicleModel(kChaseModel, car.transform());
+    auto& driver = car.AddComponent<engine::VehicleAIDriver>();
+    std::vector<Vector3> points;
+    for (float at = spec.at + kChaserStep; at <= end; at += kChaserStep) {
+      points.push_back(PoseAt(frames, at, spec.offset, 0.0f).position);
+    }
+    driver.SetWaypoints(std::move(points));
+    driver.loop = false;
+    driver.targetSpeed = spec.speed;
+    driver.cornerSpeed = spec.speed * 0.6f;
+    driver.SetEnabled(false);
+    car.AddComponent<ACTIVE>().time = static_cast<int>(spec.delay);
+    car.AddComponent<waypointno>().leveldata.assign(kRaceLevelCount, {});
+    GameObject& splash = WaterSplash(car);
+    car.AddComponent<chaseenemy>().watersplash = &splash;
+    car.AddComponent<enemyhealth>().watersplash = &splash;
+  }
+}
+
 /// The race puts a fallen car back at its last checkpoint: the fall catchers become its floor.
 void CatchersBecomeFloor(const BuiltTrack& track) {
   engine::Transform* catchers = track.root->transform().Find("Fall Catchers");
@@ -204,6 +259,7 @@ RaceTrack BuildRaceTrack(const LevelData& level, const BuiltTrack& track) {
   BuildCheckpoints(level, frames, root.transform(), race);
   BuildBoosts(level, frames, root.transform());
   BuildPodium(level, frames, root.transform(), race);
+  BuildChasers(level, frames);
   CatchersBecomeFloor(track);
   return race;
 }

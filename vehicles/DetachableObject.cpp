@@ -24,7 +24,7 @@ void DetachableObject::OnJointBreak(float) {
 
 void DetachableObject::wait() {
   GameManager* gm = GameManager::instance;
-  if (gm && !gm->win && !gm->isMultiplayerMode) gm->MissionFail();
+  if (gm && !gm->win && !gm->isMultiplayerMode) gm->MissionFail(GameManager::FailCause::BrokeApart);
 }
 
 }  // namespace game

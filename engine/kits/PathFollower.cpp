@@ -1,5 +1,6 @@
 #include "engine/kits/PathFollower.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,12 +17,14 @@ constexpr float kHeadingWindow = 1.0f;
 
 void PathFollower::SetPath(std::vector<Vector3> points) {
   points_ = WaypointsAt(points);
+  Measure();
   finished_ = false;
   distanceTravelled = ClosestDistance(transform().position());
 }
 
 void PathFollower::SetPath(const std::vector<GameObject*>& waypoints) {
   points_ = WaypointsFollowing(waypoints, "PathFollower", name());
+  Measure();
   finished_ = false;
   distanceTravelled = ClosestDistance(transform().position());
 }
@@ -36,12 +39,25 @@ Vector3 PathFollower::PointPosition(std::size_t i) const {
   return points_[i % points_.size()].position();
 }
 
+void PathFollower::Measure() {
+  along_.clear();
+  if (points_.size() < 2) return;
+  for (const Waypoint& point : points_) {
+    if (point.object) return;  // live points may move: measured every time instead
+  }
+  along_.push_back(0.0f);
+  for (std::size_t i = 0; i < points_.size(); ++i) {
+    along_.push_back(along_.back() + Vector3::Distance(PointPosition(i), PointPosition(i + 1)));
+  }
+}
+
 std::size_t PathFollower::SegmentCount() const {
   if (points_.size() < 2) return 0;
   return endOfPath == EndOfPath::Loop ? points_.size() : points_.size() - 1;
 }
 
 float PathFollower::length() const {
+  if (!along_.empty()) return along_[SegmentCount()];
   float total = 0.0f;
   for (std::size_t i = 0; i < SegmentCount(); ++i) {
     total += Vector3::Distance(PointPosition(i), PointPosition(i + 1));
@@ -57,6 +73,14 @@ Vector3 PathFollower::PointAtDistance(float distance) const {
   if (total <= 0.0f) return PointPosition(0);
   distance = endOfPath == EndOfPath::Loop ? Mathf::Repeat(distance, total)
                                           : Mathf::Clamp(distance, 0.0f, total);
+  if (!along_.empty()) {
+    const auto end = along_.begin() + static_cast<std::ptrdiff_t>(segments);
+    const std::size_t i = static_cast<std::size_t>(std::max<std::ptrdiff_t>(
+        std::upper_bound(along_.begin(), end, distance) - along_.begin() - 1, 0));
+    const float segment = along_[i + 1] - along_[i];
+    const float t = segment > 0.0f ? Mathf::Min((distance - along_[i]) / segment, 1.0f) : 1.0f;
+    return Vector3::LerpUnclamped(PointPosition(i), PointPosition(i + 1), t);
+  }
   for (std::size_t i = 0; i < segments; ++i) {
     const Vector3 a = PointPosition(i);
     const Vector3 b = PointPosition(i + 1);

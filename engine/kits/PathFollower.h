@@ -15,6 +15,7 @@ class PathFollower final : public Component {
   enum class EndOfPath { Loop, Stop };
 
   /// Path from fixed points. The follower starts at the point of the path nearest its object.
+  /// Their distances along the path are measured once, so a long one costs no more per frame.
   void SetPath(std::vector<Vector3> points);
   /// Path from waypoint objects; their positions are read every frame, so they may move.
   void SetPath(const std::vector<GameObject*>& waypoints);
@@ -44,11 +45,15 @@ class PathFollower final : public Component {
 
  private:
   Vector3 PointPosition(std::size_t i) const;
+  /// Measures a path of fixed points (empties the measure when a point follows an object).
+  void Measure();
   /// Number of segments walked: the closing one counts when looping.
   std::size_t SegmentCount() const;
   void Place();
 
   std::vector<Waypoint> points_;
+  /// Distance along a fixed path at each point, the closing segment's end last; empty otherwise.
+  std::vector<float> along_;
   bool paused_ = false;
   bool finished_ = false;
 };

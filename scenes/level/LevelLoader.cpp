@@ -371,6 +371,14 @@ RaceData ParseRace(const json& entry) {
   EachRaceObject(f.Object("boosts"), "boost", kMaxRaceMarks, [&](Fields& b) {
     race.boosts.push_back({b.RequiredNumber("at"), b.Number("offset", 0.0f)});
   });
+  EachRaceObject(f.Object("chasers"), "chaser", kMaxRaceOpponents, [&](Fields& c) {
+    RaceChaser chaser;
+    chaser.at = c.RequiredNumber("at");
+    chaser.offset = c.Number("offset", 0.0f);
+    chaser.delay = c.Number("delay", chaser.delay);
+    chaser.speed = c.Number("speed", chaser.speed);
+    race.chasers.push_back(chaser);
+  });
   f.Rest(true);
   return race;
 }

@@ -86,6 +86,13 @@ std::string CheckRace(const LevelData& level) {
     }
     if (std::abs(boost.offset) > halfWidth) return "a boost pad is off the road";
   }
+  for (const RaceChaser& chaser : race.chasers) {
+    if (std::string problem = OnRoad(level, "chase car", chaser.at, race.finish);
+        !problem.empty()) {
+      return problem;
+    }
+    if (std::abs(chaser.offset) > halfWidth) return "a chase car starts off the road";
+  }
   if (race.podium.at <= race.finish || race.podium.at > length) {
     return "the podium at " + Metres(race.podium.at) + " m is not between the finish and the end";
   }

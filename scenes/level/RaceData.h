@@ -12,7 +12,8 @@
 //            "finish": m, "podium": {"at": m, "offset": m},
 //            "checkpoints": [m, ...], "laps": [m, ...],
 //            "cameras": [{"at": m, "height": m, "distance": m}, ...],
-//            "boosts": [{"at": m, "offset": m}, ...]}
+//            "boosts": [{"at": m, "offset": m}, ...],
+//            "chasers": [{"at": m, "offset": m, "delay": s, "speed": km/h}, ...]}
 //
 // Distances run along the centre line from the track start, offsets to the right of it.
 
@@ -38,6 +39,15 @@ struct RaceCameraZone {
   float distance = 5.0f;
 };
 
+/// A chase car: a physics car on the AI driver that sets off `delay` seconds after the start and
+/// follows the centre line at up to `speed`.
+struct RaceChaser {
+  float at = 0.0f;
+  float offset = 0.0f;
+  float delay = 10.0f;
+  float speed = 55.0f;
+};
+
 /// Everything a race level adds to the track: grid, opponents, finish, podium, lap and respawn
 /// checkpoints, camera zones and boost pads.
 struct RaceData {
@@ -52,6 +62,7 @@ struct RaceData {
   std::vector<float> laps;         ///< lap checkpoints, in chain order
   std::vector<RaceCameraZone> cameras;
   std::vector<RaceSpot> boosts;
+  std::vector<RaceChaser> chasers;
 };
 
 struct LevelData;

@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkyLook.h"
 #include "engine/render/StaticBatching.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureFactory.h"
 
 namespace game {
@@ -157,12 +158,50 @@ void BuildTerrain(const Terrain& terrain, const WorldArea& area, float flatRadiu
   }
 }
 
-// Blocks of towers on a street grid, merged into a few meshes (one per colour).
+// Window rows on the walls: a tile of four floors by four bays, 16 m a side, white where the
+// wall is (the tower's colour shows) and glass where a window is. Mipmapped, so far towers
+// settle to an even tint instead of shimmering.
+std::shared_ptr<engine::Texture> FacadeTexture() {
+  constexpr int kSize = 64, kCell = kSize / 4;
+  auto t = engine::Texture::CreateShared(kSize, kSize);
+  const Color wall = Color::white(), glass{0.30f, 0.38f, 0.52f, 1};
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const int fx = x % kCell, fy = y % kCell;
+      t->SetPixel(x, y, fx >= 3 && fx < kCell - 3 && fy >= 5 && fy < kCell - 3 ? glass : wall);
+    }
+  }
+  t->SetMipmaps(true);
+  return t;
+}
+
+// The four walls of a box (uv in metres / 16, so the facade tile keeps its scale on every
+// tower) into `walls`, its top into `roofs`.
+void AddBlock(engine::MeshBuilder& walls, engine::MeshBuilder& roofs, const Vector3& centre,
+              float halfWidth, float halfHeight) {
+  const float hx = halfWidth, hy = halfHeight;
+  const Vector3& c = centre;
+  const Vector3 p[8] = {c + Vector3{-hx, -hy, -hx}, c + Vector3{hx, -hy, -hx},
+                        c + Vector3{hx, hy, -hx},   c + Vector3{-hx, hy, -hx},
+                        c + Vector3{-hx, -hy, hx},  c + Vector3{hx, -hy, hx},
+                        c + Vector3{hx, hy, hx},    c + Vector3{-hx, hy, hx}};
+  const float u = 2.0f * hx / 16.0f, v = 2.0f * hy / 16.0f;
+  const std::initializer_list<Vector2> uv = {{0, 0}, {u, 0}, {u, v}, {0, v}};
+  walls.AddFace({p[0], p[1], p[2], p[3]}, uv, Vector3::back());
+  walls.AddFace({p[5], p[4], p[7], p[6]}, uv, Vector3::forward());
+  walls.AddFace({p[4], p[0], p[3], p[7]}, uv, Vector3::left());
+  walls.AddFace({p[1], p[5], p[6], p[2]}, uv, Vector3::right());
+  roofs.AddFace({p[3], p[2], p[6], p[7]}, {}, Vector3::up());
+}
+
+// Blocks of towers on a street grid, merged into a few meshes (one per colour): window rows on
+// their walls, flat dark roofs, plant boxes on many and a narrower top tier on the tallest, so
+// the city reads as buildings from up on the track.
 void BuildCity(const WorldArea& area, bool night, engine::Transform& world) {
   const std::array<Color, 3> colours = {
       Color{0.55f, 0.58f, 0.66f, 1}, Color{0.70f, 0.66f, 0.60f, 1}, Color{0.40f, 0.46f, 0.58f, 1}};
   std::array<engine::MeshBuilder, 3> towers;
-  engine::MeshBuilder windows;
+  engine::MeshBuilder roofs, plant, windows;
   const float cx = 0.5f * (area.minX + area.maxX), cz = 0.5f * (area.minZ + area.maxZ);
   const float half = 0.5f * std::max(area.maxX - area.minX, area.maxZ - area.minZ) + 350.0f;
   const float block = 42.0f;
@@ -170,19 +209,20 @@ void BuildCity(const WorldArea& area, bool night, engine::Transform& world) {
   for (float x = cx - half; x < cx + half; x += block) {
     for (float z = cz - half; z < cz + half; z += block, ++n) {
       const float f = Hash(x, z);
-      const float w = 14.0f + 12.0f * f, h = 6.0f + 34.0f * f * f;
+      // Tier or plant included, the tallest stays under the world's top.
+      const float w = 14.0f + 12.0f * f, h = 6.0f + 26.0f * f * f;
       const Vector3 c{x + block * 0.5f, area.top + h * 0.5f, z + block * 0.5f};
       engine::MeshBuilder& m = towers[static_cast<std::size_t>(n % 3)];
       const float hx = w * 0.5f, hy = h * 0.5f;
-      const Vector3 p[8] = {c + Vector3{-hx, -hy, -hx}, c + Vector3{hx, -hy, -hx},
-                            c + Vector3{hx, hy, -hx},   c + Vector3{-hx, hy, -hx},
-                            c + Vector3{-hx, -hy, hx},  c + Vector3{hx, -hy, hx},
-                            c + Vector3{hx, hy, hx},    c + Vector3{-hx, hy, hx}};
-      m.AddFace({p[0], p[1], p[2], p[3]}, {}, Vector3::back());
-      m.AddFace({p[5], p[4], p[7], p[6]}, {}, Vector3::forward());
-      m.AddFace({p[4], p[0], p[3], p[7]}, {}, Vector3::left());
-      m.AddFace({p[1], p[5], p[6], p[2]}, {}, Vector3::right());
-      m.AddFace({p[3], p[2], p[6], p[7]}, {}, Vector3::up());
+      AddBlock(m, roofs, c, hx, hy);
+      const float roofY = c.y + hy;
+      if (f > 0.75f) {  // the tallest step back into a narrower top tier
+        const float tier = h * 0.18f;
+        AddBlock(m, roofs, {c.x, roofY + tier * 0.5f, c.z}, hx * 0.62f, tier * 0.5f);
+      } else if (Hash(z, x) > 0.4f) {  // plant on the roof: a box off to one corner
+        const float s = 1.2f + 2.0f * Hash(x + 1.0f, z);
+        AddBlock(plant, plant, {c.x + hx * 0.3f, roofY + s * 0.5f, c.z - hx * 0.25f}, s, s * 0.5f);
+      }
       if (night) {
         // A street lamp at each crossing: from up on the track the grid reads as dotted lines.
         const Vector3 lamp{x, area.top + 5.0f, z};
@@ -202,10 +242,19 @@ void BuildCity(const WorldArea& area, bool night, engine::Transform& world) {
       }
     }
   }
+  const std::shared_ptr<engine::Texture> facade = FacadeTexture();
   for (std::size_t i = 0; i < towers.size(); ++i) {
+    auto material = engine::Material::Create(engine::ShaderKind::Lit, colours[i], "Tower");
+    material->SetMainTexture(facade);
     AddMeshObject(world, "Towers " + std::to_string(i), towers[i].Build("Towers"),
-                  engine::Material::Create(engine::ShaderKind::Lit, colours[i], "Tower"));
+                  std::move(material));
   }
+  AddMeshObject(
+      world, "Roofs", roofs.Build("Roofs"),
+      engine::Material::Create(engine::ShaderKind::Lit, {0.30f, 0.31f, 0.34f, 1}, "Roof"));
+  AddMeshObject(
+      world, "Roof Plant", plant.Build("Roof Plant"),
+      engine::Material::Create(engine::ShaderKind::Lit, {0.62f, 0.63f, 0.66f, 1}, "Roof Plant"));
   if (night) {
     AddMeshObject(
         world, "Windows", windows.Build("Windows"),

@@ -74,6 +74,7 @@ TEST_F(TriggerTest, EndPointEndsTheFreeRun) {
   DriveTo(0.0f);
   EXPECT_TRUE(gm->HasFailed());
   EXPECT_TRUE(gm->gameover);
+  EXPECT_EQ(gm->failCause(), GameManager::FailCause::FreeRideEnd);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <utility>
+#include <vector>
 
 #include "common/PrefKeys.h"
 #include "engine/core/SceneManager.h"
@@ -143,6 +144,34 @@ TEST_F(GameplaySceneTest, TheFailScreenSpeaksOfTheFreeRideInFreeMode) {
     ASSERT_TRUE(title && reason);
     EXPECT_EQ(title->gameObject().GetComponent<engine::Text>()->text(), c.title);
     EXPECT_EQ(reason->gameObject().GetComponent<engine::Text>()->text(), c.reason);
+  }
+}
+
+// The fail screen says why: each way of failing has its own words, and a later cause (a time-out
+// after a crash) does not rewrite them.
+TEST_F(GameplaySceneTest, TheFailScreenSaysWhyTheLevelFailed) {
+  using Cause = GameManager::FailCause;
+  struct Case {
+    std::vector<Cause> causes;
+    const char* words;
+  };
+  const Case cases[] = {
+      {{Cause::Hurdle}, "YOU CRASHED INTO A HURDLE"},
+      {{Cause::BrokeApart}, "YOUR CAR BROKE APART"},
+      {{Cause::Blast}, "YOUR CAR WAS BLOWN UP"},
+      {{Cause::LeftTrack}, "YOUR CAR LEFT THE TRACK"},
+      {{Cause::Hurdle, Cause::TimeOut}, "YOU CRASHED INTO A HURDLE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words);
+    GameManager* gm = Load(0, 0);
+    ASSERT_NE(gm, nullptr);
+    for (const Cause cause : c.causes) gm->MissionFail(cause);
+    w().Seconds(1.1f);
+    const engine::Transform* line = gm->missionFailPanel->transform().Find("Card/FailCrashText");
+    ASSERT_TRUE(line && gm->missionFailPanel->activeSelf());
+    EXPECT_EQ(line->gameObject().GetComponent<engine::Text>()->text(), c.words);
+    EXPECT_TRUE(line->gameObject().activeSelf());
   }
 }
 

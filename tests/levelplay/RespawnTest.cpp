@@ -105,6 +105,7 @@ TEST_F(TriggerTest, HurdleWithoutSavePointStopsTheCameraAndFailsAfterTheDelay) {
   EXPECT_FALSE(gm->HasFailed());
   world.Seconds(0.2f);
   EXPECT_TRUE(gm->HasFailed());
+  EXPECT_EQ(gm->failCause(), GameManager::FailCause::Hurdle);
   EXPECT_FALSE(gm->WatchVideoAdPanel->activeSelf());
 }
 

@@ -77,6 +77,13 @@ TEST_F(CountdownTest, TheClockStopsAtTheFinish) {
   EXPECT_EQ(timer->endtime, used);
 }
 
+TEST_F(CountdownTest, RunningOutOfTimeFailsTheLevelForThatCause) {
+  BuildLevel([](GameManager& g) { g.leveltime[0] = 1.0f; });
+  w().Seconds(1.2f);
+  EXPECT_TRUE(gm().HasFailed());
+  EXPECT_EQ(gm().failCause(), GameManager::FailCause::TimeOut);
+}
+
 TEST_F(CountdownTest, AReviveInTheLastSecondsContinuesFromTheNewTime) {
   BuildLevel([](GameManager& g) {
     g.leveltime[0] = 2.0f;

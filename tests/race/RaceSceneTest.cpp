@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/kits/PathFollower.h"
+#include "engine/kits/VehicleAIDriver.h"
 #include "engine/ui/Text.h"
 #include "levelplay/CheckPointController.h"
 #include "race/AICar.h"
@@ -72,6 +73,18 @@ TEST_F(RaceSceneTest, ARaceWithoutInputIsLostToTheOpponents) {
   EXPECT_EQ(Pref(PrefKeys::Coins), coins);
   EXPECT_EQ(Pref(PrefKeys::LevelNo), 0);
   EXPECT_EQ(race->playersRankManager->PlayerIndex(), 3);
+}
+
+TEST_F(RaceSceneTest, TheLastRacesChaseCarSetsOffBehindTheField) {
+  ASSERT_NE(Load(9), nullptr);
+  auto* chaser = engine::GameObject::FindObjectOfType<engine::VehicleAIDriver>();
+  ASSERT_NE(chaser, nullptr);
+  EXPECT_FALSE(chaser->enabled());
+  const engine::Vector3 start = chaser->transform().position();
+  w().Seconds(12.0f);
+  EXPECT_TRUE(chaser->enabled());
+  w().Seconds(4.0f);
+  EXPECT_GT(engine::Vector3::Distance(chaser->transform().position(), start), 20.0f);
 }
 
 TEST_F(RaceSceneTest, ARaceFileThatDoesNotLoadGivesTheMenu) {
