@@ -32,6 +32,7 @@
 //     each laid out like the main one ("segments" is chain 0) from its own start;
 //   "patches": [{"type": "ramp"|"table"|"bowl"|"halfpipe", "pos": [x, y, z], "heading",
 //     "size": [width, height, length]}, ...]: drivable shapes standing on the ground;
+//   "props": [{"type": "tree"|"rock", "pos": [x, y, z], "heading", "scale"}, ...]: scenery;
 //   "route": [{"chain": n} | {"via": [x, z], "speed": km/h}, ...]: what the autopilot drives,
 //     chain after chain across open ground to the end marker.
 //
@@ -112,6 +113,19 @@ struct PatchSpec {
   engine::Vector3 size{8.0f, 2.0f, 12.0f};  ///< width, height, length (a bowl: diameter, depth)
 };
 
+/// Scenery standing on the free map's ground, solid to the car.
+enum class PropKind {
+  Tree,  ///< a trunk under a crown, about 8 m tall at scale 1
+  Rock,  ///< a boulder about 2 m high at scale 1
+};
+
+struct PropSpec {
+  PropKind kind = PropKind::Tree;
+  engine::Vector3 position;  ///< its foot (y: above the ground)
+  float heading = 0.0f;
+  float scale = 1.0f;
+};
+
 /// One leg of the autopilot's route: a whole chain, or across open ground to a point.
 struct RouteStep {
   int chain = -1;  ///< the chain to drive start to end (0: "segments"); −1: a ground leg
@@ -159,6 +173,7 @@ struct LevelData {
   std::vector<ItemSpec> items;
   std::vector<ChainSpec> chains;   ///< chains 1… (the free map)
   std::vector<PatchSpec> patches;  ///< ground shapes (the free map)
+  std::vector<PropSpec> props;     ///< trees and rocks (the free map)
   std::vector<RouteStep> route;    ///< empty: the autopilot drives "segments"
   RaceData race;                   ///< race levels only
 };

@@ -264,6 +264,21 @@ PatchSpec ParsePatch(const json& entry, std::size_t index) {
   return patch;
 }
 
+PropSpec ParseProp(const json& entry, std::size_t index) {
+  const std::string where = "prop " + std::to_string(index);
+  Fields f(entry, where, PropNumbers());
+  const std::string type = f.String("type", "");
+  if (type != "tree" && type != "rock") throw LevelError(where + " is not a tree or a rock");
+  PropSpec prop;
+  prop.kind = type == "tree" ? PropKind::Tree : PropKind::Rock;
+  if (!entry.contains("pos")) throw LevelError(where + " \"pos\" is missing");
+  prop.position = f.Vector("pos", prop.position);
+  prop.heading = f.Number("heading", 0.0f);
+  prop.scale = f.Number("scale", 1.0f);
+  f.Rest(true);
+  return prop;
+}
+
 RouteStep ParseRouteStep(const json& entry, std::size_t index) {
   const std::string where = "route step " + std::to_string(index);
   Fields f(entry, where, RouteNumbers());
@@ -419,6 +434,7 @@ LevelData ParseFields(const json& root, int mode) {
   level.items = ParseList(f, "items", ParseItem, kMaxLevelItems, "items");
   level.chains = ParseList(f, "chains", ParseChain, kMaxLevelChains, "chains");
   level.patches = ParseList(f, "patches", ParsePatch, kMaxLevelPatches, "patches");
+  level.props = ParseList(f, "props", ParseProp, kMaxLevelProps, "props");
   level.route = ParseList(f, "route", ParseRouteStep, kMaxRouteSteps, "steps");
   // Only a race level carries race data, and it must.
   if (const json* race = f.Object("race")) {

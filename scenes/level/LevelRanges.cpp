@@ -65,6 +65,12 @@ constexpr NumberRange kPatch[] = {
     {"size", 0.5, 100, "m"},
 };
 
+constexpr NumberRange kProp[] = {
+    {"pos", -kWorld, kWorld, "m"},  // on the ground: checked with the level
+    {"heading", -720, 720, "degrees"},
+    {"scale", 0.5, 4, ""},
+};
+
 constexpr NumberRange kRoute[] = {
     {"chain", 0, static_cast<double>(kMaxLevelChains), "", true},
     {"via", -kWorld, kWorld, "m"},
@@ -105,6 +111,9 @@ std::span<const NumberRange> ChainNumbers() {
 }
 std::span<const NumberRange> PatchNumbers() {
   return kPatch;
+}
+std::span<const NumberRange> PropNumbers() {
+  return kProp;
 }
 std::span<const NumberRange> RouteNumbers() {
   return kRoute;

@@ -17,6 +17,7 @@ inline constexpr std::size_t kMaxLevelSegments = 1000;
 inline constexpr std::size_t kMaxLevelItems = 4000;
 inline constexpr std::size_t kMaxLevelChains = 15;  // besides the main one
 inline constexpr std::size_t kMaxLevelPatches = 64;
+inline constexpr std::size_t kMaxLevelProps = 600;
 inline constexpr std::size_t kMaxRouteSteps = 32;
 
 /// The allowed range of every number of a level file, one table per kind of object. A key read
@@ -29,6 +30,7 @@ std::span<const engine::NumberRange> IntroNumbers();
 std::span<const engine::NumberRange> StartRecordNumbers();
 std::span<const engine::NumberRange> ChainNumbers();
 std::span<const engine::NumberRange> PatchNumbers();
+std::span<const engine::NumberRange> PropNumbers();
 std::span<const engine::NumberRange> RouteNumbers();
 
 }  // namespace game

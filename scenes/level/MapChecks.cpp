@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -27,7 +28,7 @@ bool OnGround(const LevelData& level, float x, float z) {
          std::abs(z - level.origin.z) <= level.groundSize;
 }
 
-std::string CheckPatch(const LevelData& level, const PatchSpec& patch, const std::string& where) {
+std::string CheckPatch(const PatchSpec& patch, const std::string& where) {
   const engine::Vector3& s = patch.size;
   if (s.x < 2.0f || s.z < 2.0f) return where + " is narrower or shorter than 2 m";
   if (s.y > 20.0f) return where + " height " + Num(s.y) + " is over 20 m";
@@ -36,10 +37,6 @@ std::string CheckPatch(const LevelData& level, const PatchSpec& patch, const std
   }
   if (patch.kind == PatchKind::HalfPipe && s.x - 2.0f * (s.y + 1.5f) < 4.0f) {
     return where + " half-pipe is too high for its width (no floor left)";
-  }
-  if (!OnGround(level, patch.position.x, patch.position.z)) return where + " is off the ground";
-  if (patch.position.y < 0.0f || patch.position.y > 50.0f) {
-    return where + " height is outside 0–50 m";
   }
   return "";
 }
@@ -81,30 +78,60 @@ std::string CheckChainsCross(const std::vector<std::vector<TrackFrame>>& chains)
   return "";
 }
 
-// A patch standing on a road (or a road running through one) blocks the road; a road high
-// enough above it passes over, and a road may end at one (it leads onto it).
-std::string CheckPatchesBesideRoads(const LevelData& level,
-                                    const std::vector<std::vector<TrackFrame>>& chains) {
-  constexpr float kClearance = 5.0f;
-  constexpr float kApproach = 20.0f;
+/// The ground a patch or prop stands on, in its own turned frame.
+struct Footprint {
+  std::string name;  ///< "patch 3", "prop 12"
+  engine::Vector3 centre;
+  float heading = 0.0f;
+  float halfX = 0.0f, halfZ = 0.0f;  ///< a rectangle, or a circle of radius halfX when `round`
+  bool round = false;
+  float top = 0.0f;  ///< how high it stands above its foot
+};
+
+std::vector<Footprint> Footprints(const LevelData& level) {
+  std::vector<Footprint> footprints;
   for (std::size_t p = 0; p < level.patches.size(); ++p) {
     const PatchSpec& patch = level.patches[p];
+    footprints.push_back({"patch " + std::to_string(p), patch.position, patch.heading,
+                          0.5f * patch.size.x, 0.5f * patch.size.z, patch.kind == PatchKind::Bowl,
+                          patch.size.y});
+  }
+  for (std::size_t p = 0; p < level.props.size(); ++p) {
+    const PropSpec& prop = level.props[p];
+    const bool tree = prop.kind == PropKind::Tree;
+    const float radius = (tree ? 2.5f : 1.6f) * prop.scale;
+    footprints.push_back({"prop " + std::to_string(p), prop.position, prop.heading, radius, radius,
+                          true, (tree ? 8.0f : 2.0f) * prop.scale});
+  }
+  return footprints;
+}
+
+// A patch or prop standing on a road (or a road running through one) blocks the road; a road
+// high enough above it passes over, and a road may end at one (it leads onto it).
+std::string CheckFootprintsBesideRoads(const LevelData& level,
+                                       const std::vector<std::vector<TrackFrame>>& chains) {
+  constexpr float kClearance = 5.0f;
+  constexpr float kApproach = 20.0f;
+  for (const Footprint& foot : Footprints(level)) {
+    if (!OnGround(level, foot.centre.x, foot.centre.z)) return foot.name + " is off the ground";
+    if (foot.centre.y < 0.0f || foot.centre.y > 50.0f) {
+      return foot.name + " height is outside 0–50 m";
+    }
     const engine::Quaternion toLocal =
-        engine::Quaternion::Inverse(engine::Quaternion::Euler(0.0f, patch.heading, 0.0f));
+        engine::Quaternion::Inverse(engine::Quaternion::Euler(0.0f, foot.heading, 0.0f));
     for (std::size_t c = 0; c < chains.size(); ++c) {
       const float length = chains[c].empty() ? 0.0f : chains[c].back().distance;
       for (const TrackFrame& f : chains[c]) {
-        if (f.gap || f.position.y > patch.position.y + patch.size.y + kClearance) continue;
+        if (f.gap || f.position.y > foot.centre.y + foot.top + kClearance) continue;
         if (f.distance < kApproach || f.distance > length - kApproach) continue;
-        const engine::Vector3 d = toLocal * (f.position - patch.position);
+        const engine::Vector3 d = toLocal * (f.position - foot.centre);
         const float road = 0.5f * (f.width + f.apart);
-        const bool on = patch.kind == PatchKind::Bowl
-                            ? std::hypot(d.x, d.z) < 0.5f * patch.size.x + road
-                            : std::abs(d.x) < 0.5f * patch.size.x + road &&
-                                  std::abs(d.z) < 0.5f * patch.size.z + road;
+        const bool on =
+            foot.round ? std::hypot(d.x, d.z) < foot.halfX + road
+                       : std::abs(d.x) < foot.halfX + road && std::abs(d.z) < foot.halfZ + road;
         if (on) {
-          return "patch " + std::to_string(p) + " stands on the road of chain " +
-                 std::to_string(c) + " at " + Num(f.distance) + " m";
+          return foot.name + " stands on the road of chain " + std::to_string(c) + " at " +
+                 Num(f.distance) + " m";
         }
       }
     }
@@ -137,10 +164,15 @@ std::string CheckReach(const LevelData& level, const std::vector<std::vector<Tra
 }  // namespace
 
 std::string CheckMapKeys(const LevelData& level) {
-  const bool mapFeatures = !level.chains.empty() || !level.patches.empty() || !level.route.empty();
+  const bool mapFeatures = !level.chains.empty() || !level.patches.empty() ||
+                           !level.props.empty() || !level.route.empty();
   if (!mapFeatures) return "";
-  if (level.mode != 1) return "\"chains\", \"patches\" and \"route\" belong to the free map";
-  if (level.groundSize <= 0.0f) return "\"chains\", \"patches\" and \"route\" need a \"ground\"";
+  if (level.mode != 1) {
+    return "\"chains\", \"patches\", \"props\" and \"route\" belong to the free map";
+  }
+  if (level.groundSize <= 0.0f) {
+    return "\"chains\", \"patches\", \"props\" and \"route\" need a \"ground\"";
+  }
   return "";
 }
 
@@ -153,7 +185,7 @@ std::string CheckMap(const LevelData& level) {
     }
   }
   for (std::size_t p = 0; p < level.patches.size(); ++p) {
-    if (std::string problem = CheckPatch(level, level.patches[p], "patch " + std::to_string(p));
+    if (std::string problem = CheckPatch(level.patches[p], "patch " + std::to_string(p));
         !problem.empty()) {
       return problem;
     }
@@ -161,7 +193,7 @@ std::string CheckMap(const LevelData& level) {
   if (std::string problem = CheckRoute(level); !problem.empty()) return problem;
   const std::vector<std::vector<TrackFrame>> chains = LayOutChains(level);
   if (std::string problem = CheckChainsCross(chains); !problem.empty()) return problem;
-  if (std::string problem = CheckPatchesBesideRoads(level, chains); !problem.empty()) {
+  if (std::string problem = CheckFootprintsBesideRoads(level, chains); !problem.empty()) {
     return problem;
   }
   engine::Vector3 endSpot;

@@ -18,6 +18,7 @@
 #include "levelplay/TrackItemPrefabs.h"
 #include "levelplay/checkpoint.h"
 #include "scenes/level/MapChains.h"
+#include "scenes/level/MapProps.h"
 #include "scenes/level/RouteLine.h"
 #include "scenes/level/TerrainPatches.h"
 #include "scenes/level/TrackGeometry.h"
@@ -198,6 +199,7 @@ BuiltTrack BuildTrack(const LevelData& level, engine::Transform* parent) {
                                  chain.transform());
   }
   BuildTerrainPatches(level, palette, root.transform());
+  BuildMapProps(level, root.transform());
   if (ground) {
     const float g = level.groundSize;
     area = {level.origin.x - g, level.origin.z - g, level.origin.x + g, level.origin.z + g, 0.0f};

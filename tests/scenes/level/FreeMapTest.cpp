@@ -108,6 +108,15 @@ TEST_F(FreeMap, IsAtLeastAKilometreAcrossWithTheEndFarFromTheStart) {
   const CentreLine route = MakeRouteLine(*level_, *chains_);
   EXPECT_GT(route.length(), 3000.0f);
   EXPECT_LT(FlatDistance(route.points().back().position, ends[0]), 25.0f);
+  // One unbroken line from leg to leg, or the autopilot loses it where a leg joins the next.
+  for (std::size_t i = 1; i < route.points().size(); ++i) {
+    const CentrePoint& a = route.points()[i - 1];
+    const CentrePoint& b = route.points()[i];
+    ASSERT_GT(b.distance, a.distance);
+    if (!a.gap) {
+      EXPECT_LT(Vector3::Distance(a.position, b.position), 3.0f) << "at " << a.distance;
+    }
+  }
 }
 
 TEST_F(FreeMap, HoldsTheFeaturesOfAnOpenMap) {

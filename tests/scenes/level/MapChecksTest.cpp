@@ -93,6 +93,21 @@ TEST(MapChecks, EachFaultIsNamedBeforeAnythingIsBuilt) {
          m["patches"].push_back({{"type", "ramp"}, {"pos", {3, 0, 100}}, {"size", {8, 2, 12}}});
        },
        "patch 1 stands on the road of chain 0 at 90 m"},
+      {"a tree in the middle of the road",
+       [](json& m) {
+         m["props"] = {{{"type", "tree"}, {"pos", {0, 0, 150}}}};
+       },
+       "prop 0 stands on the road of chain 0 at 142 m"},
+      {"a rock beyond the ground",
+       [](json& m) {
+         m["props"] = {{{"type", "rock"}, {"pos", {0, 0, -310}}}};
+       },
+       "prop 0 is off the ground"},
+      {"a prop of unknown type",
+       [](json& m) {
+         m["props"] = {{{"type", "cow"}, {"pos", {9, 0, 9}}}};
+       },
+       "prop 0 is not a tree or a rock"},
       {"a patch of unknown type", [](json& m) { m["patches"][0]["type"] = "loop"; },
        "patch 0 has unknown type \"loop\""},
       {"a route to a chain that does not exist", [](json& m) { m["route"][0]["chain"] = 4; },
@@ -139,8 +154,9 @@ TEST(MapChecks, OnlyTheFreeMapHoldsChainsPatchesAndARoute) {
   career["items"] = {{{"tag", "FinishLine"}, {"at", 190}}};
   career.erase("ground");
   career["origin"] = {0, 60, 0};
-  EXPECT_EQ(Problem(career, 0, 5),
-            "free_20.json: \"chains\", \"patches\" and \"route\" belong to the free map");
+  EXPECT_EQ(
+      Problem(career, 0, 5),
+      "free_20.json: \"chains\", \"patches\", \"props\" and \"route\" belong to the free map");
 }
 
 }  // namespace
