@@ -63,6 +63,13 @@ void CamerFollow::OnEnable() {
   StartCoroutine(RestoreFieldOfView());
 }
 
+void CamerFollow::OnDisable() {
+  widened_ = false;
+  // Only a picture drawn in this or the last frame is kept (not one from before an orbit).
+  if (drawnFieldOfView_ <= 0.0f || engine::Time::frameCount() > drawnFrame_ + 1) return;
+  if (auto* lens = GetComponent<engine::Camera>()) lens->SetFieldOfView(drawnFieldOfView_);
+}
+
 void CamerFollow::ResetCamera() {
   if (!target) return;
   const engine::Transform& t = target->transform();
@@ -206,6 +213,7 @@ void CamerFollow::ApplyFieldOfView(float dt) {
       speedFeel.widenDegrees * Ramp(speedKmh(), speedFeel.fromKmh, speedFeel.fullKmh);
   lens->SetFieldOfView(baseFieldOfView_ + widen + fovBlend_);
   drawnFieldOfView_ = lens->fieldOfView();
+  drawnFrame_ = engine::Time::frameCount();
   widened_ = true;
   if (auto* lines = GetComponent<engine::SpeedLines>()) {
     lines->strength = Ramp(speedKmh(), speedFeel.linesFromKmh, speedFeel.fullKmh);

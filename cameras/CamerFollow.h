@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
@@ -96,6 +98,8 @@ class CamerFollow final : public engine::Component {
   void TakeOver(const engine::Transform& pose, float fieldOfView);
 
   void OnEnable() override;
+  /// Switched off (the finish), the camera stays as it was last drawn, lens included.
+  void OnDisable() override;
   void LateUpdate() override;
 
   float smoothTargetAngle() const { return m_smoothTargetAngle; }
@@ -142,6 +146,7 @@ class CamerFollow final : public engine::Component {
   float baseFieldOfView_ = 0.0f;
   bool widened_ = false;
   float drawnFieldOfView_ = 0.0f;
+  std::uint64_t drawnFrame_ = 0;
   bool snapPending_ = false;
 };
 

@@ -161,6 +161,11 @@ TEST_F(FollowTest, SpeedWidensTheDrawnViewPullsBackAndThickensTheSpeedLines) {
     // What others (the nitro's easing) read back after the frame is their own value.
     EXPECT_FLOAT_EQ(lens.fieldOfView(), 60.0f);
   }
+  // Switched off at the finish, the camera keeps the picture it last drew.
+  const float drawn = follow->drawnFieldOfView();
+  follow->SetEnabled(false);
+  world.Frames(2);
+  EXPECT_FLOAT_EQ(lens.fieldOfView(), drawn);
   EXPECT_NEAR(distances[0], 6.0f, 0.05f);
   EXPECT_NEAR(distances[1], 6.0f, 0.05f) << "the pull-back starts above 120 km/h";
   EXPECT_GT(distances[2], 6.6f);
