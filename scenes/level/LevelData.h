@@ -38,7 +38,8 @@
 //
 // A race level adds "race": {...} (RaceData.h).
 //
-// Unknown keys are errors (except an item's extras), so a typo never goes unnoticed.
+// Unknown keys are errors (except an item's extras), so a typo never goes unnoticed. Every number
+// has its allowed range in LevelRanges.cpp; a value outside it is an error too.
 
 namespace game {
 
