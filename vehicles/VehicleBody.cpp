@@ -10,6 +10,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "vehicles/BodyMeshes.h"
 #include "vehicles/BodyParts.h"
 
 namespace game {
@@ -34,19 +35,28 @@ void KidsBody(engine::Transform& b, const MaterialPtr& paint, const Vector3& c, 
     Piece(b, "Eye", Sphere(0.13f, 10, 6), t.head, {side * c.x * 0.26f, 0.12f, c.z * 0.44f});
     Piece(b, "Taillight", Sphere(0.08f, 8, 6), t.tail, {side * c.x * 0.3f, 0.1f, -c.z * 0.47f});
   }
-  switch (variant % 4) {
-    case 0:  // an antenna with a ball
+  // One detail per toy that tells how it drives.
+  switch (variant % kKidsVehicleCount) {
+    case 0:  // the nippy one: a little wing
+      Piece(b, "Wing", Box({c.x * 0.9f, 0.06f, 0.3f}), t.white, {0, c.y * 0.7f, -c.z * 0.44f});
+      break;
+    case 1:  // the heavy one: chunky bars front and back
+      for (const float z : {0.5f, -0.5f}) {
+        Piece(b, "BullBar", BevelBox({c.x * 1.02f, 0.2f, 0.18f}, 0.06f), t.dark,
+              {0, -0.05f, c.z * z});
+      }
+      break;
+    case 2:  // the bouncy one: an antenna with a ball
       Piece(b, "Antenna", Cylinder(0.025f, 0.7f, 6), t.dark, {0.3f, c.y + 0.3f, -0.6f});
       Piece(b, "AntennaBall", Sphere(0.1f, 8, 6), t.amber, {0.3f, c.y + 0.68f, -0.6f});
       break;
-    case 1:  // a little wing
-      Piece(b, "Wing", Box({c.x * 0.9f, 0.06f, 0.3f}), t.white, {0, c.y * 0.7f, -c.z * 0.44f});
-      break;
-    case 2:  // a siren on the roof
-      Piece(b, "Siren", Cylinder(0.12f, 0.14f, 10), t.tail, {0, c.y + 0.16f, -0.15f});
-      break;
-    default:  // a racing stripe
+    case 3:  // the fast one: a racing stripe and a rocket at the tail
       Piece(b, "Stripe", Box({0.18f, 0.04f, c.z * 0.9f}), t.white, {0, c.y * 0.62f, 0.2f});
+      Piece(b, "Rocket", Cylinder(0.1f, 0.4f, 10), t.dark, {0, 0.1f, -c.z * 0.55f},
+            Quaternion::Euler(90, 0, 0));
+      break;
+    default:  // the slippery one: a siren on the roof
+      Piece(b, "Siren", Cylinder(0.12f, 0.14f, 10), t.tail, {0, c.y + 0.16f, -0.15f});
       break;
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/kits/WheeledVehicle.h"
+#include "engine/math/Mathf.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void VehicleTrial::Start() {
 
 void VehicleTrial::Steer() {
   const engine::Transform& t = vehicle->transform();
-  const float yaw = std::atan2(t.forward().x, t.forward().z) * 57.2958f;
+  const float yaw = std::atan2(t.forward().x, t.forward().z) * engine::Mathf::Rad2Deg;
   const float drift = t.position().x - laneX_;
   vehicle->steerInput = std::clamp(-(yaw * 0.08f + drift * 0.05f), -1.0f, 1.0f);
 }
