@@ -10,6 +10,10 @@ struct Vector2 {
   float x = 0.0f;
   float y = 0.0f;
 
+  // Constructors rather than an aggregate, so Vector2(x, y) builds on every compiler.
+  constexpr Vector2() = default;
+  constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+
   static constexpr float kEpsilon = 1e-5f;
 
   static constexpr Vector2 zero() { return {0.0f, 0.0f}; }

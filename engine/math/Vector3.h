@@ -13,6 +13,11 @@ struct Vector3 {
   float y = 0.0f;
   float z = 0.0f;
 
+  // Constructors rather than an aggregate, so Vector3(x, y, z) builds on every compiler (clang 14
+  // has no parenthesised aggregate initialisation).
+  constexpr Vector3() = default;
+  constexpr Vector3(float x_, float y_, float z_ = 0.0f) : x(x_), y(y_), z(z_) {}
+
   static constexpr float kEpsilon = 1e-5f;
 
   static constexpr Vector3 zero() { return {0.0f, 0.0f, 0.0f}; }

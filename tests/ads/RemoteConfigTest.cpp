@@ -50,7 +50,7 @@ TEST_F(RemoteConfigHolderTest, ASuccessfulFetchReadsTheValuesAndStartsTheAppOpen
              {"TMX447_interstitial_countdown", 45}});
   CreateAppOpen();
   RemoteConfigHolder& holder = CreateHolder();
-  ASSERT_TRUE(RunUntil([this] { return engine::AppOpenAdSdk::Current().showing(); }));
+  ASSERT_TRUE(RunUntil([] { return engine::AppOpenAdSdk::Current().showing(); }));
 
   EXPECT_EQ(holder.dependencyStatus, engine::DependencyStatus::Available);
   EXPECT_TRUE(holder.isInitialized);
@@ -122,7 +122,7 @@ TEST_F(RemoteConfigHolderTest, AThrottledFetchIsLoggedAndStillCallsFirstRun) {
 
   CreateAppOpen();
   CreateHolder();
-  ASSERT_TRUE(RunUntil([this] { return engine::AppOpenAdSdk::Current().showing(); }));
+  ASSERT_TRUE(RunUntil([] { return engine::AppOpenAdSdk::Current().showing(); }));
   EXPECT_TRUE(log().Contains("Fetch encountered an error."));
   EXPECT_EQ(log().Count("Fetch throttled until " +
                         engine::Analytics::FormatTime(service.info().throttledEndTime)),
