@@ -37,6 +37,7 @@ engine::Sequence CounterTime::CountDown() {
     countDown->SetColor(engine::Color::green());
   }
   GlobalConstant::m_RaceStart = true;
+  if (levelClock) levelClock->SetActive(true);
   if (camerFollow) {
     camerFollow->smoothFollowSettings.rotationDamping = 5.0f;
     camerFollow->smoothFollowSettings.heightDamping = 7.0f;

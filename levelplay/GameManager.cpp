@@ -219,6 +219,7 @@ void GameManager::SetUpFree() {
   if (endPointObj) CopyPose(*endPointObj, ChildOf(endPointPositions, kFreeModeLevelSlot));
   PlaceVehicleAt(At(vehiclePos, kFreeModeLevelSlot).get());
   if (isMultiplayerMode) SetActive(vehicles[currentVehicle], true);
+  SeedLevelClock();
   Invoke("followtime", kFollowDelay);
 }
 
@@ -255,7 +256,16 @@ void GameManager::ToggleEnvironment() {
 
 void GameManager::FinishSetUp() {
   if (auto& sky = skyboxes[currentLevel % 2 == 0 ? 0 : 1]) engine::RenderSettings::SetSkybox(sky);
+  SeedLevelClock();
   Invoke("followtime", kFollowDelay);
+}
+
+void GameManager::SeedLevelClock() {
+  // The clock may start later (at the countdown's GO); until then it holds the whole limit, so
+  // what reads it first (the time-out text, the time left) does not see the time run out.
+  if (auto* timer = timerobj ? timerobj->GetComponent<TimerCountDown>() : nullptr) {
+    timer->totalTime = totalTime;
+  }
 }
 
 void GameManager::TargetVehicle(engine::WheeledVehicle* physics) {

@@ -259,6 +259,7 @@ class GameManager : public engine::Component {
   void SetUpFree();
   void SetUpLevel();
   void FinishSetUp();
+  void SeedLevelClock();
   void ApplyStartCamera();
   void SetFollowCamera(float height, float distance);
   void TargetVehicle(engine::WheeledVehicle* physics);

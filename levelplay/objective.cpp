@@ -60,7 +60,8 @@ void objective::wait() {
     }
   }
   if (counterOn) counterOn->SetActive(true);
-  if (gm && gm->isMultiplayerMode) gameObject().SetActive(false);
+  // The card leaves with the intro, so the road ahead is clear through the countdown.
+  gameObject().SetActive(false);
 }
 
 }  // namespace game

@@ -378,7 +378,6 @@ void BuildGameplayScene() {
   GameplayUiContext ui;
   ui.manager = &gm;
   ui.input = &input;
-  ui.introSeconds = slot.fileMode == 0 ? level.startRecord.delay : 0.0f;
   ui.objectiveText = ObjectiveText(slot, level);
   ui.centreLine = track.centreLine;
   ui.endDistance = level.endAt >= 0.0f ? level.endAt : track.length - 4.0f;

@@ -221,13 +221,14 @@ void BuildCountdown(Transform& canvas, GameManager& gm, const GameplayUiContext&
   GameObject& counter = GameObject::Create("Counter");
   counter.transform().SetParent(&canvas, false);
   counter.AddComponent<engine::RectTransform>().StretchToParent();
-  // Below the objective card, which stays up through the count.
+  // Below the middle, where the objective card stood during the intro.
   Text& digits = Label(counter.transform(), "CountDownText", "3", 160, {0.5f, 0.5f}, {0.0f, -70.0f},
                        {600.0f, 220.0f}, palette::kText);
   CounterTime& countdown = counter.AddComponent<CounterTime>();
   countdown.countDown = &digits;
   countdown.camerFollow = gm.followCamera();
   countdown.gamePlayPannel = gm.gameplayPanel;
+  countdown.levelClock = gm.timerobj;
   counter.SetActive(false);
 
   Image& card = Card(canvas, "ObjectivePanel", {0.5f, 1.0f}, {0.0f, kTop - 170.0f}, {900.0f, 84.0f},
@@ -242,8 +243,6 @@ void BuildCountdown(Transform& canvas, GameManager& gm, const GameplayUiContext&
   }
   goal.counterOn = &counter;
   goal.FirstCamera = gm.firstCamera;
-  // The card leaves with the countdown's "GO".
-  engine::Object::Destroy(card.gameObject(), context.introSeconds + 3.2f);
 }
 
 }  // namespace
@@ -282,10 +281,11 @@ GameObject& BuildGameplayUi(const GameplayUiContext& context) {
   readouts.nitro->SetFillAmount(context.freeMode ? 1.0f : 0.0f);
   BuildControls(panel.transform(), top.transform(), gm, context.input, hud);
 
-  // The level countdown runs from the first frame, intro included; its text sits in the HUD.
+  // The level clock starts at the countdown's "GO", which activates it; its text sits in the HUD.
   GameObject& timer = GameObject::Create("LevelTimer");
   timer.transform().SetParent(&canvas.transform(), false);
   timer.AddComponent<TimerCountDown>().timerText = readouts.timer;
+  timer.SetActive(false);
   gm.timerobj = &timer;
 
   // The countdown and objective first, so every modal screen draws over them.

@@ -27,8 +27,6 @@ class VehicleStandardInput;
 struct GameplayUiContext {
   GameManager* manager = nullptr;
   VehicleStandardInput* input = nullptr;
-  /// Intro length before the countdown, so the objective card leaves with it.
-  float introSeconds = 3.0f;
   /// The objective line of the level.
   std::string objectiveText;
   /// The track's centre line and the end marker's distance along it, for the distance left.

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/GlobalConstant.h"
 #include "common/PrefKeys.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "levelplay/TrackCentreLine.h"
+#include "levelplay/objective.h"
 #include "levelplay/reset.h"
 #include "menus/MainMenu.h"
 #include "scenes/GameplayScene.h"
@@ -93,6 +95,21 @@ TEST_F(GameplaySceneTest, FreeModeBuildsTheOfferedVehicles) {
   for (int v : {3, 4, 7, 8, 10, 11, 13, 14, 19, 22, 26, 27}) offered += gm->vehicles[v] ? 1 : 0;
   EXPECT_GE(offered, 3);
   EXPECT_TRUE(gm->freeMode->activeSelf());
+}
+
+// The intro and the countdown take no driving time: the level clock starts at GO, and the
+// objective card is gone once the countdown starts, leaving the road ahead clear.
+TEST_F(GameplaySceneTest, TheClockStartsAtGoAndTheObjectiveCardLeavesForTheCountdown) {
+  GameManager* gm = Load(0, 3);
+  ASSERT_NE(gm, nullptr);
+  const objective* card = engine::GameObject::FindObjectOfType<objective>(true);
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->gameObject().activeInHierarchy()) << "shown through the intro";
+  ASSERT_TRUE(RunUntil([] { return GlobalConstant::m_RaceStart; }));
+  EXPECT_FALSE(card->gameObject().activeInHierarchy());
+  EXPECT_FLOAT_EQ(gm->TimeLeft(), gm->totalTime);
+  ASSERT_TRUE(RunUntil([gm] { return gm->gameplayPanel->activeInHierarchy(); }));
+  EXPECT_NEAR(gm->TimeLeft(), gm->totalTime - 0.2f, 0.05f);
 }
 
 // A "Mode" outside 0..3 is read as career mode everywhere: the level's car appears after the intro
