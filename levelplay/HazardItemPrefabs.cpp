@@ -19,6 +19,7 @@
 #include "vehicles/ExplosiveObject.h"
 #include "vehicles/FanRotation.h"
 #include "vehicles/LaneCars.h"
+#include "vehicles/Parachute_point.h"
 #include "vehicles/TurnAndHurdleDetector.h"
 
 namespace game {
@@ -150,6 +151,18 @@ GameObject* Fan(const TrackItemSpec& spec, engine::Transform& parent) {
   return &fan;
 }
 
+/// Past a race's finish: the winner's parachute opens for the roll-out.
+GameObject* ParachutePoint(const TrackItemSpec& spec, engine::Transform& parent) {
+  GameObject& point = Root(spec, parent, "Parachute");
+  auto& volume = point.AddComponent<engine::BoxCollider>();
+  const float width = spec.trackWidth > 0 ? spec.trackWidth : 12.0f;
+  volume.SetSize({width, 6.0f, 3.0f});
+  volume.SetCenter({0, 3.0f, 0});
+  volume.SetIsTrigger(true);
+  point.AddComponent<Parachute_point>();
+  return &point;
+}
+
 /// A compact lane circuit centred on the item with computer lane cars lapping it: its turns
 /// are tight, so the cars are held to a gentler pace than on a full-size circuit.
 GameObject* LaneCircuitProp(const TrackItemSpec& spec, engine::Transform& parent) {
@@ -188,12 +201,13 @@ engine::GameObject* BuildHazardItem(const TrackItemSpec& spec, engine::Transform
   if (spec.tag == "Hurdle") return SpinHurdle(spec, parent);
   if (spec.tag == "Fan") return Fan(spec, parent);
   if (spec.tag == "LaneCircuit") return LaneCircuitProp(spec, parent);
+  if (spec.tag == "Parachute") return ParachutePoint(spec, parent);
   return nullptr;
 }
 
 const std::vector<std::string_view>& HazardItemTags() {
-  static const std::vector<std::string_view> tags{"Barrel", "Crate", "Hurdle", "Fan",
-                                                  "LaneCircuit"};
+  static const std::vector<std::string_view> tags{"Barrel", "Crate",       "Hurdle",
+                                                  "Fan",    "LaneCircuit", "Parachute"};
   return tags;
 }
 

@@ -7,7 +7,8 @@
 
 namespace game {
 
-/// Builds a hazard or prop item ("Barrel", "Crate", "Hurdle", "Fan", "LaneCircuit") under
+/// Builds a hazard or prop item ("Barrel", "Crate", "Hurdle", "Fan", "LaneCircuit",
+/// "Parachute") under
 /// `parent`; nullptr for a tag that is not one of them.
 engine::GameObject* BuildHazardItem(const TrackItemSpec& spec, engine::Transform& parent);
 /// The tags BuildHazardItem knows.

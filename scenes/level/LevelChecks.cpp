@@ -13,12 +13,12 @@ namespace game {
 
 namespace {
 
-constexpr std::array<std::string_view, 31> kItemTags = {
-    "Ring",   "Ring1",     "BigRing",    "100Coins", "Ball",       "Helicopter", "Dancing",
-    "Ground", "Set",       "Hardle",     "Reset",    "Reset1",     "positions",  "Move",
-    "Slow",   "Enter",     "Exit",       "roof",     "FinishLine", "NewCar",     "EndPoint",
-    "Nitor",  "AutoNitro", "checkpoint", "pointer",  "Nos",        "Barrel",     "Crate",
-    "Hurdle", "Fan",       "LaneCircuit"};
+constexpr std::array<std::string_view, 32> kItemTags = {
+    "Ring",   "Ring1",     "BigRing",     "100Coins", "Ball",       "Helicopter", "Dancing",
+    "Ground", "Set",       "Hardle",      "Reset",    "Reset1",     "positions",  "Move",
+    "Slow",   "Enter",     "Exit",        "roof",     "FinishLine", "NewCar",     "EndPoint",
+    "Nitor",  "AutoNitro", "checkpoint",  "pointer",  "Nos",        "Barrel",     "Crate",
+    "Hurdle", "Fan",       "LaneCircuit", "Parachute"};
 
 // The parked cars of the free map, by object name (they count from 1).
 constexpr std::array<std::string_view, 12> kOfferNames = {
