@@ -18,7 +18,7 @@ namespace {
 
 class NitroTest : public VehicleTest {
  protected:
-  void Setup(int mode, float fill) {
+  void Prepare(int mode, float fill) {
     Road(600.0f);
     Build(mode);
     bar = &GameObject::Create("Nosbar").AddComponent<engine::Image>();
@@ -57,7 +57,7 @@ class NitroTest : public VehicleTest {
 };
 
 TEST_F(NitroTest, AFullBarBoostsForAboutSixSecondsThenTheButtonGoes) {
-  Setup(0, 1.0f);
+  Prepare(0, 1.0f);
   const float before = lens->fieldOfView();
   input->IsNitrodown();
   world.Seconds(1.0f);
@@ -77,7 +77,7 @@ TEST_F(NitroTest, AFullBarBoostsForAboutSixSecondsThenTheButtonGoes) {
 }
 
 TEST_F(NitroTest, BoostPushesHarderThanTheEngineAlone) {
-  Setup(0, 1.0f);
+  Prepare(0, 1.0f);
   DriveTo(-100.0f);  // nothing: just to hold the pedal
   world.Seconds(2.0f);
   const float plain = vehicle.physics->speed();
@@ -88,7 +88,7 @@ TEST_F(NitroTest, BoostPushesHarderThanTheEngineAlone) {
 }
 
 TEST_F(NitroTest, FreeModeRefillsThreeSecondsAfterTheBarDrops) {
-  Setup(1, 1.0f);
+  Prepare(1, 1.0f);
   input->IsNitrodown();
   world.Seconds(1.0f);
   input->IsNitroup();
@@ -106,7 +106,7 @@ TEST_F(NitroTest, FreeModeRefillsThreeSecondsAfterTheBarDrops) {
 }
 
 TEST_F(NitroTest, APickupFillsTheBarShowsTheButtonAndComesBack) {
-  Setup(0, 0.0f);
+  Prepare(0, 0.0f);
   world.Frames(1);
   ASSERT_FALSE(nitroButton->gameObject().activeSelf());
   GameObject& pickup = Pickup("Nitor", 25.0f);
@@ -126,7 +126,7 @@ TEST_F(NitroTest, APickupFillsTheBarShowsTheButtonAndComesBack) {
 }
 
 TEST_F(NitroTest, APickupDuringABoostRefillsWithoutStoppingIt) {
-  Setup(0, 1.0f);
+  Prepare(0, 1.0f);
   Pickup("Nitor", 60.0f);
   input->IsNitrodown();
   DriveTo(40.0f);
@@ -140,7 +140,7 @@ class AutoNitroTest : public NitroTest, public ::testing::WithParamInterface<boo
 
 TEST_P(AutoNitroTest, FiresByItselfOnlyInKidsMode) {
   const bool kids = GetParam();
-  Setup(0, 0.0f);
+  Prepare(0, 0.0f);
   gm->currentMode = 2;  // the kids' levels
   MainMenu::kidsmode = kids;
   Pickup("AutoNitro", 25.0f);
@@ -154,7 +154,7 @@ TEST_P(AutoNitroTest, FiresByItselfOnlyInKidsMode) {
 INSTANTIATE_TEST_SUITE_P(KidsOrNot, AutoNitroTest, ::testing::Bool());
 
 TEST_F(NitroTest, WinningHidesTheAfterburnersAtOnce) {
-  Setup(0, 1.0f);
+  Prepare(0, 1.0f);
   input->IsNitrodown();
   world.Seconds(0.5f);
   ASSERT_TRUE(vehicle.nitro->Car1AfterBurner1->activeSelf());
@@ -165,7 +165,7 @@ TEST_F(NitroTest, WinningHidesTheAfterburnersAtOnce) {
 }
 
 TEST_F(NitroTest, ANosPadHoldsTheButtonForFiveSecondsAndWorksOnce) {
-  Setup(0, 0.3f);
+  Prepare(0, 0.3f);
   auto& hold = GameObject::Create("HoldNitro").AddComponent<engine::PressHoldButton>();
   auto* pads = vehicle.root->GetComponent<Nos>();
   pads->nosbtn = &hold.gameObject();
