@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdPanels.h"
+#include "ads/AdServices.h"
 #include "ads/Adscaller_Korvel.h"
 #include "ads/IAPPanel.h"
 #include "common/PrefKeys.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiPalette.h"
 #include "scenes/PromotionTiles.h"
+#include "services/Services.h"
 #include "services/SoundManager.h"
 
 namespace game {
@@ -92,6 +94,10 @@ void CreateAdCallers(Transform& canvas) {
 }  // namespace
 
 void BuildServicesScene() {
+  // Started by name no start scene ran: the persistent services come first, as for the menu.
+  CreateCoreServices();
+  CreateAdServices();
+
   engine::ConstructionScope scope;
   GameObject& canvasObject = UiFactory::CreateCanvas("ServicesCanvas");
   Transform& canvas = canvasObject.transform();
