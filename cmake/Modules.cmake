@@ -6,6 +6,11 @@ target_compile_options(skyramp_options INTERFACE
 if(SKYRAMP_WERROR)
   target_compile_options(skyramp_options INTERFACE -Werror)
 endif()
+# g++ 12 at -O3 reports string concatenation inside libstdc++'s char_traits as an overlapping
+# memcpy (a known false positive of -Wrestrict there), which would stop a Release build.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(skyramp_options INTERFACE -Wno-restrict)
+endif()
 if(SKYRAMP_SANITIZE)
   target_compile_options(skyramp_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
