@@ -309,8 +309,9 @@ void GameManager::OnEnable() {
 
 void GameManager::Update() {
   if (DeveloperMode() && engine::Input::GetKeyDown(engine::KeyCode::P)) MissionComplete();
-  // Escape is the desktop's pause button, and takes the pause screen away again.
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+  // Escape and the pad's Start are the desktop's pause button, and take the pause screen away.
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) ||
+      engine::Input::GetPadButtonDown(engine::PadButton::Start)) {
     if (pausePanel && pausePanel->activeSelf()) {
       Resume();
     } else if (gameplayPanel && gameplayPanel->activeSelf()) {

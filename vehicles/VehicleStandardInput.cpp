@@ -20,9 +20,17 @@ using engine::Mathf::Clamp;
 
 constexpr float kAirBrakeDrag = 1.25f;
 constexpr int kFreeMode = 1;
+constexpr float kStickDeadZone = 0.2f;
+constexpr float kTriggerDeadZone = 0.05f;
 
-int Pedal(float axis) {
-  return axis > 0.5f ? 1 : 0;
+float Pedal(float axis) {
+  return axis > 0.5f ? 1.0f : 0.0f;
+}
+
+bool PadNitro() {
+  using engine::Input;
+  using engine::PadButton;
+  return Input::GetPadButton(PadButton::B) || Input::GetPadButton(PadButton::X);
 }
 
 }  // namespace
@@ -30,11 +38,19 @@ int Pedal(float axis) {
 VehicleStandardInput::VehicleStandardInput() = default;
 
 void VehicleStandardInput::RaceInput(int i) {
-  race_ = i;
+  ThrottleInput(static_cast<float>(i));
+}
+
+void VehicleStandardInput::ThrottleInput(float f) {
+  race_ = Clamp(f, 0.0f, 1.0f);
 }
 
 void VehicleStandardInput::BrakeInput(int i) {
-  brake_ = i;
+  BrakeLevelInput(static_cast<float>(i));
+}
+
+void VehicleStandardInput::BrakeLevelInput(float f) {
+  brake_ = Clamp(f, 0.0f, 1.0f);
   const GameManager* level = GameManager::instance;
   if (!level || !level->vehicleObj) return;
   auto* body = level->vehicleObj->GetComponent<engine::Rigidbody>();
@@ -42,8 +58,8 @@ void VehicleStandardInput::BrakeInput(int i) {
   const auto* physics = level->vehicleObj->GetComponent<engine::WheeledVehicle>();
   const float speed = physics ? physics->speed() : 0.0f;
   // Braking in the air tips the nose down and sheds speed; on the ground the wheels brake.
-  const bool airBrake =
-      i == 1 && speed >= 0.0f && !GlobalConstant::AirBrake && level->currentMode != kFreeMode;
+  const bool airBrake = brake_ > 0.5f && speed >= 0.0f && !GlobalConstant::AirBrake &&
+                        level->currentMode != kFreeMode;
   body->SetDrag(airBrake ? kAirBrakeDrag : 0.0f);
 }
 
@@ -105,7 +121,33 @@ VehicleStandardInput::Keys VehicleStandardInput::ReadKeys() const {
   }
   keys.steer = Pedal(Input::GetAxisRaw(steerAxis)) - Pedal(-Input::GetAxisRaw(steerAxis));
   keys.handbrake = Pedal(Input::GetAxisRaw(handbrakeAxis));
+  // Keys and pad together: the stronger ask wins, a steering key over the stick.
+  const Keys pad = ReadPad();
+  keys.race = std::max(keys.race, pad.race);
+  keys.brake = std::max(keys.brake, pad.brake);
+  if (keys.steer == 0.0f) keys.steer = pad.steer;
+  keys.handbrake = std::max(keys.handbrake, pad.handbrake);
   return keys;
+}
+
+VehicleStandardInput::Keys VehicleStandardInput::ReadPad() {
+  using engine::Input;
+  using engine::PadAxis;
+  using engine::PadButton;
+  const float stickY = engine::StickWithDeadZone(Input::GetPadAxis(PadAxis::LeftY), kStickDeadZone);
+  Keys pad;
+  pad.race = std::max(
+      engine::StickWithDeadZone(Input::GetPadAxis(PadAxis::RightTrigger), kTriggerDeadZone),
+      std::max(0.0f, stickY));
+  pad.brake =
+      std::max(engine::StickWithDeadZone(Input::GetPadAxis(PadAxis::LeftTrigger), kTriggerDeadZone),
+               std::max(0.0f, -stickY));
+  pad.steer = engine::StickWithDeadZone(Input::GetPadAxis(PadAxis::LeftX), kStickDeadZone);
+  const bool handbrake = Input::GetPadButton(PadButton::A) ||
+                         Input::GetPadButton(PadButton::LeftShoulder) ||
+                         Input::GetPadButton(PadButton::RightShoulder);
+  pad.handbrake = handbrake ? 1.0f : 0.0f;
+  return pad;
 }
 
 void VehicleStandardInput::ReadKeyboard() {
@@ -115,12 +157,14 @@ void VehicleStandardInput::ReadKeyboard() {
   const GameManager* level = GameManager::instance;
   const Keys want = !level || level->DrivingControlsShown() ? ReadKeys() : Keys{};
   // Only changes are passed on, so a key left alone never fights an on-screen control.
-  if (want.race != keys_.race) RaceInput(keys_.race = want.race);
-  if (want.brake != keys_.brake) BrakeInput(keys_.brake = want.brake);
-  if (want.steer != keys_.steer) SteerInput(static_cast<float>(keys_.steer = want.steer));
-  if (want.handbrake != keys_.handbrake) HandBrakeInput(keys_.handbrake = want.handbrake);
+  if (want.race != keys_.race) ThrottleInput(keys_.race = want.race);
+  if (want.brake != keys_.brake) BrakeLevelInput(keys_.brake = want.brake);
+  if (want.steer != keys_.steer) SteerInput(keys_.steer = want.steer);
+  if (want.handbrake != keys_.handbrake) {
+    HandBrakeInput(static_cast<int>(keys_.handbrake = want.handbrake));
+  }
 
-  const bool wantNitro = Input::GetKey(nitroKey);
+  const bool wantNitro = Input::GetKey(nitroKey) || PadNitro();
   if (wantNitro != keyNitro_) {
     keyNitro_ = wantNitro;
     // The key works like the on-screen button, so only while that button is offered.
@@ -135,9 +179,9 @@ void VehicleStandardInput::ReadKeyboard() {
 
 VehicleStandardInput::Raw VehicleStandardInput::ReadHeld() const {
   Raw raw;
-  raw.throttle = Clamp(static_cast<float>(race_), 0.0f, 1.0f);
+  raw.throttle = race_;
   raw.steer = Clamp(steer_, -1.0f, 1.0f);
-  raw.brake = Clamp(static_cast<float>(brake_), 0.0f, 1.0f);
+  raw.brake = brake_;
   raw.handbrake = Clamp(static_cast<float>(handbrake_), 0.0f, 1.0f);
   return raw;
 }

@@ -11,9 +11,9 @@ namespace game {
 
 class VehicleNitro1;
 
-/// The scene's single driving input. The on-screen controls, the keyboard and the autopilot
-/// call its entry points, which hold four values; every fixed step turns them into the target
-/// vehicle's steering, throttle, brake and handbrake, holding the brake at a standstill
+/// The scene's single driving input. The on-screen controls, the keyboard, the gamepad and the
+/// autopilot call its entry points, which hold four values; every fixed step turns them into the
+/// target vehicle's steering, throttle, brake and handbrake, holding the brake at a standstill
 /// reversing.
 class VehicleStandardInput final : public engine::Component {
  public:
@@ -42,6 +42,9 @@ class VehicleStandardInput final : public engine::Component {
   void RaceInput(int i);
   /// Brake pedal: 1 pressed, 0 released; also applies the air-brake drag.
   void BrakeInput(int i);
+  /// The pedals pressed part way (a pad's triggers or stick), 0..1.
+  void ThrottleInput(float f);
+  void BrakeLevelInput(float f);
   /// Clears the linear drag of the current vehicle.
   void Brake2();
   /// −1 full left … +1 full right.
@@ -56,9 +59,12 @@ class VehicleStandardInput final : public engine::Component {
   void Update() override;
   void FixedUpdate() override;
 
-  // Held values, for the heads-up display, the autopilot and tests.
-  int race() const { return race_; }
-  int brake() const { return brake_; }
+  // Held values, for the heads-up display, the autopilot and tests; pedals count as pressed
+  // past half way.
+  int race() const { return race_ > 0.5f ? 1 : 0; }
+  int brake() const { return brake_ > 0.5f ? 1 : 0; }
+  float throttleLevel() const { return race_; }
+  float brakeLevel() const { return brake_; }
   float steer() const { return steer_; }
   int handbrake() const { return handbrake_; }
   bool nitroHeld() const { return nitor_; }
@@ -70,23 +76,25 @@ class VehicleStandardInput final : public engine::Component {
     float brake = 0.0f;
     float handbrake = 0.0f;
   };
-  /// What the driving keys ask for: pedals and handbrake 0 or 1, steering −1, 0 or +1.
+  /// What the driving keys and the pad ask for: pedals and handbrake 0..1, steering −1..+1.
   struct Keys {
-    int race = 0;
-    int brake = 0;
-    int steer = 0;
-    int handbrake = 0;
+    float race = 0.0f;
+    float brake = 0.0f;
+    float steer = 0.0f;
+    float handbrake = 0.0f;
   };
   Raw ReadHeld() const;
   Keys ReadKeys() const;
-  /// Keyboard driving on desktop, fed through the entry points when the keys change, and only
-  /// while the level's driving controls are shown.
+  /// The driving pad's sticks, triggers and buttons, as the keys would ask.
+  static Keys ReadPad();
+  /// Keyboard and pad driving on desktop, fed through the entry points when they change, and
+  /// only while the level's driving controls are shown.
   void ReadKeyboard();
 
   bool m_doReset = false;
   bool nitor_ = false;
-  int race_ = 0;
-  int brake_ = 0;
+  float race_ = 0.0f;
+  float brake_ = 0.0f;
   float steer_ = 0.0f;
   int handbrake_ = 0;
   // What the keyboard last asked for, so a held key does not override the on-screen controls.

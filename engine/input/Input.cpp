@@ -32,6 +32,22 @@ bool Input::anyKeyDown() {
   return s && s->anyKeyDown();
 }
 
+bool Input::GetPadButton(PadButton button) {
+  const InputSystem* s = System();
+  return s && s->GetPadButton(button);
+}
+bool Input::GetPadButtonDown(PadButton button) {
+  const InputSystem* s = System();
+  return s && s->GetPadButtonDown(button);
+}
+float Input::GetPadAxis(PadAxis axis) {
+  const InputSystem* s = System();
+  return s ? s->GetPadAxis(axis) : 0.0f;
+}
+void Input::Rumble(float strength, float seconds) {
+  if (InputSystem* s = System()) s->Rumble(strength, seconds);
+}
+
 bool Input::GetMouseButton(int button) {
   const auto key = MouseButtonKey(button);
   return key && GetKey(*key);

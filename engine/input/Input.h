@@ -43,6 +43,13 @@ class Input {
   static bool GetButtonUp(std::string_view name);
   static void ResetInputAxes();
 
+  /// The driving pad (see InputSystem); no pad reads as nothing pressed and axes at rest.
+  static bool GetPadButton(PadButton button);
+  static bool GetPadButtonDown(PadButton button);
+  static float GetPadAxis(PadAxis axis);
+  /// A rumble on the driving pad, where it has one.
+  static void Rumble(float strength, float seconds);
+
   /// The platform kind setting: true for `touch`, where on-screen controls drive the game.
   static bool touchSupported();
   static PlatformKind platformKind();

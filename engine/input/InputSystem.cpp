@@ -38,7 +38,15 @@ bool InputSystem::Test(const KeyBits& bits, KeyCode key) {
   return code >= 0 && code < kKeyCodeCount && bits.test(static_cast<std::size_t>(code));
 }
 
+bool InputSystem::PadTest(const std::bitset<kPadButtonCount>& bits, PadButton button) {
+  const auto index = static_cast<std::size_t>(button);
+  return index < kPadButtonCount && bits.test(index);
+}
+
 void InputSystem::BeginFrame() {
+  pad_.down.reset();
+  pad_.up.reset();
+  pad_.changed.reset();
   down_.reset();
   up_.reset();
   changed_.reset();
@@ -96,17 +104,76 @@ bool InputSystem::Apply(const Event& event) {
       return touches_.Cancel(event.code);
     case Event::Type::ReleaseAll:
       return ApplyReleaseAll();
+    case Event::Type::PadButtonDown:
+      return ApplyPadButton(key, true);
+    case Event::Type::PadButtonUp:
+      return ApplyPadButton(key, false);
+    case Event::Type::PadAxis:
+      pad_.axes[key] = event.value.x;
+      return true;
   }
   return true;
 }
 
+bool InputSystem::ApplyPadButton(std::size_t button, bool down) {
+  if (pad_.held.test(button) == down) return true;
+  if (pad_.changed.test(button)) return false;
+  pad_.held.set(button, down);
+  (down ? pad_.down : pad_.up).set(button);
+  pad_.changed.set(button);
+  return true;
+}
+
 bool InputSystem::ApplyReleaseAll() {
-  if ((held_ & changed_).any()) return false;
+  if ((held_ & changed_).any() || (pad_.held & pad_.changed).any()) return false;
   if (!touches_.CancelAll()) return false;
   up_ |= held_;
   changed_ |= held_;
   held_.reset();
+  pad_.up |= pad_.held;
+  pad_.changed |= pad_.held;
+  pad_.held.reset();
+  pad_.axes.fill(0.0f);
   return true;
+}
+
+void InputSystem::Queue(const Event& event) {
+  if (queue_.size() < kMaxQueuedEvents) queue_.push_back(event);
+}
+
+void InputSystem::PadButtonDown(PadButton button) {
+  if (static_cast<std::size_t>(button) >= kPadButtonCount) return;
+  Queue({Event::Type::PadButtonDown, static_cast<int>(button), {}});
+}
+void InputSystem::PadButtonUp(PadButton button) {
+  if (static_cast<std::size_t>(button) >= kPadButtonCount) return;
+  Queue({Event::Type::PadButtonUp, static_cast<int>(button), {}});
+}
+void InputSystem::PadAxisMotion(PadAxis axis, float value) {
+  if (static_cast<std::size_t>(axis) >= kPadAxisCount) return;
+  const bool trigger = axis == PadAxis::LeftTrigger || axis == PadAxis::RightTrigger;
+  const float clamped = std::clamp(value, trigger ? 0.0f : -1.0f, 1.0f);
+  Queue({Event::Type::PadAxis, static_cast<int>(axis), {clamped, 0.0f}});
+}
+
+float InputSystem::GetPadAxis(PadAxis axis) const {
+  const auto index = static_cast<std::size_t>(axis);
+  return index < kPadAxisCount ? pad_.axes[index] : 0.0f;
+}
+
+void InputSystem::Rumble(float strength, float seconds) {
+  const RumbleRequest request{std::clamp(strength, 0.0f, 1.0f), std::max(0.0f, seconds)};
+  if (request.strength <= 0.0f || request.seconds <= 0.0f) return;
+  if (rumble_ && rumble_->strength >= request.strength && rumble_->seconds >= request.seconds) {
+    return;
+  }
+  rumble_ = request;
+}
+
+std::optional<RumbleRequest> InputSystem::TakeRumble() {
+  auto taken = rumble_;
+  rumble_.reset();
+  return taken;
 }
 
 void InputSystem::QueueKey(Event::Type type, KeyCode key) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Subsystem.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/InputAxes.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
@@ -49,6 +50,11 @@ class InputSystem final : public Subsystem {
   void TouchMove(int fingerId, Vector2 position);
   void TouchEnd(int fingerId, Vector2 position);
   void TouchCancel(int fingerId);
+  /// The driving pad's button / axis (sticks −1..1 right and up positive, triggers 0..1; values
+  /// outside are clamped). The platform sends only the pad that drives.
+  void PadButtonDown(PadButton button);
+  void PadButtonUp(PadButton button);
+  void PadAxisMotion(PadAxis axis, float value);
   /// Releases every held key and button and cancels every touch (focus loss).
   void ReleaseAll();
   std::size_t pendingEventCount() const { return queue_.size(); }
@@ -65,6 +71,16 @@ class InputSystem final : public Subsystem {
   int touchCount() const { return static_cast<int>(touches_.count()); }
   /// The i-th touch in landing order; an out-of-range index logs and gives an empty touch.
   Touch GetTouch(int index) const;
+
+  bool GetPadButton(PadButton button) const { return PadTest(pad_.held, button); }
+  bool GetPadButtonDown(PadButton button) const { return PadTest(pad_.down, button); }
+  bool GetPadButtonUp(PadButton button) const { return PadTest(pad_.up, button); }
+  float GetPadAxis(PadAxis axis) const;
+
+  /// Asks the driving pad to rumble; a stronger or longer request already waiting is kept.
+  void Rumble(float strength, float seconds);
+  /// The waiting rumble, for the platform to play; taking it clears it.
+  std::optional<RumbleRequest> TakeRumble();
 
   /// Named axes; an unknown name logs once and reads 0 / false.
   float GetAxis(std::string_view name) const;
@@ -91,7 +107,10 @@ class InputSystem final : public Subsystem {
       TouchMove,
       TouchEnd,
       TouchCancel,
-      ReleaseAll
+      ReleaseAll,
+      PadButtonDown,
+      PadButtonUp,
+      PadAxis
     };
     Type type;
     int code = 0;  // key code or finger id
@@ -99,6 +118,9 @@ class InputSystem final : public Subsystem {
   };
 
   static bool Test(const KeyBits& bits, KeyCode key);
+  static bool PadTest(const std::bitset<kPadButtonCount>& bits, PadButton button);
+  void Queue(const Event& event);
+  bool ApplyPadButton(std::size_t button, bool down);
   void QueueKey(Event::Type type, KeyCode key);
   /// False when the event must wait for the next frame.
   bool Apply(const Event& event);
@@ -116,6 +138,8 @@ class InputSystem final : public Subsystem {
   Vector2 mouseDelta_;
   Vector2 scroll_;
   TouchSet touches_;
+  PadState pad_;
+  std::optional<RumbleRequest> rumble_;
   AxisBank axes_;
   PlatformKind platform_ = PlatformKind::Desktop;
   mutable std::vector<std::string> reportedAxes_;  // unknown names already logged

@@ -43,8 +43,13 @@ int SdlEventTranslator::FingerId(std::int64_t sdlFinger, bool create) {
   return id;
 }
 
+void SdlEventTranslator::PlayRumble() {
+  pads_.PlayRumble(world_.Get<InputSystem>());
+}
+
 SdlEventTranslator::Action SdlEventTranslator::Handle(const SDL_Event& event) {
   InputSystem& input = world_.Get<InputSystem>();
+  if (pads_.Handle(event, input)) return Action::None;
   switch (event.type) {
     case SDL_QUIT:
       world_.RequestQuit();

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/math/Vector2.h"
+#include "engine/platform/SdlGamepads.h"
 
 union SDL_Event;
 
@@ -12,7 +13,8 @@ namespace engine {
 class World;
 
 /// Turns SDL events into what the game sees, exactly as a person produces them: keys, the mouse
-/// as the pointer (and as one touch while its left button is held), fingers as touches, wheel
+/// as the pointer (and as one touch while its left button is held), fingers as touches, game
+/// controllers as the driving pad, wheel
 /// and motion for the mouse axes, focus loss and regain as application pause, and the close
 /// button as a quit request. Call it between frames.
 class SdlEventTranslator {
@@ -31,6 +33,9 @@ class SdlEventTranslator {
   /// Window points (origin top-left) to screen pixels (origin bottom-left).
   Vector2 ToScreen(float windowX, float windowY) const;
   bool focused() const { return focused_; }
+  /// Plays the rumble the game asked for this frame; call after the frame.
+  void PlayRumble();
+  const SdlGamepads& gamepads() const { return pads_; }
 
  private:
   void Focus(bool focused);
@@ -43,6 +48,7 @@ class SdlEventTranslator {
   int drawableHeight_ = 720;
   bool focused_ = true;
   std::map<std::int64_t, int> fingers_;
+  SdlGamepads pads_;
   int nextFinger_ = 1;  // 0 is the mouse's touch
 };
 

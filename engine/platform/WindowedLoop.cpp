@@ -98,6 +98,7 @@ long long WindowedLoop::Run(std::optional<long long> maxFrames, const FrameHook&
       // tests leave the game's own allocations to the leak checker.
       const DriverAllocations drivers;
       world_.Step(seconds);
+      translator_.PlayRumble();
       window_->SwapBuffers();
     }
     Screenshot::ProcessPending();

@@ -204,6 +204,64 @@ TEST_F(DrivingInputTest, NitroKeyActsOnlyWhileTheNitroButtonIsOffered) {
   EXPECT_FALSE(VehicleNitro1::NitroClicked);
 }
 
+// The pad drives through the same entry points as the keys, analogue, with its dead zones.
+TEST_F(DrivingInputTest, PadSticksTriggersAndButtonsDriveAnalogue) {
+  using engine::PadAxis;
+  using engine::PadButton;
+  struct Case {
+    const char* what;
+    PadAxis axis;
+    float value;
+    float race, brake, steer;
+  };
+  const Case cases[] = {
+      {"right trigger half way", PadAxis::RightTrigger, 0.5f, 0.47f, 0.0f, 0.0f},
+      {"left trigger full", PadAxis::LeftTrigger, 1.0f, 0.0f, 1.0f, 0.0f},
+      {"stick up", PadAxis::LeftY, 1.0f, 1.0f, 0.0f, 0.0f},
+      {"stick down part way", PadAxis::LeftY, -0.6f, 0.0f, 0.5f, 0.0f},
+      {"stick left part way", PadAxis::LeftX, -0.6f, 0.0f, 0.0f, -0.5f},
+      {"stick jitter at rest", PadAxis::LeftX, 0.15f, 0.0f, 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    keys().PadAxisMotion(c.axis, c.value);
+    world.Frames(1);
+    EXPECT_NEAR(input->throttleLevel(), c.race, 0.01f) << c.what;
+    EXPECT_NEAR(input->brakeLevel(), c.brake, 0.01f) << c.what;
+    EXPECT_NEAR(input->steer(), c.steer, 0.01f) << c.what;
+    keys().PadAxisMotion(c.axis, 0.0f);
+    world.Frames(1);
+  }
+  keys().PadButtonDown(PadButton::A);
+  world.Frames(1);
+  EXPECT_EQ(input->handbrake(), 1);
+  keys().PadButtonUp(PadButton::A);
+  world.Frames(1);
+  EXPECT_EQ(input->handbrake(), 0);
+
+  auto& bar = GameObject::Create("Nosbar").AddComponent<engine::Image>();
+  bar.SetFillAmount(1.0f);
+  vehicle.nitro->nitrobar = &bar;
+  gm->nosbtn->SetActive(true);
+  keys().PadButtonDown(PadButton::B);
+  world.Frames(1);
+  EXPECT_TRUE(input->nitroHeld());
+  keys().PadButtonUp(PadButton::B);
+  world.Frames(1);
+  EXPECT_FALSE(input->nitroHeld());
+
+  // Before GO the pad is as ignored as the keys.
+  GameObject& controls = GameObject::Create("GameplayPanel");
+  controls.SetActive(false);
+  gm->gameplayPanel = &controls;
+  keys().PadAxisMotion(PadAxis::RightTrigger, 1.0f);
+  world.Frames(5);
+  EXPECT_FLOAT_EQ(input->throttleLevel(), 0.0f);
+  EXPECT_FLOAT_EQ(vehicle.physics->throttleInput, 0.0f);
+  controls.SetActive(true);
+  world.Frames(2);
+  EXPECT_FLOAT_EQ(vehicle.physics->throttleInput, 1.0f);
+}
+
 TEST_F(DrivingInputTest, NitroComponentIsTakenOnceFromTheFirstVehicle) {
   EXPECT_EQ(input->VN.get(), vehicle.nitro);
   PlayerVehicle other = BuildGarageVehicle(5);
