@@ -62,9 +62,9 @@ void MedalBadge(engine::Transform& card, const std::string& name, int mode, int 
   if (medal == Medal::None) return;
   engine::Image& badge = UiFactory::CreateImage(card, name + "Medal", {}, MedalColor(medal));
   badge.SetRaycastTarget(false);
-  Place(badge.gameObject(), {0.0f, 1.0f}, {14.0f, -14.0f}, {118.0f, 34.0f});
-  Label(badge.transform(), name + "MedalText", std::string(MedalName(medal)), 22, {0.5f, 0.5f},
-        {0.0f, 0.0f}, {118.0f, 34.0f}, palette::kTextDark, true);
+  Place(badge.gameObject(), {0.0f, 1.0f}, {8.0f, -6.0f}, {104.0f, 26.0f});
+  Label(badge.transform(), name + "MedalText", std::string(MedalName(medal)), 18, {0.5f, 0.5f},
+        {0.0f, 0.0f}, {104.0f, 26.0f}, palette::kTextDark, true);
 }
 
 // A padlock badge in the card's top corner and the word under the name: the number and name

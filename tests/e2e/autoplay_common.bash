@@ -15,11 +15,10 @@ print(level["reward"] + 100 * rings + 5000 * bonus)
 PY
 }
 
-# On the starting vehicle the run must take the level's "authorTime" within 2 %: the medal times
+# The author's run must take the level's "authorTime" within 2 %: the medal times
 # derive from it (scripts/author-times measures them again after a change to the handling).
 check_author_time() {
-  local log=$1 level_file=$2 vehicle=$3 file=$4
-  [ "$vehicle" = 0 ] || return 0
+  local log=$1 level_file=$2 file=$3
   local problem
   problem=$(python3 - "$log" "$level_file" "$file" <<'PY'
 import json, re, sys
@@ -64,7 +63,9 @@ autoplay_level() {
   [ "$(pref "$data" Coins)" = "$coins" ] || fail "$file: Coins $(pref "$data" Coins), expected $coins"
   grep -q '"name":"LevelComplete","params":{"LevelNo":'"$level"',"Coins":[0-9]*,"Vehicle Index":[0-9]*,"Current Mode":'"$mode"'}' \
     "$data/analytics.jsonl" || fail "$file: no LevelComplete event: $(cat "$data/analytics.jsonl" | tail -2)"
-  check_author_time "$data/log.txt" "$levels/$file.json" "$vehicle" "$file"
+  # The author drove the starting car, and in kids levels the car the level's own seed draws.
+  [ "$vehicle" = 0 ] && [ "${6:-$level}" = "$level" ] &&
+    check_author_time "$data/log.txt" "$levels/$file.json" "$file"
   local driven
   driven=$(grep -o '"Vehicle Index":[0-9]*' "$data/analytics.jsonl" | head -1 | cut -d: -f2)
   echo "$file, vehicle $driven: $(grep -h 'Autopilot: level won' "$data/log.txt"), coins $coins"

@@ -35,6 +35,8 @@ const BadLevel kBadLevels[] = {
     {"TimeNotNumber", R"({"time": "long"})", "\"time\" is not a number"},
     {"TimeTooShort", R"({"time": 12})", "\"time\" 12 is outside"},
     {"NegativeReward", R"({"reward": -5})", "\"reward\""},
+    {"AuthorTimeAtTheLimit", R"({"time": 40, "authorTime": 40})",
+     "\"authorTime\" is not below the time limit"},
     {"UnknownKey", R"({"tiem": 40})", "\"tiem\" is not a known key"},
     {"UnknownLook", R"({"look": "noon"})", "\"look\""},
     {"UnknownWorld", R"({"world": "moon"})", "\"world\""},
