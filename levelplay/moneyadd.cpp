@@ -149,23 +149,25 @@ void moneyadd::Hurdle() {
 }
 
 void moneyadd::FallCatcher() {
-  GameManager& gm = *GameManager::instance;
-  auto* body = GetComponent<engine::Rigidbody>();
-  if (body) body->SetKinematic(true);
+  RespawnAt(FallRespawnPose());
+}
 
-  const engine::Transform* pose = nullptr;
+const engine::Transform* moneyadd::FallRespawnPose() const {
+  const GameManager& gm = *GameManager::instance;
   const auto* respawn = GetComponent<game::reset>();
-  if (reset::firsttime && respawn && respawn->objpos) {
-    pose = &respawn->objpos->transform();
-  } else if (IsKidsMode()) {
-    pose = PoseChild(gm.vehiclePosKidsmode, gm.currentLevel);
-  } else if (gm.currentLevel >= 0 && gm.currentLevel < static_cast<int>(gm.vehiclePos.size()) &&
-             gm.vehiclePos[static_cast<std::size_t>(gm.currentLevel)]) {
-    pose = &gm.vehiclePos[static_cast<std::size_t>(gm.currentLevel)]->transform();
-  } else {
-    engine::Debug::LogWarning("moneyadd: no respawn pose for level " +
-                              std::to_string(gm.currentLevel));
+  if (reset::firsttime && respawn && respawn->objpos) return &respawn->objpos->transform();
+  if (IsKidsMode()) return PoseChild(gm.vehiclePosKidsmode, gm.currentLevel);
+  if (gm.currentLevel >= 0 && gm.currentLevel < static_cast<int>(gm.vehiclePos.size()) &&
+      gm.vehiclePos[static_cast<std::size_t>(gm.currentLevel)]) {
+    return &gm.vehiclePos[static_cast<std::size_t>(gm.currentLevel)]->transform();
   }
+  engine::Debug::LogWarning("moneyadd: no respawn pose for level " +
+                            std::to_string(gm.currentLevel));
+  return nullptr;
+}
+
+void moneyadd::RespawnAt(const engine::Transform* pose) {
+  if (auto* body = GetComponent<engine::Rigidbody>()) body->SetKinematic(true);
   if (pose) {
     transform().SetPosition(pose->position());
     transform().SetLocalRotation(pose->localRotation());

@@ -48,6 +48,12 @@ class moneyadd : public engine::Component {
   /// Slowest relative speed (m/s) at which a ball hit pays.
   static constexpr float kBallMinSpeed = 5.0f;
 
+  /// Where a fall respawns: the last "positions" volume passed, else the level's start pose;
+  /// null (with a warning) when the level has neither.
+  const engine::Transform* FallRespawnPose() const;
+  /// Stops the vehicle dead and holds it a moment, at the pose when there is one.
+  void RespawnAt(const engine::Transform* pose);
+
  private:
   void wait();
   void ok();

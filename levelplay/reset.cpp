@@ -1,5 +1,6 @@
 #include "levelplay/reset.h"
 
+#include "engine/core/Debug.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "levelplay/GameManager.h"
@@ -21,9 +22,12 @@ void reset::OnTriggerEnter(engine::Collider& other) {
   } else if (HasTag(other, "positions")) {
     firsttime = true;
     objpos = &volume;
+    lastPassed = &volume;
     volume.SetActive(false);
   } else if (HasTag(other, "Reset1")) {
     PlaySoundOn(&volume);
+    lastPassed = &volume;
+    engine::Debug::Log("Save point passed: " + volume.name());
     if (Savepoint) Savepoint->SetActive(true);
     if (gm) {
       gm->Savepoint = true;

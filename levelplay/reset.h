@@ -15,6 +15,8 @@ class reset : public engine::Component {
   int i = 0;
   /// True once a "positions" volume has been passed in this scene.
   static inline bool firsttime = false;
+  /// The last respawn point or save point passed, whichever came later; unset at the start.
+  engine::Handle<engine::GameObject> lastPassed;
   /// Shown at the first save point.
   engine::Handle<engine::GameObject> Savepoint;
 

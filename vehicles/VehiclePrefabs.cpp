@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "levelplay/RespawnKey.h"
 #include "levelplay/camerhight.h"
 #include "levelplay/ending.h"
 #include "levelplay/moneyadd.h"
@@ -128,6 +129,7 @@ PlayerVehicle BuildDrivable(const VehicleSpec& spec, int variant, MaterialPtr pa
   built.pickups = &root.AddComponent<moneyadd>();
   built.cameraZones = &root.AddComponent<camerhight>();
   built.resetter = &root.AddComponent<reset>();
+  root.AddComponent<RespawnKey>();
   built.stunt = &root.AddComponent<slowmotions>();
   built.end = &root.AddComponent<ending>();
   AddVehicleEffects(root, static_cast<int>(layout.wheels.size()));

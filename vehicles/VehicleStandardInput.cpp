@@ -22,6 +22,10 @@ constexpr float kAirBrakeDrag = 1.25f;
 constexpr int kFreeMode = 1;
 constexpr float kStickDeadZone = 0.2f;
 constexpr float kTriggerDeadZone = 0.05f;
+// Speed lost or gained in one step (m/s) from which the pad rumbles, and at which it is full.
+constexpr float kRumbleJolt = 6.0f;
+constexpr float kFullRumbleJolt = 20.0f;
+constexpr float kRumbleSeconds = 0.3f;
 
 float Pedal(float axis) {
   return axis > 0.5f ? 1.0f : 0.0f;
@@ -186,8 +190,23 @@ VehicleStandardInput::Raw VehicleStandardInput::ReadHeld() const {
   return raw;
 }
 
+void VehicleStandardInput::RumbleOnJolt() {
+  const auto* body = target->GetComponent<engine::Rigidbody>();
+  if (!body) return;
+  const engine::Vector3 velocity = body->velocity();
+  const float jolt = (velocity - lastVelocity_).magnitude();
+  lastVelocity_ = velocity;
+  // A respawn stops the car dead too; only a car being driven feels its landings.
+  const GameManager* level = GameManager::instance;
+  if (jolt < kRumbleJolt || body->isKinematic() || !level || !level->DrivingControlsShown()) {
+    return;
+  }
+  engine::Input::Rumble(std::min(1.0f, jolt / kFullRumbleJolt), kRumbleSeconds);
+}
+
 void VehicleStandardInput::FixedUpdate() {
   if (!target) return;
+  RumbleOnJolt();
   // The keyboard feeds the same held values as the on-screen controls and the autopilot.
   Raw raw = ReadHeld();
   if (!GameManager::instance) return;

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/input/KeyCode.h"
 #include "engine/kits/WheeledVehicle.h"
+#include "engine/math/Vector3.h"
 
 namespace game {
 
@@ -87,6 +88,8 @@ class VehicleStandardInput final : public engine::Component {
   Keys ReadKeys() const;
   /// The driving pad's sticks, triggers and buttons, as the keys would ask.
   static Keys ReadPad();
+  /// A hard landing or a crash stops the body short in one step: the pad rumbles with it.
+  void RumbleOnJolt();
   /// Keyboard and pad driving on desktop, fed through the entry points when they change, and
   /// only while the level's driving controls are shown.
   void ReadKeyboard();
@@ -100,6 +103,7 @@ class VehicleStandardInput final : public engine::Component {
   // What the keyboard last asked for, so a held key does not override the on-screen controls.
   Keys keys_;
   bool keyNitro_ = false;
+  engine::Vector3 lastVelocity_;
 };
 
 }  // namespace game

@@ -262,6 +262,35 @@ TEST_F(DrivingInputTest, PadSticksTriggersAndButtonsDriveAnalogue) {
   EXPECT_FLOAT_EQ(vehicle.physics->throttleInput, 1.0f);
 }
 
+TEST_F(DrivingInputTest, APadRumblesWhenTheCarIsStoppedShortNotWhenItBrakes) {
+  struct Case {
+    const char* what;
+    float before, after;  // forward speed (m/s) across one step
+    bool rumbles;
+  };
+  const Case cases[] = {
+      {"braking", 20.0f, 19.5f, false},
+      {"a wall at speed", 25.0f, 0.0f, true},
+      {"a hard landing", -12.0f, 0.0f, true},
+  };
+  for (const Case& c : cases) {
+    vehicle.body->SetVelocity(vehicle.root->transform().forward() * c.before);
+    input->FixedUpdate();
+    keys().TakeRumble();
+    vehicle.body->SetVelocity(vehicle.root->transform().forward() * c.after);
+    input->FixedUpdate();
+    const auto rumble = keys().TakeRumble();
+    EXPECT_EQ(rumble.has_value(), c.rumbles) << c.what;
+  }
+  // Stopped dead by a respawn: no rumble.
+  vehicle.body->SetVelocity(vehicle.root->transform().forward() * 25.0f);
+  input->FixedUpdate();
+  keys().TakeRumble();
+  vehicle.body->SetKinematic(true);
+  input->FixedUpdate();
+  EXPECT_FALSE(keys().TakeRumble().has_value());
+}
+
 TEST_F(DrivingInputTest, NitroComponentIsTakenOnceFromTheFirstVehicle) {
   EXPECT_EQ(input->VN.get(), vehicle.nitro);
   PlayerVehicle other = BuildGarageVehicle(5);

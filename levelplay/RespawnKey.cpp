@@ -1,0 +1,38 @@
+#include "levelplay/RespawnKey.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "levelplay/GameManager.h"
+#include "levelplay/moneyadd.h"
+#include "levelplay/reset.h"
+
+namespace game {
+
+void RespawnKey::Update() {
+  using engine::Input;
+  if (!Input::GetKeyDown(key) && !Input::GetPadButtonDown(padButton)) return;
+  const GameManager* gm = GameManager::instance;
+  // A finished or lost run, the countdown and the pause screen take no respawn.
+  if (!gm || gm->win || gm->gameover || !gm->DrivingControlsShown()) return;
+  auto* respawner = GetComponent<moneyadd>();
+  if (!respawner) return;
+  const float now = engine::Time::unscaledTime();
+  if (count_ > 0 && now < readyAt_) return;
+  readyAt_ = now + cooldown;
+
+  const auto* points = GetComponent<reset>();
+  const engine::Transform* pose = points && points->lastPassed ? &points->lastPassed->transform()
+                                                               : respawner->FallRespawnPose();
+  respawner->RespawnAt(pose);
+  ++count_;
+  const std::string where =
+      points && points->lastPassed ? points->lastPassed->name() : std::string("the start");
+  engine::Debug::Log("Respawn: back to " + where + ", " +
+                     std::to_string(static_cast<int>(gm->TimeLeft())) + " s left");
+}
+
+}  // namespace game
