@@ -10,6 +10,10 @@ std::string BestMedal(int mode, int level) {
   return "Mode" + std::to_string(mode) + "Level" + std::to_string(level) + "Medal";
 }
 
+std::string BestRacePlace(int level) {
+  return "Mode3Level" + std::to_string(level) + "BestPlace";
+}
+
 std::string ModeLevelsUnlocked(int mode) {
   return "Mode" + std::to_string(mode) + "LevelsUnlocked";
 }

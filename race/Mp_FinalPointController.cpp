@@ -75,6 +75,7 @@ void Mp_FinalPointController::OnEnable() {
       const int vehicle = gm ? gm->currentVehicle : 0;
       if (vehicle >= 0 && vehicle < kGarageVehicleCount) figure = heroPlayer[vehicle];
       if (playerPosition && i < 3) playerPosition->SetText(kPlaces[i]);
+      if (gm) KeepBestRacePlace(gm->currentLevel, static_cast<int>(i) + 1);
       if (i == 0 && gm) GrantCoins(gm->levelreward);
     }
     if (figure && figurePose) {

@@ -1,6 +1,8 @@
 #include "race/RaceDraw.h"
 
+#include "common/PrefKeys.h"
 #include "engine/core/Random.h"
+#include "engine/storage/PlayerPrefs.h"
 
 namespace game {
 
@@ -16,6 +18,12 @@ int DrawNoRepeat(int count, int& current, int& last) {
   }
   last = current;
   return current;
+}
+
+void KeepBestRacePlace(int level, int place) {
+  const std::string key = PrefKeys::BestRacePlace(level);
+  const int best = engine::PlayerPrefs::GetInt(key);
+  if (place > 0 && (best <= 0 || place < best)) engine::PlayerPrefs::SetInt(key, place);
 }
 
 std::string PlaceText(int index) {

@@ -13,5 +13,7 @@ int DrawNoRepeat(int count, int& current, int& last);
 /// The live place of rank index `index` (0 first): "1st", "2nd", "3rd", "4th", … "11th", "21st";
 /// empty for a negative index.
 std::string PlaceText(int index);
+/// Stores `place` (1 for first) as race level `level`'s best finish when it beats the stored one.
+void KeepBestRacePlace(int level, int place);
 
 }  // namespace game

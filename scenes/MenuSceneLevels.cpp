@@ -13,6 +13,7 @@
 #include "engine/ui/UiFactory.h"
 #include "levelplay/Medals.h"
 #include "menus/LevelSelection.h"
+#include "race/RaceDraw.h"
 #include "scenes/MenuSceneParts.h"
 #include "scenes/MenuSceneWidgets.h"
 #include "scenes/level/LevelLoader.h"
@@ -55,16 +56,27 @@ std::string CardTitle(int mode, int index) {
   return loaded.level->title;
 }
 
-// The best medal earned on the level, in its colour in the card's top-left corner; nothing before
-// one is earned.
-void MedalBadge(engine::Transform& card, const std::string& name, int mode, int index) {
-  const Medal medal = StoredMedal(engine::PlayerPrefs::GetInt(PrefKeys::BestMedal(mode, index)));
-  if (medal == Medal::None) return;
-  engine::Image& badge = UiFactory::CreateImage(card, name + "Medal", {}, MedalColor(medal));
+// A small badge in the card's top-left corner.
+void Badge(engine::Transform& card, const std::string& name, const std::string& text,
+           const Color& color) {
+  engine::Image& badge = UiFactory::CreateImage(card, name + "Medal", {}, color);
   badge.SetRaycastTarget(false);
   Place(badge.gameObject(), {0.0f, 1.0f}, {8.0f, -6.0f}, {104.0f, 26.0f});
-  Label(badge.transform(), name + "MedalText", std::string(MedalName(medal)), 18, {0.5f, 0.5f},
-        {0.0f, 0.0f}, {104.0f, 26.0f}, palette::kTextDark, true);
+  Label(badge.transform(), name + "MedalText", text, 18, {0.5f, 0.5f}, {0.0f, 0.0f},
+        {104.0f, 26.0f}, palette::kTextDark, true);
+}
+
+// The best medal earned on a level, or a race level's best finish; nothing before either.
+void MedalBadge(engine::Transform& card, const std::string& name, int mode, int index) {
+  if (mode == 3) {
+    const int place = engine::PlayerPrefs::GetInt(PrefKeys::BestRacePlace(index));
+    if (place <= 0) return;
+    const Medal shade = place == 1 ? Medal::Gold : (place == 2 ? Medal::Silver : Medal::Bronze);
+    Badge(card, name, "BEST " + PlaceText(place - 1), MedalColor(shade));
+    return;
+  }
+  const Medal medal = StoredMedal(engine::PlayerPrefs::GetInt(PrefKeys::BestMedal(mode, index)));
+  if (medal != Medal::None) Badge(card, name, std::string(MedalName(medal)), MedalColor(medal));
 }
 
 // A padlock badge in the card's top corner and the word under the name: the number and name

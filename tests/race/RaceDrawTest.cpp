@@ -4,8 +4,11 @@
 
 #include <utility>
 
+#include "common/PrefKeys.h"
 #include "engine/core/Random.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "race/RaceDraw.h"
+#include "tests/support/TestWorld.h"
 
 namespace game::test {
 namespace {
@@ -40,6 +43,17 @@ TEST(PlaceText, EveryPlaceReadsAsItsOrdinal) {
       {0, "1st"},   {1, "2nd"},   {2, "3rd"},   {3, "4th"},   {10, "11th"},
       {11, "12th"}, {12, "13th"}, {20, "21st"}, {21, "22nd"}, {-1, ""}};
   for (const auto& [index, text] : cases) EXPECT_EQ(PlaceText(index), text) << index;
+}
+
+// The race level cards show the best finish: a worse one never replaces it.
+TEST(KeepBestRacePlace, KeepsTheBestFinishPerLevel) {
+  engine::test::TestWorld world;
+  const int finishes[][2] = {{3, 3}, {4, 3}, {1, 1}, {2, 1}};
+  for (const auto& [place, best] : finishes) {
+    KeepBestRacePlace(5, place);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::BestRacePlace(5)), best) << place;
+  }
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::BestRacePlace(6)), 0);
 }
 
 }  // namespace
