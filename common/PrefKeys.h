@@ -21,6 +21,8 @@ inline constexpr std::string_view QualityLevel = "QualityLevel";
 inline constexpr std::string_view PrivacyPolicy = "PRIVACYPOLICEY";
 inline constexpr std::string_view Tutorial = "Tutorial";
 inline constexpr std::string_view CarControl = "carcontrol";
+/// Set once the keyboard layout hint has shown on desktop.
+inline constexpr std::string_view KeyboardHintShown = "KeyboardHintShown";
 inline constexpr std::string_view WatchAdCount = "watchadcount";
 inline constexpr std::string_view Video2Count = "Video2Count";
 inline constexpr std::string_view Video3Count = "Video3Count";

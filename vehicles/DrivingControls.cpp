@@ -14,6 +14,7 @@
 #include "engine/ui/UiPalette.h"
 #include "vehicles/ControlButtonInput.h"
 #include "vehicles/ControlsForDevice.h"
+#include "vehicles/KeyboardHint.h"
 #include "vehicles/Steeringwheel.h"
 #include "vehicles/VehicleStandardInput.h"
 
@@ -166,6 +167,7 @@ DrivingControls BuildDrivingControls(engine::Transform& parent, VehicleStandardI
 
   for (engine::GameObject* piece : {c.carcontrols[2], c.carcontrols[4]}) piece->SetActive(false);
   c.root->AddComponent<ControlsForDevice>();
+  KeyboardHint::Build(parent);
   return c;
 }
 

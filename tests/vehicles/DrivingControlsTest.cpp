@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/PrefKeys.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
@@ -225,6 +226,22 @@ TEST_F(DrivingControlsTest, KeysAndPadFadeTheControlsThePointerBringsThemBack) {
 
   world.world().Get<engine::InputSystem>().SetPlatformKind(engine::PlatformKind::Touch);
   EXPECT_FALSE(fadedAfter([&] { inputs.KeyDown(engine::KeyCode::W); }));
+}
+
+TEST_F(DrivingControlsTest, TheKeyboardHintShowsForAWhileOnlyTheFirstTime) {
+  GameObject* hint = GameObject::Find("KeyboardHint");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->activeSelf());
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::KeyboardHintShown), 1);
+  world.Seconds(8.5f);
+  EXPECT_FALSE(hint->activeSelf());
+
+  GameObject& again = engine::UiFactory::CreateCanvas("NextLevel");
+  BuildDrivingControls(again.transform(), *input);
+  world.Frames(1);
+  const engine::Transform* second = again.transform().Find("KeyboardHint");
+  ASSERT_NE(second, nullptr);
+  EXPECT_FALSE(second->gameObject().activeSelf());
 }
 
 class LayoutSwitchTest : public ::testing::Test {
