@@ -13,6 +13,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiPalette.h"
 #include "vehicles/ControlButtonInput.h"
+#include "vehicles/ControlsForDevice.h"
 #include "vehicles/Steeringwheel.h"
 #include "vehicles/VehicleStandardInput.h"
 
@@ -164,6 +165,7 @@ DrivingControls BuildDrivingControls(engine::Transform& parent, VehicleStandardI
   c.nitro->gameObject().SetActive(false);
 
   for (engine::GameObject* piece : {c.carcontrols[2], c.carcontrols[4]}) piece->SetActive(false);
+  c.root->AddComponent<ControlsForDevice>();
   return c;
 }
 

@@ -200,6 +200,33 @@ TEST_F(DrivingControlsTest, ARestingWheelLeavesTheSteeringToOthers) {
   EXPECT_FLOAT_EQ(input->steer(), -1.0f);
 }
 
+// On desktop the keys and the pad fade the controls; the mouse or a finger brings them back, with
+// each graphic's own alpha, and a faded pedal still takes the click.
+TEST_F(DrivingControlsTest, KeysAndPadFadeTheControlsThePointerBringsThemBack) {
+  auto& gas = *controls.race->gameObject().GetComponent<engine::Image>();
+  const float gasAlpha = gas.color().a;
+  auto& inputs = world.world().Get<engine::InputSystem>();
+  const auto fadedAfter = [&](auto&& use) {
+    use();
+    world.Frames(2);
+    return gas.color().a == 0.0f;
+  };
+  EXPECT_TRUE(fadedAfter([&] { inputs.KeyDown(engine::KeyCode::UpArrow); }));
+  EXPECT_FALSE(fadedAfter([&] { inputs.PointerMove({10, 10}), inputs.PointerMove({30, 20}); }));
+  EXPECT_FLOAT_EQ(gas.color().a, gasAlpha);
+  EXPECT_TRUE(fadedAfter([&] { inputs.PadAxisMotion(engine::PadAxis::RightTrigger, 1.0f); }));
+  EXPECT_FALSE(fadedAfter([&] { inputs.TouchBegin(3, {50, 50}); }));
+  inputs.TouchEnd(3, {50, 50});
+  inputs.KeyUp(engine::KeyCode::UpArrow);
+  EXPECT_TRUE(fadedAfter([&] { inputs.PadButtonDown(engine::PadButton::A); }));
+  ASSERT_TRUE(UiTestDriver::Press(controls.brake->gameObject()));
+  world.Frames(2);
+  EXPECT_EQ(input->brake(), 1);
+
+  world.world().Get<engine::InputSystem>().SetPlatformKind(engine::PlatformKind::Touch);
+  EXPECT_FALSE(fadedAfter([&] { inputs.KeyDown(engine::KeyCode::W); }));
+}
+
 class LayoutSwitchTest : public ::testing::Test {
  protected:
   template <typename Switch>
