@@ -1,6 +1,15 @@
 #pragma once
 
+// g++ says it builds with the address sanitizer by a macro, clang by a feature test.
 #if defined(__SANITIZE_ADDRESS__)
+#define SKYRAMP_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SKYRAMP_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(SKYRAMP_ADDRESS_SANITIZER)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -11,7 +20,7 @@ namespace engine {
 /// are not ours to free and would otherwise fail every window test.
 class DriverAllocations {
  public:
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SKYRAMP_ADDRESS_SANITIZER)
   DriverAllocations() {
     __lsan_disable();
   }

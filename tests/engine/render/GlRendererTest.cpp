@@ -16,8 +16,9 @@
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/TestWorld.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
+#include "engine/platform/DriverAllocations.h"
+
+#if defined(SKYRAMP_ADDRESS_SANITIZER)
 // Mesa (llvmpipe compiles shader variants on first draws) and SDL keep driver allocations past
 // context teardown, where LeakSanitizer can no longer name their module. The GL cases run with
 // leak checking paused; the null-renderer cases cover our own allocations.
