@@ -318,6 +318,12 @@ void GameManager::Update() {
       Pause();
     }
   }
+  // The pad's camera button is the on-screen CAM button's twin, offered while driving.
+  const bool padCamera = engine::Input::GetPadButtonDown(engine::PadButton::Y) ||
+                         engine::Input::GetPadButtonDown(engine::PadButton::RightStick);
+  if (padCamera && gameplayPanel && gameplayPanel->activeSelf()) {
+    if (CamerFollow* follow = followCamera()) follow->CameraButtonClicked();
+  }
   // The balance is read again only after a preferences write, not from the database each frame.
   if (coinsText && coinsShownAt_ != PlayerPrefs::revision()) {
     coinsShownAt_ = PlayerPrefs::revision();

@@ -1,5 +1,7 @@
 // Reset and revive, pause and resume, the ways out of a level and the free-mode vehicle swap.
 
+#include <functional>
+
 #include "ads/RewardedAdCodes.h"
 #include "cameras/CamerFollow.h"
 #include "cameras/camerroate.h"
@@ -99,21 +101,52 @@ TEST_F(NavigationTest, PauseStopsTimeAndResumeRestartsIt) {
   EXPECT_TRUE(gm().gameplayPanel->activeSelf());
 }
 
-TEST_F(NavigationTest, EscapePausesAndResumes) {
+TEST_F(NavigationTest, EscapeOrThePadsStartPausesAndResumes) {
   BuildLevel();
   auto& keys = w().world().Get<engine::InputSystem>();
-  const auto tap = [&] {
-    keys.KeyDown(engine::KeyCode::Escape);
-    w().Frames(1);
-    keys.KeyUp(engine::KeyCode::Escape);
-    w().Frames(1);
+  const std::function<void()> taps[] = {
+      [&] {
+        keys.KeyDown(engine::KeyCode::Escape);
+        w().Frames(1);
+        keys.KeyUp(engine::KeyCode::Escape);
+        w().Frames(1);
+      },
+      [&] {
+        keys.PadButtonDown(engine::PadButton::Start);
+        w().Frames(1);
+        keys.PadButtonUp(engine::PadButton::Start);
+        w().Frames(1);
+      },
   };
-  tap();
-  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-  EXPECT_TRUE(gm().pausePanel->activeSelf());
-  tap();
-  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-  EXPECT_FALSE(gm().pausePanel->activeSelf());
+  for (const auto& tap : taps) {
+    tap();
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(gm().pausePanel->activeSelf());
+    tap();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(gm().pausePanel->activeSelf());
+  }
+}
+
+TEST_F(NavigationTest, ThePadsCameraButtonsSwitchTheViewWhileDriving) {
+  BuildLevel();
+  CamerFollow* follow = gm().followCamera();
+  ASSERT_NE(follow, nullptr);
+  follow->mode = CamerFollow::Mode::SmoothFollow;
+  auto& keys = w().world().Get<engine::InputSystem>();
+  int expected = follow->view;
+  for (const engine::PadButton button : {engine::PadButton::Y, engine::PadButton::RightStick}) {
+    keys.PadButtonDown(button);
+    w().Frames(1);
+    keys.PadButtonUp(button);
+    w().Frames(1);
+    expected = (expected + 1) % CamerFollow::kViewCount;
+    EXPECT_EQ(follow->view, expected);
+  }
+  gm().Pause();
+  keys.PadButtonDown(engine::PadButton::Y);
+  w().Frames(1);
+  EXPECT_EQ(follow->view, expected) << "no camera switch on the pause screen";
 }
 
 TEST_F(NavigationTest, PauseDuringTheReviveOfferKeepsTimeRunning) {
