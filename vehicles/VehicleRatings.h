@@ -6,8 +6,8 @@ struct WheeledVehicleDef;
 
 namespace game {
 
-/// The garage's three specification values of a vehicle, 0–1, read off its handling so that a
-/// higher bar is a vehicle that does better on the road.
+/// The garage's three bars of a vehicle (speed, brake, handling), 0–1, read off its handling so
+/// that a higher bar is a vehicle that does better on the road.
 struct VehicleRatings {
   float race = 0.0f;   ///< pull (engine force per kg) and top speed, half each
   float brake = 0.0f;  ///< stopping from 100 km/h: brakes as far as the tyres hold, engine and air
