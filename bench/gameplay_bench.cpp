@@ -3,9 +3,9 @@
 // for a career level. The frame's cost over the physics alone is the game's own overhead.
 #include <benchmark/benchmark.h>
 
+#include "bench/SceneStretches.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "levelplay/Autopilot.h"
@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kCareerLevel = 1;
 // Both measured stretches restart the level after this many frames, so they cover the same
 // driving: the physics alone would otherwise soon be timing a car that has rolled to a stop.
@@ -41,16 +40,8 @@ void BM_GameplayFrame(benchmark::State& state) {
   game::Autopilot::requested = true;
   game::RegisterGameplayScene();
   StartLevel(w);
-  int frames = 0;
-  for (auto _ : state) {
-    w.Frames(1);
-    if (++frames == kStretch || LevelOver()) {
-      state.PauseTiming();
-      StartLevel(w);
-      frames = 0;
-      state.ResumeTiming();
-    }
-  }
+  bench::TimeStretches(
+      state, kStretch, [&w] { w.Frames(1); }, [&w] { StartLevel(w); }, LevelOver);
   game::Autopilot::requested = false;
 }
 BENCHMARK(BM_GameplayFrame)->Unit(benchmark::kMicrosecond);
@@ -61,19 +52,10 @@ void BM_GameplayPhysicsOnly(benchmark::State& state) {
   game::RegisterGameplayScene();
   StartLevel(w);
   auto& physics = w.world().Get<engine::PhysicsWorld>();
-  const float step = engine::Time::fixedDeltaTime();
   float pending = 0.0f;
-  int frames = 0;
-  for (auto _ : state) {
-    // As many fixed steps as a 1/60 s frame runs on average.
-    for (pending += kFrame; pending >= step; pending -= step) physics.FixedStep(step);
-    if (++frames == kStretch) {
-      state.PauseTiming();
-      StartLevel(w);
-      frames = 0;
-      state.ResumeTiming();
-    }
-  }
+  bench::TimeStretches(
+      state, kStretch, [&] { bench::StepPhysicsForAFrame(physics, pending); },
+      [&w] { StartLevel(w); }, [] { return false; });
   game::Autopilot::requested = false;
 }
 BENCHMARK(BM_GameplayPhysicsOnly)->Unit(benchmark::kMicrosecond);

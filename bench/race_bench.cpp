@@ -3,8 +3,8 @@
 // physics alone. The frame's cost over the physics is the race's own overhead.
 #include <benchmark/benchmark.h>
 
+#include "bench/SceneStretches.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "levelplay/Autopilot.h"
@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 // Both measured stretches restart the race after this many frames, so they cover the same
 // racing: past the countdown with all opponents on the track, before anyone finishes.
 constexpr int kStretch = 600;
@@ -34,16 +33,8 @@ void BM_RaceFrame(benchmark::State& state) {
   game::Autopilot::requested = true;
   game::RegisterRaceScene();
   StartRace(w);
-  int frames = 0;
-  for (auto _ : state) {
-    w.Frames(1);
-    if (++frames == kStretch) {
-      state.PauseTiming();
-      StartRace(w);
-      frames = 0;
-      state.ResumeTiming();
-    }
-  }
+  bench::TimeStretches(
+      state, kStretch, [&w] { w.Frames(1); }, [&w] { StartRace(w); }, [] { return false; });
   const game::MP_Manager* race = game::MP_Manager::Instance;
   state.counters["racers"] =
       race ? static_cast<double>(race->playersRankManager->AllPlayer.size()) : 0.0;
@@ -57,19 +48,10 @@ void BM_RacePhysicsOnly(benchmark::State& state) {
   game::RegisterRaceScene();
   StartRace(w);
   auto& physics = w.world().Get<engine::PhysicsWorld>();
-  const float step = engine::Time::fixedDeltaTime();
   float pending = 0.0f;
-  int frames = 0;
-  for (auto _ : state) {
-    // As many fixed steps as a 1/60 s frame runs on average.
-    for (pending += kFrame; pending >= step; pending -= step) physics.FixedStep(step);
-    if (++frames == kStretch) {
-      state.PauseTiming();
-      StartRace(w);
-      frames = 0;
-      state.ResumeTiming();
-    }
-  }
+  bench::TimeStretches(
+      state, kStretch, [&] { bench::StepPhysicsForAFrame(physics, pending); },
+      [&w] { StartRace(w); }, [] { return false; });
   game::Autopilot::requested = false;
 }
 BENCHMARK(BM_RacePhysicsOnly)->Unit(benchmark::kMicrosecond);
