@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <span>
 
 #include "engine/core/Debug.h"
 #include "engine/render/Texture.h"
@@ -47,9 +47,12 @@ std::unique_ptr<FontFace> FontFace::Load(const char* fileName) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) continue;
     std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (bytes.empty()) continue;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::filesystem::file_size(path, ec)));
+    if (ec || bytes.empty() ||
+        !in.read(reinterpret_cast<char*>(bytes.data()),
+                 static_cast<std::streamsize>(bytes.size()))) {
+      continue;
+    }
     std::unique_ptr<FontFace> face(new FontFace(path.string(), std::move(bytes)));
     const int offset = stbtt_GetFontOffsetForIndex(face->bytes_.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&face->impl_->info, face->bytes_.data(), offset)) {
@@ -178,11 +181,10 @@ const AtlasGlyph& FontAtlas::Rasterize(int glyphIndex) {
     Texture& page = *pages_.back();
     // Coverage reads as white with that alpha, so the vertex colour tints it. Texture row 0 is
     // the bottom, stb's row 0 the top.
+    const std::span<const std::uint8_t> rows(coverage);
     for (int row = 0; row < h; ++row) {
-      for (int col = 0; col < w; ++col) {
-        const float a = coverage[static_cast<std::size_t>(row * w + col)] / 255.0f;
-        page.SetPixel(px + kPad + col, py + kPad + (h - 1 - row), Color{1.0f, 1.0f, 1.0f, a});
-      }
+      page.SetRow(px + kPad, py + kPad + (h - 1 - row),
+                  rows.subspan(static_cast<std::size_t>(row * w), static_cast<std::size_t>(w)));
     }
     page.Apply();
     const float size = static_cast<float>(pageSize_);
