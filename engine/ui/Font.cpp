@@ -111,22 +111,44 @@ void FontFace::Rasterize(int glyph, float scale, std::uint8_t* out, int w, int h
   stbtt_MakeGlyphBitmap(&impl_->info, out, w, h, w, scale, scale, glyph);
 }
 
+namespace {
+
+constexpr char32_t kFirstPrintable = 32;
+constexpr char32_t kLastPrintable = 126;
+constexpr std::u32string_view kDigits = U"0123456789";
+// A large size holds its digits and about this many other glyphs on its first page.
+constexpr int kLargeSizeExtraGlyphs = 8;
+
+}  // namespace
+
 FontAtlas::FontAtlas(const FontFace& face, int pixelSize)
     : face_(face),
       pixelSize_(pixelSize),
       scale_(face.ScaleForSize(static_cast<float>(pixelSize))),
-      pageSize_(PageSizeFor(face, scale_)) {
-  for (char32_t c = 32; c < 127; ++c) Glyph(face_.GlyphIndex(c));
+      pageSize_(PageSizeFor(face, scale_, pixelSize <= kFullSetPixels)) {
+  if (pixelSize_ > kFullSetPixels) {
+    Prepare(kDigits);
+    return;
+  }
+  for (char32_t c = kFirstPrintable; c <= kLastPrintable; ++c) Glyph(face_.GlyphIndex(c));
 }
 
-int FontAtlas::PageSizeFor(const FontFace& face, float scale) {
-  // Big enough for printable ASCII with the shelves' waste, so most sizes need one page; a
-  // larger page would only hold empty texels.
+void FontAtlas::Prepare(std::u32string_view text) {
+  for (const char32_t c : text) Glyph(face_.GlyphIndex(c));
+}
+
+int FontAtlas::PageSizeFor(const FontFace& face, float scale, bool fullSet) {
+  // Big enough for what the atlas starts with (and, for a large size, a few glyphs more) with
+  // the shelves' waste, so most sizes need one page; a larger page would only hold empty texels.
   double area = 0.0;
-  for (char32_t c = 32; c < 127; ++c) {
+  for (char32_t c = kFirstPrintable; c <= kLastPrintable; ++c) {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     face.GlyphBox(face.GlyphIndex(c), scale, x0, y0, x1, y1);
     area += static_cast<double>(x1 - x0 + 2) * static_cast<double>(y1 - y0 + 2);
+  }
+  if (!fullSet) {
+    const double meanGlyph = area / static_cast<double>(kLastPrintable - kFirstPrintable + 1);
+    area = meanGlyph * static_cast<double>(kDigits.size() + kLargeSizeExtraGlyphs);
   }
   int side = 64;
   while (side < 1024 && static_cast<double>(side) * side < area * 1.4) side *= 2;

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {
@@ -45,7 +46,9 @@ void UiRenderer::PrepareFonts() {
     for (const Text* text : canvas->gameObject().GetComponentsInChildren<Text>(true)) {
       const int pixelSize =
           static_cast<int>(std::lround(static_cast<float>(text->fontSize()) * scale));
-      fonts_.Atlas(text->fontStyle(), std::max(1, pixelSize));
+      if (FontAtlas* atlas = fonts_.Atlas(text->fontStyle(), std::max(1, pixelSize))) {
+        atlas->Prepare(DecodeUtf8(text->text()));
+      }
     }
   }
   unprepared_.clear();
