@@ -110,12 +110,6 @@ void BuildEndBarrier(const LevelData& level, const std::vector<TrackFrame>& fram
   barrier.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
 }
 
-// An item extra that must be a number; anything else keeps the fallback.
-float NumberParam(const ItemSpec& item, const char* key, float fallback) {
-  const auto it = item.params.find(key);
-  return it != item.params.end() && it->is_number() ? it->get<float>() : fallback;
-}
-
 TrackPose ItemPose(const LevelData& level, const std::vector<TrackFrame>& frames,
                    const ItemSpec& item) {
   const Vector3 spot = ItemSpot(level, frames, item);
@@ -144,18 +138,17 @@ void BuildItems(const LevelData& level, const std::vector<TrackFrame>& frames, G
       TrackPose respawn = PoseOn(FrameAt(frames, item.at), kVehicleLift, item.offset);
       object = &TriggerBox("Respawn Point", "positions", respawn, {width, 5.0f, 3.0f}, root);
     } else if (item.tag == "Set") {
-      const Vector3 size{NumberParam(item, "width", width * 3.0f), 4.0f,
-                         NumberParam(item, "length", 20.0f)};
+      const Vector3 size{static_cast<float>(ExtraNumber(&item.extras, "width", width * 3.0f)), 4.0f,
+                         static_cast<float>(ExtraNumber(&item.extras, "length", 20.0f))};
       object = &TriggerBox("Fall Catcher", "Set", pose, size, items.transform());
     } else {
-      nlohmann::json params = item.params;
+      ItemExtras extras = item.extras;
       if (item.tag == "checkpoint") {
-        params["index"] = gate++;
-        params["count"] = gates;
+        extras["index"] = static_cast<double>(gate++);
+        extras["count"] = static_cast<double>(gates);
       }
-      TrackItemSpec spec{item.tag, pose.position, pose.rotation, width, &params};
+      const TrackItemSpec spec{item.tag, pose.position, pose.rotation, width, &extras, item.name};
       object = BuildTrackItem(spec, items.transform());
-      if (object && !item.name.empty()) object->SetName(item.name);
       if (object && item.tag == "checkpoint") built.checkpoints.push_back(object);
     }
     built.items.push_back(object);
