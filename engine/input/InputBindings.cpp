@@ -1,6 +1,7 @@
 #include "engine/input/InputBindings.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/input/InputSystem.h"
@@ -10,8 +11,9 @@ namespace {
 
 constexpr int kFileVersion = 1;
 
-constexpr std::array<std::string_view, kPadButtonCount> kPadButtonNames = {
+constexpr std::string_view kPadButtonNames[] = {
     "A", "B", "X", "Y", "Back", "Start", "LeftShoulder", "RightShoulder", "RightStick"};
+static_assert(std::size(kPadButtonNames) == kPadButtonCount, "a name for every pad button");
 
 bool Shares(const Binding& a, const Binding& b) {
   for (const KeyCode key : a.keys) {
@@ -66,11 +68,11 @@ bool IsBindableKey(KeyCode key) {
 
 std::string_view PadButtonName(PadButton button) {
   const auto index = static_cast<std::size_t>(button);
-  return index < kPadButtonNames.size() ? kPadButtonNames[index] : std::string_view();
+  return index < kPadButtonCount ? kPadButtonNames[index] : std::string_view();
 }
 
 std::optional<PadButton> ParsePadButton(std::string_view name) {
-  for (std::size_t i = 0; i < kPadButtonNames.size(); ++i) {
+  for (std::size_t i = 0; i < kPadButtonCount; ++i) {
     if (kPadButtonNames[i] == name) return static_cast<PadButton>(i);
   }
   return std::nullopt;
