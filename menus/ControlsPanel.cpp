@@ -61,7 +61,7 @@ void SetText(const engine::Handle<engine::Text>& text, const std::string& value)
 void ControlsPanel::OnEnable() {
   picked_.reset();
   SetText(status, kIdle);
-  if (clearButton) clearButton->SetActive(false);
+  if (whilePicking) whilePicking->SetActive(false);
   Refresh();
 }
 
@@ -82,7 +82,7 @@ void ControlsPanel::Pick(std::size_t action, std::size_t slot) {
   SetText(rows[action].slots[slot], "...");
   SetText(status, (IsKeySlot(slot) ? "Press a key for " : "Press a pad button for ") +
                       bindings->action(action).label + "   (Esc: keep it)");
-  if (clearButton) clearButton->SetActive(true);
+  if (whilePicking) whilePicking->SetActive(true);
 }
 
 void ControlsPanel::Update() {
@@ -125,7 +125,7 @@ void ControlsPanel::Bind(std::optional<KeyCode> key, std::optional<PadButton> bu
 
 void ControlsPanel::StopPicking(const std::string& statusText) {
   picked_.reset();
-  if (clearButton) clearButton->SetActive(false);
+  if (whilePicking) whilePicking->SetActive(false);
   SetText(status, statusText);
   Refresh();
 }

@@ -36,8 +36,10 @@ class ControlsPanel : public engine::Component {
   std::vector<Row> rows;
   /// What the panel waits for, or what the last change did.
   engine::Handle<engine::Text> status;
-  /// Shown while waiting: empties the slot instead.
-  engine::Handle<engine::GameObject> clearButton;
+  /// Shown only while waiting: the button that empties the slot instead, in a focus scope of
+  /// its own, so the menus' keys (arrows, Enter, the pad's d-pad) reach the pick and do not
+  /// move about the panel meanwhile.
+  engine::Handle<engine::GameObject> whilePicking;
   /// Real seconds a pick waits for its key or button.
   float waitSeconds = 6.0f;
 

@@ -2,8 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 #include "menus/ControlsPanel.h"
 #include "scenes/MenuSceneParts.h"
 #include "scenes/MenuSceneWidgets.h"
@@ -72,16 +75,20 @@ GameObject& BuildControlsPanel(engine::Transform& canvas) {
                {320.0f, 60.0f}, palette::kPanelLight, [c] {
                  if (c) c->ResetToDefaults();
                });
-  controls.clearButton = ActionButton(b, "ControlsClear", "Clear slot", {0.5f, 0.0f}, {0.0f, 16.0f},
-                                      {240.0f, 60.0f}, palette::kNegative,
-                                      [c] {
-                                        if (c) c->ClearPicked();
-                                      })
-                             .gameObject();
-  ActionButton(b, "ControlsBack", "Back", {1.0f, 0.0f}, {-40.0f, 16.0f}, {220.0f, 60.0f},
-               palette::kPrimary, [c] {
-                 if (c) c->Back();
+  engine::FocusScope::MarkCancel(ActionButton(b, "ControlsBack", "Back", {1.0f, 0.0f},
+                                              {-40.0f, 16.0f}, {220.0f, 60.0f}, palette::kPrimary,
+                                              [c] {
+                                                if (c) c->Back();
+                                              }));
+  // Last, so its scope is the top one while a pick waits.
+  engine::RectTransform& picking = engine::UiFactory::CreateRect(b, "ControlsPicking", {});
+  picking.StretchToParent();
+  picking.gameObject().AddComponent<engine::FocusScope>();
+  ActionButton(picking.transform(), "ControlsClear", "Clear slot", {0.5f, 0.0f}, {0.0f, 16.0f},
+               {240.0f, 60.0f}, palette::kNegative, [c] {
+                 if (c) c->ClearPicked();
                });
+  controls.whilePicking = picking.gameObject();
   panel.SetActive(false);
   return panel;
 }

@@ -137,6 +137,14 @@ std::string PadLabel(PadButton button) {
       return "RB";
     case PadButton::RightStick:
       return "R3";
+    case PadButton::DPadUp:
+      return "D-Up";
+    case PadButton::DPadDown:
+      return "D-Down";
+    case PadButton::DPadLeft:
+      return "D-Left";
+    case PadButton::DPadRight:
+      return "D-Right";
     default:
       return std::string(engine::PadButtonName(button));
   }

@@ -11,8 +11,19 @@ namespace {
 
 constexpr int kFileVersion = 1;
 
-constexpr std::string_view kPadButtonNames[] = {
-    "A", "B", "X", "Y", "Back", "Start", "LeftShoulder", "RightShoulder", "RightStick"};
+constexpr std::string_view kPadButtonNames[] = {"A",
+                                                "B",
+                                                "X",
+                                                "Y",
+                                                "Back",
+                                                "Start",
+                                                "LeftShoulder",
+                                                "RightShoulder",
+                                                "RightStick",
+                                                "DPadUp",
+                                                "DPadDown",
+                                                "DPadLeft",
+                                                "DPadRight"};
 static_assert(std::size(kPadButtonNames) == kPadButtonCount, "a name for every pad button");
 
 bool Shares(const Binding& a, const Binding& b) {

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Text.h"
 #include "menus/ControlsPanel.h"
 #include "scenes/MenuScene.h"
@@ -45,6 +46,11 @@ class ControlsPanelTest : public MenuTest {
   static void Press(const std::string& name) {
     Named(name).GetComponent<engine::Button>()->onClick.Invoke();
   }
+  /// Picks a slot as a click does, a frame before the key comes.
+  void PickSlot(const std::string& name) {
+    Press(name);
+    w.Frames(1);
+  }
   static std::string TextOf(const std::string& name) {
     const auto* text = Named(name).GetComponentInChildren<engine::Text>(true);
     return text ? text->text() : "(no text)";
@@ -73,7 +79,7 @@ class ControlsPanelTest : public MenuTest {
 TEST_F(ControlsPanelTest, APickedSlotTakesTheNextKeyShowsItAndSavesIt) {
   EXPECT_EQ(TextOf("Bind_accelerate_key1"), "Up");
   EXPECT_EQ(TextOf("Bind_handbrake_pad2"), "RB");
-  Press("Bind_accelerate_key1");
+  PickSlot("Bind_accelerate_key1");
   EXPECT_EQ(TextOf("Bind_accelerate_key1"), "...");
   EXPECT_EQ(TextOf("ControlsStatus"), "Press a key for Accelerate   (Esc: keep it)");
   TapKey(KeyCode::I);
@@ -85,7 +91,7 @@ TEST_F(ControlsPanelTest, APickedSlotTakesTheNextKeyShowsItAndSavesIt) {
   EXPECT_EQ(Bound(PlayerAction::Accelerate).keys[0], KeyCode::I) << "one key per pick";
 
   // A pad slot waits for a pad button: keys pass it by.
-  Press("Bind_respawn_pad2");
+  PickSlot("Bind_respawn_pad2");
   TapKey(KeyCode::K);
   EXPECT_TRUE(panel().picking());
   input().PadButtonDown(PadButton::LeftShoulder);
@@ -97,36 +103,36 @@ TEST_F(ControlsPanelTest, APickedSlotTakesTheNextKeyShowsItAndSavesIt) {
 
 TEST_F(ControlsPanelTest, AKeyOnTwoActionsIsShownOnBothRowsUntilMovedAway) {
   EXPECT_EQ(TextOf("Conflict_nitro"), "");
-  Press("Bind_nitro_key2");
+  PickSlot("Bind_nitro_key2");
   TapKey(KeyCode::Space);
   EXPECT_EQ(TextOf("Conflict_nitro"), "also Handbrake");
   EXPECT_EQ(TextOf("Conflict_handbrake"), "also Nitro");
   EXPECT_EQ(TextOf("ControlsStatus"), "Space is now Nitro, and also Handbrake");
-  Press("Bind_handbrake_key1");
+  PickSlot("Bind_handbrake_key1");
   TapKey(KeyCode::H);
   EXPECT_EQ(TextOf("Conflict_nitro"), "");
   EXPECT_EQ(TextOf("Conflict_handbrake"), "");
 }
 
 TEST_F(ControlsPanelTest, EscapeOrWaitingTooLongKeepsTheSlotAndClearEmptiesIt) {
-  Press("Bind_camera_key1");
+  PickSlot("Bind_camera_key1");
   TapKey(KeyCode::Escape);
   EXPECT_FALSE(panel().picking());
   EXPECT_EQ(Bound(PlayerAction::Camera).keys[0], KeyCode::V);
   EXPECT_EQ(TextOf("Bind_camera_key1"), "V");
   EXPECT_TRUE(panel().gameObject().activeSelf()) << "Escape only gave up the pick";
 
-  Press("Bind_camera_key1");
+  PickSlot("Bind_camera_key1");
   w.Seconds(panel().waitSeconds + 0.1f);
   EXPECT_FALSE(panel().picking());
   EXPECT_EQ(TextOf("ControlsStatus"), "Left as it was");
 
-  Press("Bind_camera_key1");
-  EXPECT_TRUE(panel().clearButton->activeSelf());
+  PickSlot("Bind_camera_key1");
+  EXPECT_TRUE(panel().whilePicking->activeSelf());
   Press("ControlsClear");
   EXPECT_EQ(Bound(PlayerAction::Camera).keys[0], KeyCode::None);
   EXPECT_EQ(TextOf("Bind_camera_key1"), "-");
-  EXPECT_FALSE(panel().clearButton->activeSelf());
+  EXPECT_FALSE(panel().whilePicking->activeSelf());
 }
 
 TEST_F(ControlsPanelTest, TheFixedPauseRowTakesNoPickAndResetBringsTheDefaultsBack) {
@@ -134,7 +140,7 @@ TEST_F(ControlsPanelTest, TheFixedPauseRowTakesNoPickAndResetBringsTheDefaultsBa
   panel().Pick(ActionIndex(PlayerAction::Pause), 1);
   EXPECT_FALSE(panel().picking());
 
-  Press("Bind_steer_left_key2");
+  PickSlot("Bind_steer_left_key2");
   TapKey(KeyCode::Q);
   ASSERT_FALSE(PlayerBindings()->atDefaults());
   Press("ControlsReset");
@@ -145,6 +151,31 @@ TEST_F(ControlsPanelTest, TheFixedPauseRowTakesNoPickAndResetBringsTheDefaultsBa
   Press("ControlsBack");
   EXPECT_FALSE(panel().gameObject().activeSelf());
   EXPECT_TRUE(Named("SettingsPanel").activeSelf()) << "the settings stay below";
+}
+
+// Worked with the keyboard alone: Return on a slot picks it, and the menus' own keys are then
+// the key to bind, not moves; once nothing waits, Escape is the panel's Back.
+TEST_F(ControlsPanelTest, TheMenuKeysPickASlotAndAreThenBoundNotFollowed) {
+  w.Frames(2);
+  const engine::FocusNavigator* navigator = engine::FocusNavigator::current();
+  ASSERT_NE(navigator, nullptr);
+  ASSERT_EQ(navigator->focused(), Named("Bind_accelerate_key1").GetComponent<engine::Button>());
+  TapKey(KeyCode::Return);
+  ASSERT_TRUE(panel().picking());
+  TapKey(KeyCode::RightArrow);
+  EXPECT_FALSE(panel().picking());
+  EXPECT_EQ(Bound(PlayerAction::Accelerate).keys[0], KeyCode::RightArrow);
+  EXPECT_EQ(TextOf("Conflict_steer_right"), "also Accelerate");
+  w.Frames(1);
+  EXPECT_EQ(navigator->focused(), Named("Bind_accelerate_key1").GetComponent<engine::Button>())
+      << "the arrow was the key, not a move";
+  TapKey(KeyCode::Return);
+  TapKey(KeyCode::Escape);
+  EXPECT_EQ(Bound(PlayerAction::Accelerate).keys[0], KeyCode::RightArrow) << "Escape kept it";
+  EXPECT_TRUE(panel().gameObject().activeSelf());
+  TapKey(KeyCode::Escape);
+  EXPECT_FALSE(panel().gameObject().activeSelf());
+  EXPECT_TRUE(Named("SettingsPanel").activeSelf());
 }
 
 }  // namespace
