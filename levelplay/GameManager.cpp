@@ -67,10 +67,6 @@ T At(const std::vector<T>& values, int index) {
   return index >= 0 && index < static_cast<int>(values.size()) ? values[index] : T{};
 }
 
-void SetActive(const engine::Handle<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 GameObject* ChildOf(const engine::Handle<GameObject>& parent, int index) {
   if (!parent) return nullptr;
   engine::Transform* child = parent->transform().GetChild(index);

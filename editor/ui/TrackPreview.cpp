@@ -191,21 +191,8 @@ void TrackPreview::RebuildItems(const LevelData& level) {
     const LevelData chainLevel = ChainAsLevel(level, c);
     const std::vector<TrackFrame>& frames = chains_[c];
     if (frames.empty()) continue;
-    int gates = 0;
-    for (const ItemSpec& item : chainLevel.items) gates += item.tag == "checkpoint";
-    int gate = 0;
-    for (const ItemSpec& item : chainLevel.items) {
-      // Respawn volumes and catchers have no look of their own: the overlays show them.
-      if (item.tag == "positions" || item.tag == "Set") continue;
-      const TrackPose pose = ItemPose(chainLevel, frames, item);
-      nlohmann::json params = item.params;
-      if (item.tag == "checkpoint") {
-        params["index"] = gate++;
-        params["count"] = gates;
-      }
-      const float width = item.placed ? chainLevel.width : FrameAt(frames, item.at).width;
-      BuildTrackItem({item.tag, pose.position, pose.rotation, width, &params}, items_->transform());
-    }
+    // Respawn volumes and catchers have no look of their own: the overlays show them.
+    BuildChainItems(chainLevel, frames, items_->transform());
   }
 }
 

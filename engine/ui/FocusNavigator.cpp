@@ -62,11 +62,16 @@ bool Offerable(const Selectable* control, const FocusScope& scope) {
          control->GetComponentInParent<FocusScope>() == &scope;
 }
 
-// A press and release at the control's centre, as a pointer would give it.
+// A press and release at the control's centre, as a pointer would give it there: nothing when
+// something else would take that click (a loading screen over the panel, say).
 void Click(Selectable& control) {
   PointerEventData data;
   data.position = data.pressPosition =
       RectTransform::Require(control.gameObject()).worldRect().center();
+  if (EventSystem::GetEventHandler(EventSystem::ObjectAt(data.position),
+                                   PointerEventKind::PointerClick) != &control.gameObject()) {
+    return;
+  }
   data.eligibleForClick = true;
   data.clickCount = 1;
   const Handle<GameObject> target(control.gameObject());

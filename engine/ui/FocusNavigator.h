@@ -15,8 +15,9 @@ class Selectable;
 /// Menus without a mouse (order 44, after the frame's updates and before the UI is drawn): the
 /// top-most open FocusScope's controls are worked with the keyboard and the pad (see
 /// NavigationInput). Moves go between its interactable controls, a focused slider steps along
-/// its own axis, submit clicks the focused control as a pointer would, cancel clicks the
-/// scope's cancel button, and a control inside a scroll view is scrolled into sight. Running
+/// its own axis, submit clicks the focused control as a pointer at its centre would (not when
+/// something covers it there, such as a loading screen), cancel clicks the scope's cancel
+/// button the same way, and a control inside a scroll view is scrolled into sight. Running
 /// after the updates lets a game's own key handling go first: in the frame a panel opens or
 /// closes, the keys are not for it. A panel without a scope (the driving controls) is never
 /// worked this way. After the mouse or a finger, the highlight hides until a key or the pad

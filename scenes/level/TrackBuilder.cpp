@@ -111,28 +111,17 @@ void BuildEndBarrier(const LevelData& level, const std::vector<TrackFrame>& fram
 void BuildItems(const LevelData& level, const std::vector<TrackFrame>& frames, GameObject& items,
                 BuiltTrack& built) {
   engine::Transform& root = built.root->transform();
-  int gates = 0;
-  for (const ItemSpec& item : level.items) gates += item.tag == "checkpoint";
-  int gate = 0;
-  for (const ItemSpec& item : level.items) {
-    const TrackPose pose = ItemPose(level, frames, item);
-    const float width = item.placed ? level.width : FrameAt(frames, item.at).width;
-    GameObject* object = nullptr;
+  const std::vector<GameObject*> looks = BuildChainItems(level, frames, items.transform());
+  for (std::size_t i = 0; i < level.items.size(); ++i) {
+    const ItemSpec& item = level.items[i];
+    GameObject* object = looks[i];
     if (item.tag == "positions") {
       object = &TriggerBox("Respawn Point", "positions", ItemVolume(level, frames, item), root);
     } else if (item.tag == "Set") {
       object =
           &TriggerBox("Fall Catcher", "Set", ItemVolume(level, frames, item), items.transform());
-    } else {
-      nlohmann::json params = item.params;
-      if (item.tag == "checkpoint") {
-        params["index"] = gate++;
-        params["count"] = gates;
-      }
-      TrackItemSpec spec{item.tag, pose.position, pose.rotation, width, &params};
-      object = BuildTrackItem(spec, items.transform());
-      if (object && !item.name.empty()) object->SetName(item.name);
-      if (object && item.tag == "checkpoint") built.checkpoints.push_back(object);
+    } else if (object && item.tag == "checkpoint") {
+      built.checkpoints.push_back(object);
     }
     built.items.push_back(object);
   }
@@ -195,6 +184,33 @@ TriggerVolume ItemVolume(const LevelData& chainLevel, const std::vector<TrackFra
   }
   return {ItemPose(chainLevel, frames, item),
           {NumberParam(item, "width", width * 3.0f), 4.0f, NumberParam(item, "length", 20.0f)}};
+}
+
+std::vector<GameObject*> BuildChainItems(const LevelData& chainLevel,
+                                         const std::vector<TrackFrame>& frames,
+                                         engine::Transform& parent) {
+  int gates = 0;
+  for (const ItemSpec& item : chainLevel.items) gates += item.tag == "checkpoint";
+  int gate = 0;
+  std::vector<GameObject*> objects;
+  for (const ItemSpec& item : chainLevel.items) {
+    if (item.tag == "positions" || item.tag == "Set") {
+      objects.push_back(nullptr);
+      continue;
+    }
+    const TrackPose pose = ItemPose(chainLevel, frames, item);
+    const float width = item.placed ? chainLevel.width : FrameAt(frames, item.at).width;
+    nlohmann::json params = item.params;
+    if (item.tag == "checkpoint") {
+      params["index"] = gate++;
+      params["count"] = gates;
+    }
+    TrackItemSpec spec{item.tag, pose.position, pose.rotation, width, &params};
+    GameObject* object = BuildTrackItem(spec, parent);
+    if (object && !item.name.empty()) object->SetName(item.name);
+    objects.push_back(object);
+  }
+  return objects;
 }
 
 BuiltTrack BuildTrack(const LevelData& level, engine::Transform* parent) {

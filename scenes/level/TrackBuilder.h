@@ -67,6 +67,13 @@ TrackPose ItemPose(const LevelData& chainLevel, const std::vector<TrackFrame>& f
 TriggerVolume ItemVolume(const LevelData& chainLevel, const std::vector<TrackFrame>& frames,
                          const ItemSpec& item);
 
+/// Builds the items of a chain that have a look of their own under `parent`, numbering the
+/// checkpoint gates: one entry per item, nullptr for the respawn volumes and catchers (trigger
+/// boxes made from ItemVolume) and for a tag nothing builds.
+std::vector<engine::GameObject*> BuildChainItems(const LevelData& chainLevel,
+                                                 const std::vector<TrackFrame>& frames,
+                                                 engine::Transform& parent);
+
 /// Builds the level under `parent` (nullptr: the scene root): road meshes, rails and pillars, the
 /// track colliders in pieces of at most 100 m, fall catchers and respawn volumes, the items, the
 /// world below and the level's light. The level must have passed the loader's checks.

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/FocusScope.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -215,6 +216,18 @@ TEST_F(FocusTest, APanelWithoutAScopeIsLeftToThePointer) {
   Tap(Key{KeyCode::Return});
   EXPECT_EQ(Focused(), "(none)");
   EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(FocusTest, WhatCoversThePanelTakesNoPressesThroughIt) {
+  Image& loading = UiFactory::CreatePanel(canvas(), "Loading");
+  w.Frames(1);
+  Tap(Key{KeyCode::Return});
+  Tap(Key{KeyCode::Escape});
+  EXPECT_TRUE(clicks.empty());
+  loading.gameObject().SetActive(false);
+  w.Frames(1);
+  Tap(Key{KeyCode::Return});
+  EXPECT_EQ(clicks, std::vector<std::string>{"A"});
 }
 
 TEST_F(FocusTest, ThePointerHidesTheHighlightAndTheNextKeyOnlyShowsIt) {
