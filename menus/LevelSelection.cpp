@@ -18,6 +18,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/MainMenu.h"
 #include "services/Data_Korvel.h"
@@ -95,6 +96,8 @@ void LevelSelection::OnEnable() {
   if (h >= 0 && h <= last && h < static_cast<int>(levelButtons.size()) && levelButtons[h]) {
     SetChildActive(*levelButtons[h], 0, true);
     highlight_ = h;
+    // Keys and pads start on the level to play next.
+    if (auto* keys = GetComponent<engine::FocusScope>()) keys->firstSelected = levelButtons[h];
   }
   value = HighlightTarget();
   // About a second from wherever the strip stands, however far that is.

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -101,8 +102,9 @@ void BuildControlChoice(Transform& card, GameManager& gm) {
 void BuildPause(Transform& canvas, GameManager& gm, const Manager& m) {
   GameObject& modal = Modal(canvas, "PausePanel", {560.0f, 540.0f}, "PAUSED", palette::kPrimary);
   Transform& card = CardOf(modal);
-  ActionButton(card, "ResumeButton", "RESUME", {0.5f, 1.0f}, {0.0f, -130.0f}, {420.0f, 84.0f},
-               palette::kPositive, Call(m, &GameManager::Resume));
+  engine::FocusScope::MarkCancel(ActionButton(card, "ResumeButton", "RESUME", {0.5f, 1.0f},
+                                              {0.0f, -130.0f}, {420.0f, 84.0f}, palette::kPositive,
+                                              Call(m, &GameManager::Resume)));
   ActionButton(card, "PauseRestartButton", "RESTART", {0.5f, 1.0f}, {-108.0f, -236.0f},
                {204.0f, 84.0f}, palette::kPrimary, Call(m, &GameManager::Restartp));
   ActionButton(card, "PauseHomeButton", "HOME", {0.5f, 1.0f}, {108.0f, -236.0f}, {204.0f, 84.0f},
@@ -146,8 +148,9 @@ void BuildComplete(Transform& canvas, GameManager& gm, const Manager& m) {
                {220.0f, 84.0f}, palette::kPanelLight, Call(m, &GameManager::Home));
   ActionButton(navigation.transform(), "RestartButton", "RESTART", {0.5f, 0.5f}, {0.0f, 0.0f},
                {220.0f, 84.0f}, palette::kPrimary, Call(m, &GameManager::Restart));
-  ActionButton(navigation.transform(), "NextButton", "NEXT", {1.0f, 0.5f}, {-10.0f, 0.0f},
-               {220.0f, 84.0f}, palette::kPositive, Call(m, &GameManager::Next));
+  modal.GetComponent<engine::FocusScope>()->firstSelected =
+      &ActionButton(navigation.transform(), "NextButton", "NEXT", {1.0f, 0.5f}, {-10.0f, 0.0f},
+                    {220.0f, 84.0f}, palette::kPositive, Call(m, &GameManager::Next));
   gm.button[0] = &navigation;
   gm.button[1] = &HideWithoutAds(ActionButton(card, "CompleteCoinsButton", "+500 COINS",
                                               {0.5f, 0.0f}, {-175.0f, 124.0f}, {330.0f, 66.0f},
@@ -196,8 +199,9 @@ void BuildFail(Transform& canvas, GameManager& gm, const Manager& m, bool freeMo
                                  {0.0f, 4.0f}, {460.0f, 64.0f}, palette::kAccent);
   ActionButton(card, "FailHomeButton", "HOME", {0.5f, 0.0f}, {-210.0f, 28.0f}, {200.0f, 84.0f},
                palette::kPanelLight, Call(m, &GameManager::Home));
-  ActionButton(card, "FailRestartButton", "RESTART", {0.5f, 0.0f}, {0.0f, 28.0f}, {200.0f, 84.0f},
-               palette::kPrimary, Call(m, &GameManager::Restart));
+  modal.GetComponent<engine::FocusScope>()->firstSelected =
+      &ActionButton(card, "FailRestartButton", "RESTART", {0.5f, 0.0f}, {0.0f, 28.0f},
+                    {200.0f, 84.0f}, palette::kPrimary, Call(m, &GameManager::Restart));
   HideWithoutAds(ActionButton(card, "FailCoinsButton", "+500", {0.5f, 0.0f}, {210.0f, 28.0f},
                               {200.0f, 84.0f}, palette::kAccent,
                               Call(m, &GameManager::BuyCoinPack1))
@@ -259,11 +263,12 @@ void BuildNewCarOffer(Transform& canvas, GameManager& gm, const Manager& m) {
   ActionButton(card, "WatchVideoNewCarButton", "WATCH VIDEO", {0.5f, 0.0f}, {-130.0f, 24.0f},
                {260.0f, 80.0f}, palette::kAccent, Call(m, &GameManager::watchvideoadtonewcar));
   const engine::Handle<GameObject> panel = &modal;
-  ActionButton(card, "NoThanksNewCarButton", "NO THANKS", {0.5f, 0.0f}, {130.0f, 24.0f},
-               {220.0f, 80.0f}, palette::kPanelLight, [panel] {
-                 if (panel) panel->SetActive(false);
-                 SoundManager::Click();
-               });
+  engine::FocusScope::MarkCancel(ActionButton(card, "NoThanksNewCarButton", "NO THANKS",
+                                              {0.5f, 0.0f}, {130.0f, 24.0f}, {220.0f, 80.0f},
+                                              palette::kPanelLight, [panel] {
+                                                if (panel) panel->SetActive(false);
+                                                SoundManager::Click();
+                                              }));
   gm.Newcarwatchvideoad = &modal;
 }
 
@@ -275,8 +280,9 @@ void BuildRateUs(Transform& canvas, GameManager& gm, const Manager& m) {
         {0.0f, -130.0f}, {580.0f, 40.0f}, palette::kText);
   ActionButton(card, "RateUsButton", "RATE US", {0.5f, 0.0f}, {-190.0f, 30.0f}, {180.0f, 80.0f},
                palette::kPositive, Call(m, &GameManager::rateus));
-  ActionButton(card, "RateUsLaterButton", "LATER", {0.5f, 0.0f}, {0.0f, 30.0f}, {180.0f, 80.0f},
-               palette::kPanelLight, Call(m, &GameManager::rateuslater));
+  engine::FocusScope::MarkCancel(ActionButton(card, "RateUsLaterButton", "LATER", {0.5f, 0.0f},
+                                              {0.0f, 30.0f}, {180.0f, 80.0f}, palette::kPanelLight,
+                                              Call(m, &GameManager::rateuslater)));
   ActionButton(card, "RateUsNoButton", "NO", {0.5f, 0.0f}, {190.0f, 30.0f}, {180.0f, 80.0f},
                palette::kPanelLight, Call(m, &GameManager::rateusno));
   gm.Rateuspanel = &modal;

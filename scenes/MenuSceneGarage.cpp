@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -138,6 +139,7 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
   Transform& p = panel.transform();
   auto& garage = panel.AddComponent<VehicleSelection>();
   const Handle<VehicleSelection> g(garage);
+  auto& keys = panel.AddComponent<engine::FocusScope>();
   const auto call = [g](void (VehicleSelection::*handler)()) {
     return [g, handler] {
       if (g) (g.get()->*handler)();
@@ -176,10 +178,11 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
                              palette::kPanelLight, call(&VehicleSelection::Next))
                     .gameObject();
 
-  garage.selectButton =
+  engine::Button& select =
       ActionButton(b, "ContinueButton", "CONTINUE", {1.0f, 0.0f}, {-24.0f, 30.0f}, {300.0f, 96.0f},
-                   palette::kPositive, call(&VehicleSelection::Continue))
-          .gameObject();
+                   palette::kPositive, call(&VehicleSelection::Continue));
+  garage.selectButton = select.gameObject();
+  keys.firstSelected = &select;
   garage.selectButton1 =
       ActionButton(b, "CustomizeButton", "CUSTOMIZE", {1.0f, 0.0f}, {-344.0f, 30.0f},
                    {280.0f, 96.0f}, palette::kPrimary, call(&VehicleSelection::customization))
@@ -199,8 +202,9 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
                               {200.0f, 64.0f}, palette::kPanelLight,
                               call(&VehicleSelection::OpenStore))
                      .gameObject());
-  ActionButton(b, "GarageBack", "Back", {0.0f, 0.0f}, {24.0f, 30.0f}, {180.0f, 70.0f},
-               palette::kPanelLight, call(&VehicleSelection::Back));
+  engine::FocusScope::MarkCancel(ActionButton(b, "GarageBack", "Back", {0.0f, 0.0f}, {24.0f, 30.0f},
+                                              {180.0f, 70.0f}, palette::kPanelLight,
+                                              call(&VehicleSelection::Back)));
 
   // The vehicle offer of every fifth visit.
   engine::Image& offer =
@@ -237,9 +241,9 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
         {600.0f, 60.0f}, palette::kNegative, true);
   Label(cash.transform(), "NotEnoughCashHint", "Win levels or watch a video for coins.", 24,
         {0.5f, 0.5f}, {0.0f, 0.0f}, {580.0f, 40.0f}, palette::kTextMuted);
-  ActionButton(cash.transform(), "NotEnoughCashClose", "OK", {0.5f, 0.0f}, {-120.0f, 26.0f},
-               {200.0f, 76.0f}, palette::kPanelLight,
-               call(&VehicleSelection::CloseNotEnoughCashPanel));
+  engine::FocusScope::MarkCancel(ActionButton(
+      cash.transform(), "NotEnoughCashClose", "OK", {0.5f, 0.0f}, {-120.0f, 26.0f}, {200.0f, 76.0f},
+      palette::kPanelLight, call(&VehicleSelection::CloseNotEnoughCashPanel)));
   ActionButton(cash.transform(), "NotEnoughCashGetCoins", "GET COINS", {0.5f, 0.0f},
                {120.0f, 26.0f}, {220.0f, 76.0f}, palette::kAccent,
                call(&VehicleSelection::GetCoins));

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -67,10 +68,10 @@ void BuildModePanel(MenuRefs& refs) {
           {0.5f, 0.0f}, {0.0f, 20.0f}, {250.0f, 90.0f}, {1.0f, 1.0f, 1.0f, 0.35f}, true);
     x += 290.0f;
   }
-  ActionButton(p, "ModeBack", "Back", {0.0f, 0.0f}, {24.0f, 30.0f}, {180.0f, 70.0f},
-               palette::kPanelLight, [m] {
-                 if (m) m->BackFromMode();
-               });
+  engine::FocusScope::MarkCancel(ActionButton(p, "ModeBack", "Back", {0.0f, 0.0f}, {24.0f, 30.0f},
+                                              {180.0f, 70.0f}, palette::kPanelLight, [m] {
+                                                if (m) m->BackFromMode();
+                                              }));
   if (m) {
     m->Tutorial.push_back(
         Hint(p, "TutorialCareer", "Start your career", {0.5f, 0.5f}, {-435.0f, 210.0f}));
@@ -166,10 +167,11 @@ void BuildSettingsPanel(MenuRefs& refs) {
   arrowsTick->SetActive(!wheel);
   wheelTick->SetActive(wheel);
 
-  ActionButton(b, "SettingsClose", "Close", {0.5f, 0.0f}, {0.0f, 30.0f}, {240.0f, 76.0f},
-               palette::kPrimary, [s] {
-                 if (s) s->Back();
-               });
+  engine::FocusScope::MarkCancel(ActionButton(b, "SettingsClose", "Close", {0.5f, 0.0f},
+                                              {0.0f, 30.0f}, {240.0f, 76.0f}, palette::kPrimary,
+                                              [s] {
+                                                if (s) s->Back();
+                                              }));
   panel.SetActive(false);
   if (refs.mainMenu) refs.mainMenu->settingsPanel = panel;
 }
@@ -209,10 +211,11 @@ GameObject& BuildDailyRewardPanel(MenuRefs& refs) {
                               })
                      .gameObject());
   const Handle<GameObject> self(panel);
-  ActionButton(b, "DailyClose", "Close", {1.0f, 0.0f}, {-30.0f, 40.0f}, {180.0f, 84.0f},
-               palette::kPanelLight, [self] {
-                 if (self) self->SetActive(false);
-               });
+  engine::FocusScope::MarkCancel(ActionButton(b, "DailyClose", "Close", {1.0f, 0.0f},
+                                              {-30.0f, 40.0f}, {180.0f, 84.0f},
+                                              palette::kPanelLight, [self] {
+                                                if (self) self->SetActive(false);
+                                              }));
   panel.SetActive(false);
   return panel;
 }
@@ -273,10 +276,11 @@ void BuildAchievements(MenuRefs& refs, engine::Button& opener) {
     y -= 64.0f;
   }
   const Handle<GameObject> self(panel);
-  ActionButton(b, "AchievementsClose", "Close", {0.5f, 0.0f}, {0.0f, 16.0f}, {200.0f, 60.0f},
-               palette::kPanelLight, [self] {
-                 if (self) self->SetActive(false);
-               });
+  engine::FocusScope::MarkCancel(ActionButton(b, "AchievementsClose", "Close", {0.5f, 0.0f},
+                                              {0.0f, 16.0f}, {200.0f, 60.0f}, palette::kPanelLight,
+                                              [self] {
+                                                if (self) self->SetActive(false);
+                                              }));
   opener.onClick.AddListener([self] {
     if (self) self->SetActive(true);
   });

@@ -203,8 +203,7 @@ ItemSpec ParseItem(const json& entry, std::size_t index) {
   item.offset = f.Number("offset", 0.0f);
   item.height = f.Number("height", 0.0f);
   f.CheckUnreadNumbers();
-  item.params = entry;  // the builder of the item sees the whole entry
-  f.Rest(false);
+  item.params = f.Rest(false);  // the extras, for the item's builder
   return item;
 }
 
@@ -398,9 +397,34 @@ RaceData ParseRace(const json& entry) {
   return race;
 }
 
-LevelData ParseFields(const json& root, int mode) {
+constexpr const char* kModeNames[] = {"career", "free", "kids", "race"};
+
+/// The mode and slot the file says it belongs to. A slot file must agree with its slot; a
+/// player's file (`mode` kModeFromFile) takes them from the file: career slot 1 unless it says.
+void ParseModeAndSlot(Fields& f, int mode, int index, LevelData& level) {
+  const std::string name = f.String("mode", mode >= 0 && mode < 4 ? kModeNames[mode] : "career");
+  const auto* found = std::find(std::begin(kModeNames), std::end(kModeNames), name);
+  if (found == std::end(kModeNames)) {
+    throw LevelError("\"mode\" \"" + name + "\" is not career, free, kids or race");
+  }
+  level.mode = static_cast<int>(found - std::begin(kModeNames));
+  if (mode != kModeFromFile && level.mode != mode) {
+    throw LevelError("\"mode\" \"" + name + "\" is not the mode of this slot");
+  }
+  const int fallback = mode != kModeFromFile ? index : level.mode == 1 ? 20 : 1;
+  level.index = f.Integer("slot", fallback);
+  if (mode != kModeFromFile && level.index != index) {
+    throw LevelError("\"slot\" " + std::to_string(level.index) + " is not this file's slot");
+  }
+  if (mode == kModeFromFile && LevelFileName(level.mode, level.index).empty()) {
+    throw LevelError("\"slot\" " + std::to_string(level.index) + " is no slot of mode " + name);
+  }
+}
+
+LevelData ParseFields(const json& root, int mode, int index) {
   Fields f(root, "the level", LevelNumbers());
   LevelData level;
+  ParseModeAndSlot(f, mode, index, level);
   level.title = f.String("title", "");
   level.timeLimit = f.RequiredNumber("time");
   level.authorTime = f.Number("authorTime", 0.0f);
@@ -438,9 +462,9 @@ LevelData ParseFields(const json& root, int mode) {
   level.route = ParseList(f, "route", ParseRouteStep, kMaxRouteSteps, "steps");
   // Only a race level carries race data, and it must.
   if (const json* race = f.Object("race")) {
-    if (mode != 3) throw LevelError("\"race\" belongs in race levels only");
+    if (level.mode != 3) throw LevelError("\"race\" belongs in race levels only");
     level.race = ParseRace(*race);
-  } else if (mode == 3) {
+  } else if (level.mode == 3) {
     throw LevelError("\"race\" is missing");
   }
   f.Rest(true);
@@ -487,21 +511,33 @@ LevelLoadResult LoadLevelFile(const std::filesystem::path& path, int mode, int i
   return ParseLevel(file.value, name, mode, index);
 }
 
-LevelLoadResult ParseLevel(const json& json, const std::string& fileName, int mode, int index) {
+LevelLoadResult ReadLevelFields(const json& json, const std::string& fileName, int mode,
+                                int index) {
   try {
-    LevelData level = ParseFields(json, mode);
+    LevelData level = ParseFields(json, mode, index);
     level.file = fileName;
-    level.mode = mode;
-    level.index = index;
-    if (const std::string problem = CheckLevel(level); !problem.empty()) {
-      return {std::nullopt, fileName + ": " + problem};
-    }
     return {std::move(level), ""};
   } catch (const LevelError& error) {
     return {std::nullopt, fileName + ": " + error.what()};
   } catch (const nlohmann::json::exception& error) {
     return {std::nullopt, fileName + ": " + error.what()};
   }
+}
+
+LevelLoadResult ParseLevel(const json& json, const std::string& fileName, int mode, int index) {
+  LevelLoadResult result = ReadLevelFields(json, fileName, mode, index);
+  if (!result.level) return result;
+  if (const std::string problem = CheckLevel(*result.level); !problem.empty()) {
+    return {std::nullopt, fileName + ": " + problem};
+  }
+  return result;
+}
+
+LevelLoadResult ParseLevelText(std::string_view text, const std::string& fileName, int mode,
+                               int index) {
+  engine::JsonRead read = engine::ParseJson(text, kMaxLevelJsonDepth);
+  if (!read.problem.empty()) return {std::nullopt, fileName + ": " + read.problem};
+  return ParseLevel(read.value, fileName, mode, index);
 }
 
 }  // namespace game

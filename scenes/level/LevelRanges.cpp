@@ -24,6 +24,7 @@ constexpr NumberRange kLevel[] = {
     {"start", 0, kAlong, "m"},
     {"end", -1, kAlong, "m"},  // negative: 4 m before the track end
     {"origin", -kWorld, kWorld, "m"},
+    {"slot", 0, 20, "", true},
 };
 
 constexpr NumberRange kSegment[] = {

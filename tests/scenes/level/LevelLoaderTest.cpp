@@ -158,7 +158,7 @@ TEST(LevelLoader, MinimalLevelPassesAndKeepsItsValues) {
   ASSERT_TRUE(result.level) << result.error;
   EXPECT_FLOAT_EQ(TrackLength(*result.level), 140.0f);
   EXPECT_EQ(result.level->items.size(), 3u);
-  EXPECT_EQ(result.level->items[0].params.value("height", 0.0), 1.5);
+  EXPECT_FLOAT_EQ(result.level->items[0].height, 1.5f);
   EXPECT_EQ(result.level->index, 5);
 }
 
