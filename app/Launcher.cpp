@@ -29,6 +29,7 @@
 #include "scenes/GameplayScene.h"
 #include "scenes/RaceScene.h"
 #include "scenes/Scenes.h"
+#include "vehicles/BindingsFile.h"
 
 namespace app {
 namespace {
@@ -174,6 +175,7 @@ int Launch(const LaunchOptions& options) {
   engine::Random::InitState(seed);
   engine::Debug::Write(engine::LogLevel::Debug, "Random seed " + std::to_string(seed));
   engine::Application::ApplySettings(world);
+  game::BindingsFile::Load();
   game::RegisterScenes();
   game::Autopilot::requested = options.autoplay;
   if (!StartScene(options, error)) {

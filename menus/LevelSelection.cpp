@@ -29,10 +29,6 @@ namespace {
 
 using engine::PlayerPrefs;
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 void SetChildActive(engine::Button& button, int child, bool active) {
   if (engine::Transform* t = button.transform().GetChild(child)) t->gameObject().SetActive(active);
 }

@@ -422,7 +422,7 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
                               ? garage->selectButton1->GetComponent<engine::Button>()
                               : nullptr) {
       customize->onClick.AddListener([cam, h] {
-        if (h) h->coinsText->SetText(std::to_string(CustomizationManager::Coins()));
+        if (h) h->coinsText->SetText(std::to_string(CoinBalance()));
         if (!cam) return;
         // Trucks and monster trucks are framed from further away.
         const int shown = DatabaseManager::instance ? DatabaseManager::instance->currentVehicle : 0;

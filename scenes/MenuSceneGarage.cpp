@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/RewardedOffer.h"
+#include "common/ParticlePresets.h"
 #include "common/PrefKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Bounds.h"
@@ -10,7 +11,6 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
@@ -30,7 +30,6 @@
 namespace game::menu {
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Handle;
 using engine::Transform;
@@ -90,20 +89,9 @@ GameObject& Figure(Transform& parent, int index, float turningRadius) {
 
 /// Sparkles around the model as it appears.
 void Effect(GameObject& model) {
-  GameObject& effect = GameObject::Create("ShowEffect");
-  effect.transform().SetParent(&model.transform(), false);
-  effect.transform().SetSiblingIndex(0);
-  auto& particles = effect.AddComponent<engine::ParticleSystem>();
-  particles.main.playOnAwake = false;
-  particles.main.loop = false;
-  particles.main.duration = 0.4f;
-  particles.main.startLifetime = 0.9f;
-  particles.main.startSpeed = 2.5f;
-  particles.main.startSize = 0.12f;
-  particles.main.startColor = palette::kAccent;
-  particles.emission.rateOverTime = 0.0f;
-  particles.emission.burstCount = 40;
-  particles.shape.angle = 90.0f;
+  AddParticleChild(model, "ShowEffect", particle_presets::kShowroomSparkle)
+      .transform()
+      .SetSiblingIndex(0);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "menus/Settings.h"
 #include "scenes/MenuSceneParts.h"
 #include "scenes/MenuSceneWidgets.h"
+#include "services/SoundManager.h"
 #include "vehicles/controlswitch.h"
 
 namespace game::menu {
@@ -80,7 +81,7 @@ void BuildModePanel(MenuRefs& refs) {
 }
 
 void BuildSettingsPanel(MenuRefs& refs) {
-  engine::Image& box = Popup(*refs.canvas, "SettingsPanel", {720.0f, 610.0f});
+  engine::Image& box = Popup(*refs.canvas, "SettingsPanel", {1240.0f, 680.0f});
   GameObject& panel = box.transform().parent()->gameObject();
   Transform& b = box.transform();
   Label(b, "SettingsTitle", "SETTINGS", 44, {0.5f, 1.0f}, {0.0f, -24.0f}, {600.0f, 60.0f},
@@ -174,6 +175,17 @@ void BuildSettingsPanel(MenuRefs& refs) {
                                               }));
   panel.SetActive(false);
   if (refs.mainMenu) refs.mainMenu->settingsPanel = panel;
+
+  // The key bindings open over the settings, which stay below.
+  const Handle<GameObject> bindings(BuildControlsPanel(*refs.canvas));
+  Label(b, "KeysCaption", "Keys & pad", 30, {0.0f, 1.0f}, {680.0f, -110.0f}, {220.0f, 70.0f},
+        palette::kText, true)
+      .SetAlignment(engine::TextAnchor::MiddleLeft);
+  ActionButton(b, "ControlsOpen", "CHANGE", {0.0f, 1.0f}, {940.0f, -110.0f}, {260.0f, 70.0f},
+               palette::kPrimary, [bindings] {
+                 SoundManager::Click();
+                 if (bindings) bindings->SetActive(true);
+               });
 }
 
 GameObject& BuildDailyRewardPanel(MenuRefs& refs) {

@@ -15,8 +15,9 @@ class Selectable;
 /// Menus without a mouse (order 44, after the frame's updates and before the UI is drawn): the
 /// top-most open FocusScope's controls are worked with the keyboard and the pad (see
 /// NavigationInput). Moves go between its interactable controls, a focused slider steps along
-/// its own axis, submit clicks the focused control as a pointer would, cancel clicks the
-/// scope's cancel button, and a control inside a scroll view is scrolled into sight. Running
+/// its own axis, submit clicks the focused control as a pointer at its centre would (not when
+/// something covers it there, such as a loading screen), cancel clicks the scope's cancel
+/// button the same way, and a control inside a scroll view is scrolled into sight. Running
 /// after the updates lets a game's own key handling go first: in the frame a panel opens or
 /// closes, the keys are not for it. A panel without a scope (the driving controls) is never
 /// worked this way. After the mouse or a finger, the highlight hides until a key or the pad
@@ -41,6 +42,8 @@ class FocusNavigator final : public Subsystem {
 
   /// Moves the focus to a control of the top panel (ignored for any other).
   void Focus(Selectable& control);
+  /// A pointer pressed the control: the focus follows it, so the keys go on from there.
+  void Pressed(Selectable& control);
 
   void Register(FocusScope& scope);
   void Unregister(FocusScope& scope);
@@ -51,6 +54,9 @@ class FocusNavigator final : public Subsystem {
   void Open(FocusScope& scope, const std::vector<Selectable*>& controls);
   void Move(FocusMove move, const std::vector<Selectable*>& controls);
   bool StepSlider(FocusMove move);
+  /// A press and release at the control's centre, as a pointer would give it there; nothing
+  /// when something else would take that click (a loading screen over the panel, say).
+  void Click(Selectable& control);
 
   NavigationInput input_;
   std::vector<Handle<FocusScope>> scopes_;
@@ -58,6 +64,7 @@ class FocusNavigator final : public Subsystem {
   int topOpenings_ = 0;
   Handle<Selectable> focused_;
   bool highlight_ = true;
+  bool clicking_ = false;  // our own press, which the focus does not follow
 };
 
 /// The scope's controls the navigator can reach now, in layout order: interactable, on active

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/FocusScope.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -217,6 +218,18 @@ TEST_F(FocusTest, APanelWithoutAScopeIsLeftToThePointer) {
   EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(FocusTest, WhatCoversThePanelTakesNoPressesThroughIt) {
+  Image& loading = UiFactory::CreatePanel(canvas(), "Loading");
+  w.Frames(1);
+  Tap(Key{KeyCode::Return});
+  Tap(Key{KeyCode::Escape});
+  EXPECT_TRUE(clicks.empty());
+  loading.gameObject().SetActive(false);
+  w.Frames(1);
+  Tap(Key{KeyCode::Return});
+  EXPECT_EQ(clicks, std::vector<std::string>{"A"});
+}
+
 TEST_F(FocusTest, ThePointerHidesTheHighlightAndTheNextKeyOnlyShowsIt) {
   const int shown = OverlayVertices();
   EXPECT_TRUE(navigator().highlightVisible());
@@ -229,6 +242,22 @@ TEST_F(FocusTest, ThePointerHidesTheHighlightAndTheNextKeyOnlyShowsIt) {
   EXPECT_EQ(Focused(), "A");
   Tap(kRight);
   EXPECT_EQ(Focused(), "B");
+}
+
+TEST_F(FocusTest, TheFocusFollowsAClickAndComesBackToItAfterThePopupItOpened) {
+  GameObject& popup = Panel("Popup");
+  AddButton(popup, "Close", {640, 400});
+  FocusScope::MarkCancel(*buttons["Close"]);
+  popup.SetActive(false);
+  buttons["F"]->onClick.AddListener([&popup] { popup.SetActive(true); });
+  buttons["Close"]->onClick.AddListener([&popup] { popup.SetActive(false); });
+  w.Frames(1);
+  ClickAndStep(buttons["F"]->gameObject());
+  EXPECT_EQ(Focused(), "Close");
+  Tap(Key{KeyCode::Escape});  // the first key only shows the ring; Escape acts at once
+  EXPECT_FALSE(popup.activeSelf());
+  w.Frames(1);
+  EXPECT_EQ(Focused(), "F");
 }
 
 TEST_F(FocusTest, AFocusedSliderStepsAlongItsAxisAndMovesAcrossIt) {
