@@ -84,10 +84,9 @@ float DistanceToRay(const engine::Ray& ray, const Vector3& point) {
 
 }  // namespace
 
-void EditorController::Start() {
+bool EditorController::OpenLastFile() {
   const std::string last = engine::PlayerPrefs::GetString(kLastFileKey);
-  if (!document_ && !last.empty() && std::filesystem::exists(last)) Open(last);
-  if (openPanel) openPanel->SetActive(!document_);
+  return !last.empty() && std::filesystem::exists(last) && Open(last);
 }
 
 bool EditorController::Open(const std::filesystem::path& path) {
@@ -219,6 +218,8 @@ void EditorController::AddItem(const std::string& tag) {
   item.at = std::clamp(item.at, 0.0f, std::max(0.0f, length - 1.0f));
   if (document_->InsertItem(chain_, items.size(), item)) {
     Select({Kind::Item, chain_, static_cast<int>(items.size()) - 1});
+    Catchup();  // the preview knows the item before the view frames it
+    FrameSelection();
     SetStatus("Placed " + tag + ": drag it along the road");
   }
 }

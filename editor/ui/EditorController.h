@@ -41,8 +41,6 @@ class EditorController final : public engine::Component {
   /// The part of the screen the panels leave to the 3D view.
   engine::Handle<engine::RectTransform> viewArea;
   std::vector<engine::Handle<EditorPanel>> panels;
-  /// Shown while no level is open.
-  engine::Handle<engine::GameObject> openPanel;
 
   /// What the segment list shows.
   enum class ListKind { Segments, Items };
@@ -57,6 +55,8 @@ class EditorController final : public engine::Component {
 
   // Files.
   bool Open(const std::filesystem::path& path);
+  /// The file last opened or saved, if it is still there.
+  bool OpenLastFile();
   void New(int mode);
   bool Save();
 
@@ -88,7 +88,6 @@ class EditorController final : public engine::Component {
   const SegmentSpec* SelectedSegment() const;
   const ItemSpec* SelectedItem() const;
 
-  void Start() override;
   void Update() override;
   void LateUpdate() override;
 

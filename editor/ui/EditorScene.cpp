@@ -3,6 +3,7 @@
 #include "editor/ui/EditorCamera.h"
 #include "editor/ui/EditorController.h"
 #include "editor/ui/EditorToolbar.h"
+#include "editor/ui/ItemPicker.h"
 #include "editor/ui/OpenPanel.h"
 #include "editor/ui/OutlinePanel.h"
 #include "editor/ui/PreviewOverlays.h"
@@ -61,10 +62,11 @@ void BuildEditor() {
   engine::Transform& t = panels.transform();
   editor.viewArea = ViewArea(t);
   OpenPanel& open = OpenPanel::Create(canvas.transform(), editor);
-  editor.openPanel = open.gameObject();
   editor.panels = {EditorToolbar::Create(t, editor, open.gameObject()),
-                   OutlinePanel::Create(t, editor), SelectionPanel::Create(t, editor),
-                   ProblemList::Create(t, editor)};
+                   OutlinePanel::Create(t, editor, BuildItemPicker(canvas.transform(), editor)),
+                   SelectionPanel::Create(t), ProblemList::Create(t, editor)};
+  // Back where the player left off, else the choice of what to open.
+  open.gameObject().SetActive(!editor.OpenLastFile());
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -55,6 +57,25 @@ engine::Text& TextAt(engine::Transform& parent, const std::string& name, const s
   label.SetRaycastTarget(false);
   Place(label.gameObject(), anchor, at, size);
   return label;
+}
+
+engine::Transform& PopupAt(engine::Transform& canvas, const std::string& name, Vector2 size,
+                           const std::string& title) {
+  engine::Image& shade = UiFactory::CreatePanel(canvas, name, engine::UiPalette::kOverlay);
+  engine::RectTransform::Require(shade.gameObject()).StretchToParent();
+  shade.gameObject().AddComponent<engine::FocusScope>();
+  engine::Image& box = PanelAt(shade.transform(), name + "Box", {0.5f, 0.5f}, {}, size);
+  TextAt(box.transform(), name + "Title", title, {0.0f, 1.0f}, {16.0f, -10.0f}, {600.0f, 36.0f})
+      .SetFontSize(24);
+  const engine::Handle<engine::GameObject> popup(shade.gameObject());
+  engine::Button& close = ButtonAt(
+      box.transform(), name + "Close", "Close", {1.0f, 0.0f}, {-16.0f, 12.0f}, {140.0f, 40.0f},
+      [popup] {
+        if (popup) popup->SetActive(false);
+      },
+      engine::UiPalette::kNegative);
+  engine::FocusScope::MarkCancel(close);
+  return box.transform();
 }
 
 void SetLabel(engine::Button& button, const std::string& label) {

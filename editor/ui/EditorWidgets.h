@@ -33,6 +33,12 @@ engine::Text& TextAt(engine::Transform& parent, const std::string& name, const s
                      engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft,
                      const engine::Color& color = engine::UiPalette::kText);
 
+/// A popup over everything: a shade that takes the clicks (the keyboard's and pad's own panel)
+/// holding a box of `size` with its title and a Close button (also Escape and the pad's B) that
+/// hides it. Returns the box; the shade, the popup to show and hide, is its parent.
+engine::Transform& PopupAt(engine::Transform& canvas, const std::string& name, engine::Vector2 size,
+                           const std::string& title);
+
 /// A button's label and colour after it was made.
 void SetLabel(engine::Button& button, const std::string& label);
 void SetColor(engine::Button& button, const engine::Color& color);

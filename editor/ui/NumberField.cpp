@@ -67,9 +67,10 @@ NumberField& NumberField::Create(engine::Transform& parent, const NumberSpec& sp
   const engine::Handle<NumberField> self(field);
   slider.onValueChanged.AddListener([self](float value) {
     if (!self || self->editing_) return;
-    self->value_ = value;
+    self->value_ = self->spec_.whole ? value : std::round(value * 2.0f) * 0.5f;
+    self->unset_ = false;
     self->ShowText();
-    if (self->onChange) self->onChange(value, true);
+    if (self->onChange) self->onChange(self->value_, true);
   });
   engine::Button& box = editor::ButtonAt(t, "Value " + spec.key, "", {1.0f, 0.5f}, {0.0f, 0.0f},
                                          {kValueWidth, editor::kRowHeight - 2.0f}, [self] {
@@ -84,7 +85,14 @@ NumberField& NumberField::Create(engine::Transform& parent, const NumberSpec& sp
 void NumberField::Show(float value) {
   value_ = value;
   editing_ = false;
+  unset_ = false;
   if (slider_) slider_->SetValueWithoutNotify(value);
+  ShowText();
+}
+
+void NumberField::ShowUnset() {
+  Show(spec_.sliderMin);
+  unset_ = true;
   ShowText();
 }
 
@@ -113,6 +121,7 @@ bool NumberField::CommitTyping() {
         std::clamp(typed, static_cast<double>(spec_.min), static_cast<double>(spec_.max));
     if (spec_.whole) value = std::round(value);
     value_ = static_cast<float>(value);
+    unset_ = false;
     if (slider_) slider_->SetValueWithoutNotify(value_);
   }
   ShowText();
@@ -141,7 +150,7 @@ void NumberField::Update() {
 
 void NumberField::ShowText() {
   if (!valueText_) return;
-  valueText_->SetText(editing_ ? typed_ + "|" : editor::FormatNumber(value_));
+  valueText_->SetText(editing_ ? typed_ + "|" : unset_ ? "-" : editor::FormatNumber(value_));
   if (valueButton_) {
     editor::SetColor(*valueButton_,
                      editing_ ? engine::UiPalette::kPrimary : engine::UiPalette::kPanelLight);

@@ -25,9 +25,9 @@ struct NumberSpec {
   bool whole = false;
 };
 
-/// A labelled number: drag the slider, or click the value and type one (digits, '.', '-',
-/// Backspace; Return takes it, Escape drops it). Typed values may go past the slider's span
-/// within what the file allows.
+/// A labelled number: drag the slider (in half units, or whole ones), or click the value and
+/// type one (digits, '.', '-', Backspace; Return takes it, Escape drops it). Typed values may go
+/// past the slider's span within what the file allows.
 class NumberField final : public engine::Component {
  public:
   /// `dragging`: the slider moved (consecutive moves make one undo step); false for a typed
@@ -40,6 +40,8 @@ class NumberField final : public engine::Component {
 
   /// Shows a value without telling onChange.
   void Show(float value);
+  /// Shows that the file leaves the value out (the builder's default applies).
+  void ShowUnset();
   float value() const { return value_; }
   bool editing() const { return editing_; }
   const NumberSpec& spec() const { return spec_; }
@@ -59,6 +61,7 @@ class NumberField final : public engine::Component {
   NumberSpec spec_;
   float value_ = 0.0f;
   bool editing_ = false;
+  bool unset_ = false;
   std::string typed_;
   engine::Handle<engine::Slider> slider_;
   engine::Handle<engine::Button> valueButton_;

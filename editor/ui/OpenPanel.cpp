@@ -7,8 +7,6 @@
 #include "editor/ui/EditorWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/FocusScope.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -70,16 +68,10 @@ std::vector<std::filesystem::path> ShippedLevels() {
 }  // namespace
 
 OpenPanel& OpenPanel::Create(engine::Transform& canvas, EditorController& editor) {
-  engine::Image& shade = engine::UiFactory::CreatePanel(canvas, "OpenPanel", palette::kOverlay);
-  engine::RectTransform::Require(shade.gameObject()).StretchToParent();
-  shade.gameObject().AddComponent<engine::FocusScope>();
-  OpenPanel& self = shade.gameObject().AddComponent<OpenPanel>();
+  engine::Transform& t =
+      editor::PopupAt(canvas, "OpenPanel", kSize, "Open a level, or start a new one");
+  OpenPanel& self = t.parent()->gameObject().AddComponent<OpenPanel>();
   self.editor_ = editor;
-  engine::Image& box = editor::PanelAt(shade.transform(), "OpenBox", {0.5f, 0.5f}, {}, kSize);
-  engine::Transform& t = box.transform();
-  editor::TextAt(t, "OpenTitle", "Open a level, or start a new one", {0.0f, 1.0f}, {16.0f, -12.0f},
-                 {600.0f, 36.0f})
-      .SetFontSize(24);
   const engine::Handle<EditorController> e(editor);
   const engine::Handle<OpenPanel> me(self);
   const char* modes[] = {"New career", "New free map", "New kids", "New race"};
@@ -96,13 +88,6 @@ OpenPanel& OpenPanel::Create(engine::Transform& canvas, EditorController& editor
   }
   self.mine_ = Column(t, "MyLevels", "My levels", 16.0f);
   self.shipped_ = Column(t, "ShippedLevels", "Shipped levels (opened as a copy)", 414.0f);
-  engine::Button& close = editor::ButtonAt(
-      t, "OpenClose", "Close", {1.0f, 0.0f}, {-16.0f, 14.0f}, {140.0f, 40.0f},
-      [me] {
-        if (me) me->gameObject().SetActive(false);
-      },
-      palette::kNegative);
-  engine::FocusScope::MarkCancel(close);
   return self;
 }
 

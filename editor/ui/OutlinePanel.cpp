@@ -50,7 +50,8 @@ std::string ItemRow(int index, const ItemSpec& item) {
 
 }  // namespace
 
-OutlinePanel& OutlinePanel::Create(engine::Transform& canvas, EditorController& editor) {
+OutlinePanel& OutlinePanel::Create(engine::Transform& canvas, EditorController& editor,
+                                   engine::GameObject& itemPicker) {
   engine::Image& panel = editor::PanelAt(canvas, "Outline", {0.0f, 0.0f}, {8.0f, 8.0f}, {});
   engine::RectTransform& rect = engine::RectTransform::Require(panel.gameObject());
   rect.SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
@@ -102,6 +103,11 @@ OutlinePanel& OutlinePanel::Create(engine::Transform& canvas, EditorController& 
     if (name == "MoveUp") outline.upButton_ = button;
     if (name == "MoveDown") outline.downButton_ = button;
   }
+  const engine::Handle<engine::GameObject> picker(itemPicker);
+  outline.placeButton_ = editor::ButtonAt(t, "PlaceItem", "Place", {0.0f, 0.0f}, {8.0f, 48.0f},
+                                          {half, 34.0f}, [picker] {
+                                            if (picker) picker->SetActive(true);
+                                          });
   return outline;
 }
 
@@ -133,8 +139,9 @@ void OutlinePanel::Refresh(EditorController& editor) {
   if (list_) list_->SetOffsetMax({-8.0f, chains > 1 ? -kListTop : -kListTopOneRoad});
   editor::SetLabel(*chainButton_, chain == 0 ? "Main road (next: click)"
                                              : "Road " + std::to_string(chain) + " (next: click)");
-  // Items are placed from the form on the right; only segments are reordered.
+  // Items are placed from the picker and moved in the view; only segments are reordered.
   addButton_->gameObject().SetActive(segments);
+  placeButton_->gameObject().SetActive(!segments && document);
   upButton_->gameObject().SetActive(segments);
   downButton_->gameObject().SetActive(segments);
 }

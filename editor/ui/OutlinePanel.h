@@ -18,7 +18,9 @@ namespace game {
 /// buttons that add, remove and reorder them and, on the free map, the road picker.
 class OutlinePanel final : public EditorPanel {
  public:
-  static OutlinePanel& Create(engine::Transform& canvas, EditorController& editor);
+  /// `itemPicker` is opened by the Place button of the items list.
+  static OutlinePanel& Create(engine::Transform& canvas, EditorController& editor,
+                              engine::GameObject& itemPicker);
 
   void Refresh(EditorController& editor) override;
 
@@ -28,7 +30,7 @@ class OutlinePanel final : public EditorPanel {
   engine::Handle<EditorController> editor_;
   engine::Handle<engine::RectTransform> content_, list_;
   engine::Handle<engine::Button> segmentsTab_, itemsTab_, chainButton_, upButton_, downButton_,
-      addButton_;
+      addButton_, placeButton_;
   std::vector<engine::Handle<engine::Button>> rows_;
   EditorController::ListKind shownKind_ = EditorController::ListKind::Segments;
 };

@@ -4,24 +4,22 @@
 #include <vector>
 
 #include "editor/ui/EditorController.h"
+#include "editor/ui/EditorForms.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
-class Button;
 class Text;
 class Transform;
 }  // namespace engine
 
 namespace game {
 
-class NumberField;
-
-/// The right panel: the form of what is selected. A segment shows its type and the numbers its
-/// type uses; an item its place and extras. The form is rebuilt when the selection or its type
-/// changes and otherwise only shows the new values, so a slider being dragged stays.
+/// The right panel: the form of what is selected (EditorForms.h). The form is built again when
+/// the selection or its type changes and otherwise only shows the new values, so a slider being
+/// dragged stays under the pointer.
 class SelectionPanel final : public EditorPanel {
  public:
-  static SelectionPanel& Create(engine::Transform& canvas, EditorController& editor);
+  static SelectionPanel& Create(engine::Transform& canvas);
 
   void Refresh(EditorController& editor) override;
 
@@ -30,20 +28,14 @@ class SelectionPanel final : public EditorPanel {
     EditorSelection selection;
     int kind = -1;    // the segment's kind
     std::string tag;  // the item's tag
+    bool placed = false;
     bool operator==(const Shown&) const = default;
   };
-  Shown ShownFor(EditorController& editor) const;
-  void Clear();
-  void BuildSegmentForm(EditorController& editor, const SegmentSpec& segment);
-  void BuildItemForm(EditorController& editor, const ItemSpec& item);
-  void ShowSegment(const SegmentSpec& segment);
-  void ShowItem(const ItemSpec& item);
+  static Shown ShownFor(const EditorController& editor);
 
-  engine::Handle<EditorController> editor_;
   engine::Handle<engine::Text> title_;
   engine::Handle<engine::GameObject> form_;
-  std::vector<engine::Handle<NumberField>> fields_;
-  engine::Handle<engine::Button> kindButton_, railsButton_, nitroButton_, laneButton_;
+  std::vector<FormRefresh> refresh_;
   Shown shown_;
 };
 
