@@ -65,7 +65,7 @@ void GlRenderer::BeginFrame(const FrameInfo& frame) {
     ReleaseTarget(msaa_);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, msaa_.fbo ? msaa_.fbo : frame_.fbo);
-  viewsPending_ = true;
+  viewsPending_ = false;
   edgesSmoothed_ = false;
   glViewport(0, 0, info_.width, info_.height);
   glDisable(GL_SCISSOR_TEST);
@@ -81,6 +81,7 @@ void GlRenderer::DrawView(const RenderView& view) {
   const int x = static_cast<int>(view.pixelRect.x), y = static_cast<int>(view.pixelRect.y);
   const int w = static_cast<int>(view.pixelRect.width), h = static_cast<int>(view.pixelRect.height);
   if (w <= 0 || h <= 0) return;
+  viewsPending_ = true;  // a frame without a view (the one before the first scene) is not smoothed
   DrawShadows(view);
   mesh_ = meshVariants_[shadowTexture_ && view.shadows.count > 0 ? 1 : 0];
   glBindFramebuffer(GL_FRAMEBUFFER, msaa_.fbo ? msaa_.fbo : frame_.fbo);
