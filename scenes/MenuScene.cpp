@@ -166,6 +166,9 @@ void BuildMainPanel(MenuRefs& refs, MainMenu& mainMenu) {
         });
     if (handler == &MainMenu::OpenStore) HideWithoutAds(button.gameObject());  // videos only
   }
+  // The track editor, where players build their own levels.
+  ActionButton(p, "EditorButton", "Editor", {1.0f, 0.5f}, {-24.0f, -130.0f}, {200.0f, 72.0f},
+               palette::kPrimary, [] { engine::SceneManager::LoadScene("editor"); });
   // The sibling games' titles are settings of the build.
   for (int slot : {1, 2}) {
     const std::string n = std::to_string(slot);
