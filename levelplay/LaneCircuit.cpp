@@ -11,8 +11,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureFactory.h"
-#include "levelplay/TurnAngleTrigger.h"
-#include "race/LapTriggerScript.h"
+#include "vehicles/LapTriggerScript.h"
+#include "vehicles/TurnAngleTrigger.h"
 
 namespace game {
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -58,6 +59,11 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row,
 /// panels and their `CustomizationManager`; the garage's CUSTOMIZE opens it and starts the orbit
 /// camera.
 void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& camera);
+
+/// The paint, rims, vinyl, LED and stance panels of the customization; each one's Back also
+/// runs `backToHub`.
+void BuildCustomizationPanels(CustomizationManager& m, engine::Transform& canvas,
+                              const GarageData& data, const std::function<void()>& backToHub);
 
 /// The upgrades panel "UpgradesPanel": six categories with level, bar and price button, and the
 /// three readouts; the manager's fields and base prices are filled.

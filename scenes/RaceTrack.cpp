@@ -18,11 +18,11 @@
 #include "race/ACTIVE.h"
 #include "race/CameraChangePoint.h"
 #include "race/FinishedLineMP.h"
-#include "race/LapTriggerScript.h"
 #include "race/chaseenemy.h"
 #include "race/enemyhealth.h"
 #include "race/waypointno.h"
 #include "scenes/level/TrackPath.h"
+#include "vehicles/LapTriggerScript.h"
 #include "vehicles/VehiclePrefabs.h"
 
 namespace game {
@@ -68,8 +68,8 @@ float WidthAt(const std::vector<TrackFrame>& frames, float at) {
 void BuildFinish(const LevelData& level, const std::vector<TrackFrame>& frames,
                  engine::Transform& root, RaceTrack& race) {
   const TrackPose pose = PoseAt(frames, level.race.finish, 0.0f, 0.0f);
-  TrackItemSpec spec{"FinishLine", pose.position, pose.rotation, WidthAt(frames, level.race.finish),
-                     nullptr};
+  TrackItemSpec spec{
+      "FinishLine", pose.position, pose.rotation, WidthAt(frames, level.race.finish), nullptr, ""};
   GameObject* line = BuildTrackItem(spec, root);
   // The career's finish trigger wins a level; this one decides a race.
   line->SetTag("FinishLineMP");

@@ -2,12 +2,14 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
@@ -65,6 +67,21 @@ WindowedLoop::~WindowedLoop() {
   }
 }
 
+namespace {
+
+// Start-up is measured from outside the process (tests/perf/startup.sh), so the moment the first
+// scene is on screen goes out as a wall-clock time.
+void LogSceneOnScreen(const Scene& scene) {
+  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  const double ms = std::chrono::duration<double, std::milli>(sinceEpoch).count();
+  char line[120];
+  std::snprintf(line, sizeof line, "Scene %d on screen at %.1f ms wall clock", scene.buildIndex,
+                ms);
+  Debug::Write(LogLevel::Debug, line);
+}
+
+}  // namespace
+
 void WindowedLoop::ApplySize() {
   int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
   window_->GetWindowSize(windowWidth, windowHeight);
@@ -106,6 +123,7 @@ void WindowedLoop::ApplyDisplayMode() {
 
 long long WindowedLoop::Run(std::optional<long long> maxFrames, const FrameHook& beforeFrame) {
   long long frames = 0;
+  bool sceneShown = false;
   while (!world_.quitRequested() && (!maxFrames || frames < *maxFrames)) {
     const float seconds = timer_.BeginFrame(FrameTimer::Clock::now());
     PollEvents();
@@ -113,6 +131,8 @@ long long WindowedLoop::Run(std::optional<long long> maxFrames, const FrameHook&
     window_->SetScreenSaverAllowed(!Application::keepScreenOn());
     if (beforeFrame) beforeFrame(seconds);
     if (world_.quitRequested()) break;
+    // The scene asked for at launch is built at the end of the first frame and drawn by the next.
+    const Scene scene = SceneManager::GetActiveScene();
     {
       // The GL driver compiles and caches as it first draws things; headless runs and the unit
       // tests leave the game's own allocations to the leak checker.
@@ -120,6 +140,10 @@ long long WindowedLoop::Run(std::optional<long long> maxFrames, const FrameHook&
       world_.Step(seconds);
       translator_.PlayRumble();
       window_->SwapBuffers();
+    }
+    if (!sceneShown && !scene.name.empty()) {
+      sceneShown = true;
+      LogSceneOnScreen(scene);
     }
     Screenshot::ProcessPending();
     ++frames;

@@ -75,6 +75,7 @@ void GlRenderer::BeginFrame(const FrameInfo& frame) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, viewsTarget());
   viewsPending_ = true;
+  viewsDrawn_ = false;
   edgesSmoothed_ = false;
   glViewport(0, 0, viewWidth_, viewHeight_);
   glDisable(GL_SCISSOR_TEST);
@@ -95,6 +96,7 @@ void GlRenderer::DrawView(const RenderView& view) {
   const int w = static_cast<int>(std::ceil((r.x + r.width) * sx)) - x;
   const int h = static_cast<int>(std::ceil((r.y + r.height) * sy)) - y;
   if (r.width < 1.0f || r.height < 1.0f || w <= 0 || h <= 0) return;
+  viewsDrawn_ = true;  // a frame without a view (the one before the first scene) is not smoothed
   DrawShadows(view);
   mesh_ = meshVariants_[shadowTexture_ && view.shadows.count > 0 ? 1 : 0];
   glBindFramebuffer(GL_FRAMEBUFFER, viewsTarget());
@@ -359,7 +361,7 @@ void GlRenderer::FinishViews() {
     glBlitFramebuffer(0, 0, viewWidth_, viewHeight_, 0, 0, viewWidth_, viewHeight_,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
-  if (info_.edgeSmoothing && !msaa_.fbo && edgeSmoothing_) {
+  if (viewsDrawn_ && info_.edgeSmoothing && !msaa_.fbo && edgeSmoothing_) {
     // At the views' size: a smaller picture is smoothed for less.
     edgeSmoothing_->Apply(views.fbo, viewWidth_, viewHeight_);
     edgesSmoothed_ = true;

@@ -164,7 +164,8 @@ class GlRenderer : public RenderBackend {
   Target msaa_;
   /// Absent when its program did not build: the frame then goes out unsmoothed.
   std::unique_ptr<GlEdgeSmoothing> edgeSmoothing_;
-  bool viewsPending_ = false;
+  bool viewsPending_ = false;  // FinishViews has yet to run this frame
+  bool viewsDrawn_ = false;
   bool edgesSmoothed_ = false;
   FrameInfo info_;
   /// Size of the views' target this frame.

@@ -24,7 +24,7 @@ struct Level {
 
 constexpr Level kLevels[QualitySettings::kLevelCount] = {
     {"Low", 350.0f, 0, false, 0, false, 0.5f, 0, 0.0f, 0},
-    {"Medium", 650.0f, 2, true, 0, true, 1.0f, 1, 50.0f, 2048},
+    {"Medium", 650.0f, 2, true, 0, true, 1.0f, 1, 50.0f, 1024},
     {"High", 1000.0f, 4, true, 4, false, 1.0f, 2, 110.0f, 1024},
 };
 

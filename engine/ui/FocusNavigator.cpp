@@ -62,26 +62,6 @@ bool Offerable(const Selectable* control, const FocusScope& scope) {
          control->GetComponentInParent<FocusScope>() == &scope;
 }
 
-// A press and release at the control's centre, as a pointer would give it there: nothing when
-// something else would take that click (a loading screen over the panel, say).
-void Click(Selectable& control) {
-  PointerEventData data;
-  data.position = data.pressPosition =
-      RectTransform::Require(control.gameObject()).worldRect().center();
-  if (EventSystem::GetEventHandler(EventSystem::ObjectAt(data.position),
-                                   PointerEventKind::PointerClick) != &control.gameObject()) {
-    return;
-  }
-  data.eligibleForClick = true;
-  data.clickCount = 1;
-  const Handle<GameObject> target(control.gameObject());
-  for (PointerEventKind kind : {PointerEventKind::PointerDown, PointerEventKind::PointerUp,
-                                PointerEventKind::PointerClick}) {
-    if (!target || !target->activeInHierarchy()) return;
-    EventSystem::ExecuteHierarchy(target.get(), kind, data);
-  }
-}
-
 // Moves the content of the scroll view around `control` so that the control is in sight.
 void ScrollIntoView(const Selectable& control) {
   auto* scroll = control.GetComponentInParent<ScrollRect>();
@@ -142,6 +122,32 @@ void FocusNavigator::Focus(Selectable& control) {
   if (FocusScope* top = top_.get(); top && Contains(FocusableControls(*top), &control)) {
     focused_ = control;
   }
+}
+
+void FocusNavigator::Pressed(Selectable& control) {
+  // Before this frame's updates, so a popup the press opens covers the control it came from.
+  if (clicking_) return;
+  if (FocusScope* top = top_.get(); top && Offerable(&control, *top)) focused_ = control;
+}
+
+void FocusNavigator::Click(Selectable& control) {
+  PointerEventData data;
+  data.position = data.pressPosition =
+      RectTransform::Require(control.gameObject()).worldRect().center();
+  if (EventSystem::GetEventHandler(EventSystem::ObjectAt(data.position),
+                                   PointerEventKind::PointerClick) != &control.gameObject()) {
+    return;
+  }
+  data.eligibleForClick = true;
+  data.clickCount = 1;
+  const Handle<GameObject> target(control.gameObject());
+  clicking_ = true;
+  for (PointerEventKind kind : {PointerEventKind::PointerDown, PointerEventKind::PointerUp,
+                                PointerEventKind::PointerClick}) {
+    if (!target || !target->activeInHierarchy()) break;
+    EventSystem::ExecuteHierarchy(target.get(), kind, data);
+  }
+  clicking_ = false;
 }
 
 void FocusNavigator::Register(FocusScope& scope) {

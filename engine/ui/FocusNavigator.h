@@ -42,6 +42,8 @@ class FocusNavigator final : public Subsystem {
 
   /// Moves the focus to a control of the top panel (ignored for any other).
   void Focus(Selectable& control);
+  /// A pointer pressed the control: the focus follows it, so the keys go on from there.
+  void Pressed(Selectable& control);
 
   void Register(FocusScope& scope);
   void Unregister(FocusScope& scope);
@@ -52,6 +54,9 @@ class FocusNavigator final : public Subsystem {
   void Open(FocusScope& scope, const std::vector<Selectable*>& controls);
   void Move(FocusMove move, const std::vector<Selectable*>& controls);
   bool StepSlider(FocusMove move);
+  /// A press and release at the control's centre, as a pointer would give it there; nothing
+  /// when something else would take that click (a loading screen over the panel, say).
+  void Click(Selectable& control);
 
   NavigationInput input_;
   std::vector<Handle<FocusScope>> scopes_;
@@ -59,6 +64,7 @@ class FocusNavigator final : public Subsystem {
   int topOpenings_ = 0;
   Handle<Selectable> focused_;
   bool highlight_ = true;
+  bool clicking_ = false;  // our own press, which the focus does not follow
 };
 
 /// The scope's controls the navigator can reach now, in layout order: interactable, on active

@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/math/Vector3.h"
+#include "levelplay/ItemRegistry.h"
 #include "scenes/level/RaceData.h"
 
 // A level file (assets/levels/career_NN.json, free_20.json, kids_NN.json, race_NN.json) is one
@@ -23,7 +22,7 @@
 //   "segments": [{"type": "straight"|"ramp"|"gap"|"curve"|"bank"|"narrow"|"halfpipe"|"spiral"|
 //                 "kicker"|"stairs"|"fork", "length", "turn", "climb", "bank", "width", "wall",
 //                 "steps", "apart", "take": "left"|"right", "rails", "speed", "nitro"}, ...],
-//   "items": [{"tag", "at", "offset", "height", "name", ...extras for the item}, ...]
+//   "items": [{"tag", "at", "offset", "height", "name", ...extras of its kind}, ...]
 //     (an item with "pos": [x, y, z] and "heading" stands there in the world instead of "at";
 //     y is its height above the ground)
 //
@@ -38,8 +37,9 @@
 //
 // A race level adds "race": {...} (RaceData.h).
 //
-// Unknown keys are errors (except an item's extras), so a typo never goes unnoticed. Every number
-// has its allowed range in LevelRanges.cpp; a value outside it is an error too.
+// Unknown keys are errors, so a typo never goes unnoticed: an item may carry only the extras its
+// kind lists in the item registry (levelplay/ItemRegistry.h). Every number has its allowed range
+// in LevelRanges.cpp or the registry; a value outside it is an error too.
 
 namespace game {
 
@@ -85,7 +85,7 @@ struct ItemSpec {
   float at = 0.0f;           ///< metres along the centre line from the track start
   float offset = 0.0f;       ///< metres to the right of the centre line (negative: left)
   float height = 0.0f;       ///< metres above the road surface
-  nlohmann::json params;     ///< the entry's other keys (its extras), for the item's builder
+  ItemExtras extras;         ///< what the item's kind allows beside these (ItemRegistry.h)
   bool placed = false;       ///< stands at `position` in the world rather than along a chain
   engine::Vector3 position;  ///< world x and z; y above the ground (placed items)
   float heading = 0.0f;      ///< degrees about y (placed items)

@@ -12,6 +12,7 @@
 #include "engine/storage/AssetDirectory.h"
 #include "engine/storage/DataFile.h"
 #include "engine/storage/NumberRange.h"
+#include "levelplay/ItemRegistry.h"
 #include "scenes/level/LevelChecks.h"
 #include "scenes/level/LevelRanges.h"
 #include "scenes/level/RaceRanges.h"
@@ -93,20 +94,6 @@ class Fields {
     return *value;
   }
 
-  /// Checks the numbers of the keys not read so far that have a range (an item's extras): the
-  /// value, or each element of a list. Other types are left to the item's builder, which falls
-  /// back to its default for them.
-  void CheckUnreadNumbers() const {
-    for (const auto& [key, value] : object_.items()) {
-      if (read_.count(key) || !engine::FindRange(ranges_, key)) continue;
-      if (value.is_number()) Checked(key.c_str(), value);
-      if (!value.is_array()) continue;
-      for (const json& element : value) {
-        if (element.is_number()) Checked(key.c_str(), element);
-      }
-    }
-  }
-
   /// Every key not read so far, or an error for the first one when `strict`.
   json Rest(bool strict) const {
     json rest = json::object();
@@ -185,12 +172,43 @@ SegmentSpec ParseSegment(const json& entry, std::size_t index) {
   return s;
 }
 
+/// One extra of an item, checked against what its kind allows.
+ItemExtraValue ParseExtra(const ItemExtra& extra, const json& value, const std::string& where) {
+  const std::string name = where + " \"" + std::string(extra.key) + "\"";
+  const engine::NumberRange range{extra.key, extra.min, extra.max, extra.unit,
+                                  extra.type == ExtraType::Integer};
+  const auto number = [&](const json& v) {
+    const engine::CheckedNumber checked = engine::CheckNumber(v, range);
+    if (!checked.value) throw LevelError(where + " " + checked.problem);
+    return *checked.value;
+  };
+  switch (extra.type) {
+    case ExtraType::Number:
+    case ExtraType::Integer:
+      return number(value);
+    case ExtraType::Flag:
+      if (!value.is_boolean()) throw LevelError(name + " is not true or false");
+      return value.get<bool>();
+    case ExtraType::Size:
+      if (!value.is_array() || value.size() != 3 ||
+          !std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_number(); })) {
+        throw LevelError(name + " is not three numbers");
+      }
+      return engine::Vector3(static_cast<float>(number(value[0])),
+                             static_cast<float>(number(value[1])),
+                             static_cast<float>(number(value[2])));
+  }
+  throw LevelError(name + " has no type");
+}
+
 ItemSpec ParseItem(const json& entry, std::size_t index) {
   const std::string where = "item " + std::to_string(index);
   Fields f(entry, where, ItemNumbers());
   ItemSpec item;
   item.tag = f.String("tag", "");
   if (item.tag.empty()) throw LevelError(where + " has no \"tag\"");
+  const ItemKind* kind = FindItemKind(item.tag);
+  if (!kind) throw LevelError(where + " has unknown tag \"" + item.tag + "\"");
   item.name = f.String("name", "");
   if (entry.contains("pos")) {
     item.placed = true;
@@ -202,8 +220,14 @@ ItemSpec ParseItem(const json& entry, std::size_t index) {
   }
   item.offset = f.Number("offset", 0.0f);
   item.height = f.Number("height", 0.0f);
-  f.CheckUnreadNumbers();
-  item.params = f.Rest(false);  // the extras, for the item's builder
+  const json extras = f.Rest(false);
+  for (const auto& [key, value] : extras.items()) {
+    const ItemExtra* extra = FindItemExtra(*kind, key);
+    if (!extra) {
+      throw LevelError(where + " \"" + key + "\" is no key or extra of \"" + item.tag + "\"");
+    }
+    item.extras[key] = ParseExtra(*extra, value, where);
+  }
   return item;
 }
 

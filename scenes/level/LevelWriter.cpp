@@ -80,8 +80,14 @@ Json ItemJson(const ItemSpec& item) {
   }
   Put(j, "offset", item.offset, 0.0f);
   Put(j, "height", item.height, 0.0f);
-  if (item.params.is_object()) {
-    for (const auto& [key, value] : item.params.items()) j[key] = value;
+  for (const auto& [key, value] : item.extras) {
+    if (const double* number = std::get_if<double>(&value)) {
+      j[key] = Number(static_cast<float>(*number));
+    } else if (const bool* flag = std::get_if<bool>(&value)) {
+      j[key] = *flag;
+    } else {
+      j[key] = Numbers(std::get<engine::Vector3>(value));
+    }
   }
   return j;
 }

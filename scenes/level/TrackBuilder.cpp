@@ -60,12 +60,6 @@ GameObject& TriggerBox(const std::string& name, const std::string& tag, const Tr
   return box;
 }
 
-// An item extra that must be a number; anything else keeps the fallback.
-float NumberParam(const ItemSpec& item, const char* key, float fallback) {
-  const auto it = item.params.find(key);
-  return it != item.params.end() && it->is_number() ? it->get<float>() : fallback;
-}
-
 WorldArea AreaOf(const std::vector<TrackFrame>& frames) {
   WorldArea area{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                  std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest(),
@@ -183,7 +177,8 @@ TriggerVolume ItemVolume(const LevelData& chainLevel, const std::vector<TrackFra
     return {PoseOn(FrameAt(frames, item.at), kVehicleLift, item.offset), {width, 5.0f, 3.0f}};
   }
   return {ItemPose(chainLevel, frames, item),
-          {NumberParam(item, "width", width * 3.0f), 4.0f, NumberParam(item, "length", 20.0f)}};
+          {static_cast<float>(ExtraNumber(&item.extras, "width", width * 3.0f)), 4.0f,
+           static_cast<float>(ExtraNumber(&item.extras, "length", 20.0f))}};
 }
 
 std::vector<GameObject*> BuildChainItems(const LevelData& chainLevel,
@@ -200,14 +195,13 @@ std::vector<GameObject*> BuildChainItems(const LevelData& chainLevel,
     }
     const TrackPose pose = ItemPose(chainLevel, frames, item);
     const float width = item.placed ? chainLevel.width : FrameAt(frames, item.at).width;
-    nlohmann::json params = item.params;
+    ItemExtras extras = item.extras;
     if (item.tag == "checkpoint") {
-      params["index"] = gate++;
-      params["count"] = gates;
+      extras["index"] = static_cast<double>(gate++);
+      extras["count"] = static_cast<double>(gates);
     }
-    TrackItemSpec spec{item.tag, pose.position, pose.rotation, width, &params};
+    const TrackItemSpec spec{item.tag, pose.position, pose.rotation, width, &extras, item.name};
     GameObject* object = BuildTrackItem(spec, parent);
-    if (object && !item.name.empty()) object->SetName(item.name);
     objects.push_back(object);
   }
   return objects;

@@ -244,6 +244,22 @@ TEST_F(FocusTest, ThePointerHidesTheHighlightAndTheNextKeyOnlyShowsIt) {
   EXPECT_EQ(Focused(), "B");
 }
 
+TEST_F(FocusTest, TheFocusFollowsAClickAndComesBackToItAfterThePopupItOpened) {
+  GameObject& popup = Panel("Popup");
+  AddButton(popup, "Close", {640, 400});
+  FocusScope::MarkCancel(*buttons["Close"]);
+  popup.SetActive(false);
+  buttons["F"]->onClick.AddListener([&popup] { popup.SetActive(true); });
+  buttons["Close"]->onClick.AddListener([&popup] { popup.SetActive(false); });
+  w.Frames(1);
+  ClickAndStep(buttons["F"]->gameObject());
+  EXPECT_EQ(Focused(), "Close");
+  Tap(Key{KeyCode::Escape});  // the first key only shows the ring; Escape acts at once
+  EXPECT_FALSE(popup.activeSelf());
+  w.Frames(1);
+  EXPECT_EQ(Focused(), "F");
+}
+
 TEST_F(FocusTest, AFocusedSliderStepsAlongItsAxisAndMovesAcrossIt) {
   Slider& slider = UiFactory::CreateSlider(panel.transform(), "Slider", {400, 40});
   PlaceAt(*slider.GetComponent<RectTransform>(), {640, 650}, {400, 40});
