@@ -37,6 +37,7 @@ constexpr std::string_view kLastFileKey = "editor.file";
 constexpr float kNewSegmentLength = 40.0f;
 constexpr float kItemPickRadius = 4.0f;  // metres from the pointer's ray that pick an item
 constexpr float kRayLength = 20000.0f;
+constexpr float kStartViewYaw = 25.0f;
 
 bool Held(KeyCode a, KeyCode b) {
   return Input::GetKey(a) || Input::GetKey(b);
@@ -106,7 +107,7 @@ bool EditorController::Open(const std::filesystem::path& path) {
   engine::Debug::Log("Editor: opened " + document_->path().filename().string() + " as " +
                      document_->path().string());
   Catchup();
-  FrameSelection();
+  LookAlongTheStart();
   return true;
 }
 
@@ -119,7 +120,7 @@ void EditorController::New(int mode) {
   SetStatus("New level " + document_->path().filename().string());
   engine::Debug::Log("Editor: new level " + document_->path().filename().string());
   Catchup();
-  FrameSelection();
+  LookAlongTheStart();
 }
 
 bool EditorController::Save() {
@@ -293,6 +294,12 @@ void EditorController::ToggleRespawns() {
   overlays->showRespawns = !overlays->showRespawns;
   overlays->ApplyVisibility();
   panelsDirty_ = true;
+}
+
+void EditorController::LookAlongTheStart() {
+  // From behind and a little to the side of the start, as the driver first sees the road.
+  if (camera && document_) camera->view.yaw = document_->level().heading + kStartViewYaw;
+  FrameSelection();
 }
 
 void EditorController::FrameSelection() {

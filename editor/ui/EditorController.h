@@ -46,6 +46,7 @@ class EditorController final : public engine::Component {
   enum class ListKind { Segments, Items };
 
   LevelDocument* document() { return document_ ? &*document_ : nullptr; }
+  const LevelDocument* document() const { return document_ ? &*document_ : nullptr; }
   const EditorSelection& selection() const { return selection_; }
   ListKind listKind() const { return listKind_; }
   /// The road the list and new segments and items belong to (0 the main one).
@@ -99,6 +100,7 @@ class EditorController final : public engine::Component {
   void ReadPointer();
   void PlaceDraggedItem(const engine::Vector2& pointer);
   void FitViewport();
+  void LookAlongTheStart();
   std::string Where() const;
 
   std::optional<LevelDocument> document_;

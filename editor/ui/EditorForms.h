@@ -21,6 +21,9 @@ using FormRefresh = std::function<void(const EditorController&)>;
 /// The fields of a segment of `kind`: its type, the numbers that type uses, rails and nitro.
 std::vector<FormRefresh> BuildSegmentForm(engine::Transform& form, EditorController& editor,
                                           SegmentKind kind);
+/// The level's own settings, shown while nothing is selected: time limit, road width, look,
+/// world below, rails, and the author time.
+std::vector<FormRefresh> BuildLevelForm(engine::Transform& form, EditorController& editor);
 /// The fields of an item: its tag, its place, and a field for each extra its kind allows.
 std::vector<FormRefresh> BuildItemForm(engine::Transform& form, EditorController& editor,
                                        const ItemSpec& item);

@@ -29,6 +29,7 @@ SelectionPanel& SelectionPanel::Create(engine::Transform& canvas) {
 SelectionPanel::Shown SelectionPanel::ShownFor(const EditorController& editor) {
   Shown shown;
   shown.selection = editor.selection();
+  shown.open = editor.document() != nullptr;
   if (const SegmentSpec* segment = editor.SelectedSegment()) {
     shown.kind = static_cast<int>(segment->kind);
   }
@@ -53,6 +54,7 @@ void SelectionPanel::Refresh(EditorController& editor) {
     shown_ = now;
     if (segment) refresh_ = BuildSegmentForm(form.transform(), editor, segment->kind);
     if (item) refresh_ = BuildItemForm(form.transform(), editor, *item);
+    if (!segment && !item && editor.document()) refresh_ = BuildLevelForm(form.transform(), editor);
   }
   for (const FormRefresh& show : refresh_) show(editor);
   const std::string road =
@@ -62,7 +64,7 @@ void SelectionPanel::Refresh(EditorController& editor) {
   } else if (item) {
     title_->SetText(road + "item " + std::to_string(now.selection.index));
   } else {
-    title_->SetText(editor.document() ? "Click a segment or an item" : "");
+    title_->SetText(editor.document() ? "The level" : "");
   }
 }
 

@@ -29,6 +29,7 @@ class SelectionPanel final : public EditorPanel {
     int kind = -1;    // the segment's kind
     std::string tag;  // the item's tag
     bool placed = false;
+    bool open = false;  // a level is open
     bool operator==(const Shown&) const = default;
   };
   static Shown ShownFor(const EditorController& editor);

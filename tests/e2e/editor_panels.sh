@@ -1,6 +1,7 @@
 # The editor's panels by script: a shipped level opens as a copy, a segment's length is typed,
 # undo and redo walk it back and forth, the save writes only that change, the next start reopens
-# the file, and a damaged level file opens with one line naming it.
+# the file, an item placed and dragged in the view is one undo step, and a damaged level file
+# opens with one line naming it.
 source "$(dirname "$0")/common.bash"
 levels="$(cd "${SKYRAMP_SOURCE_DIR:-$(dirname "$0")/../..}" && pwd)/assets/levels"
 cd "$scratch"
@@ -38,6 +39,26 @@ PY
 printf 'expect text LevelName "career_03.json"\n' >again.txt
 "$skyramp" --headless --scene editor --data-dir d --script again.txt 2>log ||
   fail "the last file was not reopened: $(grep '^script' log || tail -n 3 log)"
+
+# The new ring lands mid-segment, in the view's centre; a drag to the right moves it right of the
+# road where the pointer lets go, one undo takes the whole drag back and the next the ring away.
+cat >place.txt <<'SCRIPT'
+click "Segment 2"
+click ItemsTab
+click PlaceItem
+click "Place Ring1"
+expect text "Value at" "160"
+expect text "Value offset" "0"
+drag ViewArea 120 0 0.5
+expect text "Value offset" "8.2"
+click UndoButton
+expect text "Value at" "160"
+expect text "Value offset" "0"
+click UndoButton
+expect active "Item 10" false
+SCRIPT
+"$skyramp" --headless --scene editor --data-dir d --script place.txt 2>log ||
+  fail "placing an item failed: $(grep '^script' log || tail -n 3 log)"
 
 printf '{"segments": [{"type": "straight", "length": 40}' >d/levels/broken.json
 cat >broken.txt <<'SCRIPT'
