@@ -25,6 +25,8 @@ struct LaunchOptions {
   bool developer = false;  // --dev: the desktop test keys work
   bool autoplay = false;   // --autoplay: the autopilot drives the player's vehicle
   bool noAds = false;      // --no-ads: this run shows no advertisements
+  std::string editScript;  // --edit-script: run the track editor's commands, then exit
+  std::string playFile;    // --play-file: scene 2 plays this level file
 };
 
 /// Either options to run with, or an exit code (0 after --help, 2 after a bad argument, with its
