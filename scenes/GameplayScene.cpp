@@ -9,6 +9,7 @@
 #include "cameras/SpeedSound.h"
 #include "cameras/camerroate.h"
 #include "common/PrefKeys.h"
+#include "common/StoredIndex.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ConstructionScope.h"
@@ -27,7 +28,6 @@
 #include "levelplay/GameManager.h"
 #include "levelplay/LevelFileRun.h"
 #include "levelplay/PersonalBest.h"
-#include "levelplay/StoredIndex.h"
 #include "levelplay/camerhight.h"
 #include "levelplay/moneyadd.h"
 #include "levelplay/reset.h"
@@ -184,8 +184,8 @@ Cameras BuildCameras(GameManager& gm, const BuiltTrack& track) {
 }
 
 /// Builds one drivable vehicle, inactive until the controller or the intro activates it.
-PlayerVehicle BuildVehicle(bool kidsVehicle, int index, const Cameras& cameras) {
-  PlayerVehicle built = kidsVehicle ? BuildKidsVehicle(index) : BuildGarageVehicle(index);
+LevelVehicle BuildVehicle(bool kidsVehicle, int index, const Cameras& cameras) {
+  LevelVehicle built = BuildLevelVehicle(kidsVehicle, index);
   // The garage's saved look and upgrades drive with it.
   if (!kidsVehicle) ApplyVehicleRecord(index, *built.root);
   if (engine::CurrentLook().lightsOn) SwitchOnHeadlights(*built.root);
@@ -203,7 +203,7 @@ void BuildVehicles(GameManager& gm, const LevelSlot& slot, const LevelData& leve
                    const Cameras& cameras) {
   if (slot.fileMode == 2) {
     for (int k = 0; k < kKidsVehicleCount; ++k) {
-      const PlayerVehicle v = BuildVehicle(true, k, cameras);
+      const LevelVehicle v = BuildVehicle(true, k, cameras);
       gm.vehiclesKidsmode[k] = v.root;
       gm.vcKidsmode[k] = v.physics;
     }
@@ -218,7 +218,7 @@ void BuildVehicles(GameManager& gm, const LevelSlot& slot, const LevelData& leve
   }
   for (int index : indices) {
     if (gm.vehicles[index]) continue;
-    const PlayerVehicle v = BuildVehicle(false, index, cameras);
+    const LevelVehicle v = BuildVehicle(false, index, cameras);
     gm.vehicles[index] = v.root;
     gm.vc[index] = v.physics;
   }

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "levelplay/LevelVehicle.h"
 #include "scenes/level/LevelData.h"
 #include "scenes/level/TrackBuilder.h"
-#include "vehicles/VehiclePrefabs.h"
 
 namespace engine {
 class GameObject;
@@ -46,7 +46,7 @@ struct Cameras {
 /// The main camera with the follow camera, the intro camera and the stunt camera.
 Cameras BuildCameras(GameManager& gm, const BuiltTrack& track);
 /// One drivable vehicle with its garage look, inactive until the controller activates it.
-PlayerVehicle BuildVehicle(bool kidsVehicle, int index, const Cameras& cameras);
+LevelVehicle BuildVehicle(bool kidsVehicle, int index, const Cameras& cameras);
 /// The controller's per-level arrays, poses and the level root for `slot`.
 void FillLevelArrays(GameManager& gm, const LevelSlot& slot, const LevelData& level,
                      const BuiltTrack& track);

@@ -4,6 +4,7 @@
 
 #include "ads/RewardedOffer.h"
 #include "common/PrefKeys.h"
+#include "common/StoredIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "levelplay/StoredIndex.h"
 #include "menus/AchievementsManager.h"
 #include "menus/DailyRewards.h"
 #include "menus/MainMenu.h"
