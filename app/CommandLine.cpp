@@ -81,6 +81,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   cli.add_option("--edit-script", options.editScript,
                  "Run a file of track editor commands (editor/EditScript.h), then exit");
   cli.add_option("--play-file", options.playFile, "Play a level file (scene 2 unless --scene)");
+  bool fullscreen = false, windowed = false;
+  auto* fullscreenFlag = cli.add_flag("--fullscreen", fullscreen,
+                                      "This run fullscreen, whatever the display settings say");
+  cli.add_flag("--windowed", windowed, "This run in a window, whatever the display settings say")
+      ->excludes(fullscreenFlag);
   cli.set_version_flag("--version", VersionText(), "Print the version and exit");
 
   try {
@@ -114,6 +119,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     }
   }
   if (cli.count("--seed") > 0) options.seed = seed;
+  if (fullscreen || windowed) options.fullscreen = fullscreen;
   return {std::move(options), 0};
 }
 

@@ -27,6 +27,8 @@ struct LaunchOptions {
   bool noAds = false;      // --no-ads: this run shows no advertisements
   std::string editScript;  // --edit-script: run the track editor's commands, then exit
   std::string playFile;    // --play-file: scene 2 plays this level file
+  // --fullscreen / --windowed: this run's window mode over the stored display settings.
+  std::optional<bool> fullscreen;
 };
 
 /// Either options to run with, or an exit code (0 after --help, 2 after a bad argument, with its
