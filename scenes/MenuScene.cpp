@@ -135,7 +135,8 @@ void BuildMainPanel(MenuRefs& refs, MainMenu& mainMenu) {
                                         if (m) m->Play();
                                       });
   play.GetComponentInChildren<engine::Text>(true)->SetFontSize(palette::kNumberSize);
-  panelObject.AddComponent<engine::FocusScope>().firstSelected = &play;
+  auto& keys = panelObject.AddComponent<engine::FocusScope>();
+  keys.firstSelected = &play;
 
   struct Side {
     const char* name;
@@ -165,6 +166,8 @@ void BuildMainPanel(MenuRefs& refs, MainMenu& mainMenu) {
           if (m && handler) (m.get()->*handler)();
         });
     if (handler == &MainMenu::OpenStore) HideWithoutAds(button.gameObject());  // videos only
+    // Nothing to go back to: Escape and pad B only point at Exit, which quits on a press.
+    if (handler == &MainMenu::EXIT) keys.cancelFocus = &button;
   }
   // The sibling games' titles are settings of the build.
   for (int slot : {1, 2}) {
