@@ -169,6 +169,9 @@ void BuildMainPanel(MenuRefs& refs, MainMenu& mainMenu) {
     // Nothing to go back to: Escape and pad B only point at Exit, which quits on a press.
     if (handler == &MainMenu::EXIT) keys.cancelFocus = &button;
   }
+  // The track editor, where players build their own levels.
+  ActionButton(p, "EditorButton", "Editor", {1.0f, 0.5f}, {-24.0f, -130.0f}, {200.0f, 72.0f},
+               palette::kPrimary, [] { engine::SceneManager::LoadScene("editor"); });
   // The sibling games' titles are settings of the build.
   for (int slot : {1, 2}) {
     const std::string n = std::to_string(slot);
@@ -197,6 +200,44 @@ GameObject& BuildLoadingPanel(Transform& canvas) {
         {0.0f, 0.0f}, {800.0f, 100.0f}, palette::kText, true);
   loading.gameObject().SetActive(false);
   return loading.gameObject();
+}
+
+/// The main menu's panels, popups and hints.
+void WireMainMenu(MainMenu& mainMenu, const MenuRefs& refs, GameObject& daily,
+                  GameObject& privacy) {
+  mainMenu.mainPanel = refs.mainPanel;
+  mainMenu.modePanel = refs.modePanel;
+  mainMenu.vehicleSelectionPanel = refs.garagePanel;
+  mainMenu.Levelselection = refs.careerLevels;
+  mainMenu.kidsLevelSelection = refs.kidsLevels;
+  mainMenu.storePanel = refs.storePanel;
+  mainMenu.Loading = refs.loadingPanel;
+  mainMenu.dailyrewardp = daily;
+  mainMenu.dailyRewards = daily.GetComponentInChildren<DailyRewards>(true);
+  mainMenu.privacypolicy = privacy;
+  mainMenu.linkNotice =
+      menu::Notice(*refs.canvas, "LinkNotice", "This link can't be opened here.", 3);
+  mainMenu.Tutorial.push_back(refs.continueHint);
+}
+
+/// The garage opens the store; leaving the store gives the garage its coin bar back.
+void WireStore(VehicleSelection& garage, IAPPanel& store) {
+  garage.storePanel = store.gameObject();
+  garage.inapppanel = store.gameObject();
+  // Buying without enough coins hides the garage's coin bar while the store is open; closing
+  // the store brings it back with the balance the store's offers left.
+  const Handle<VehicleSelection> g(garage);
+  if (engine::Transform* back = store.transform().Find("IAPBack")) {
+    if (auto* button = back->gameObject().GetComponent<engine::Button>()) {
+      engine::FocusScope::MarkCancel(*button);
+      button->onClick.AddListener([g] {
+        if (!g) return;
+        if (g->coinsbar) g->coinsbar->SetActive(true);
+        g->coins = engine::PlayerPrefs::GetInt(PrefKeys::Coins);
+        if (g->coinsText) g->coinsText->SetText(std::to_string(g->coins));
+      });
+    }
+  }
 }
 
 }  // namespace
@@ -248,37 +289,8 @@ void BuildMenuScene() {
   store.gameObject().AddComponent<engine::FocusScope>();
   screens.transform().Find("LoadingPanel")->SetAsLastSibling();
 
-  mainMenu.mainPanel = refs.mainPanel;
-  mainMenu.modePanel = refs.modePanel;
-  mainMenu.vehicleSelectionPanel = refs.garagePanel;
-  mainMenu.Levelselection = refs.careerLevels;
-  mainMenu.kidsLevelSelection = refs.kidsLevels;
-  mainMenu.storePanel = refs.storePanel;
-  mainMenu.Loading = refs.loadingPanel;
-  mainMenu.dailyrewardp = daily;
-  mainMenu.dailyRewards = daily.GetComponentInChildren<DailyRewards>(true);
-  mainMenu.privacypolicy = privacy;
-  mainMenu.linkNotice =
-      menu::Notice(*refs.canvas, "LinkNotice", "This link can't be opened here.", 3);
-  mainMenu.Tutorial.push_back(refs.continueHint);
-  if (auto* garage = refs.garagePanel->GetComponent<VehicleSelection>()) {
-    garage->storePanel = refs.storePanel;
-    garage->inapppanel = refs.storePanel;
-    // Buying without enough coins hides the garage's coin bar while the store is open; closing
-    // the store brings it back with the balance the store's offers left.
-    const Handle<VehicleSelection> g(garage);
-    if (engine::Transform* back = store.transform().Find("IAPBack")) {
-      if (auto* button = back->gameObject().GetComponent<engine::Button>()) {
-        engine::FocusScope::MarkCancel(*button);
-        button->onClick.AddListener([g] {
-          if (!g) return;
-          if (g->coinsbar) g->coinsbar->SetActive(true);
-          g->coins = engine::PlayerPrefs::GetInt(PrefKeys::Coins);
-          if (g->coinsText) g->coinsText->SetText(std::to_string(g->coins));
-        });
-      }
-    }
-  }
+  WireMainMenu(mainMenu, refs, daily, privacy);
+  if (auto* garage = refs.garagePanel->GetComponent<VehicleSelection>()) WireStore(*garage, store);
 
   auto& showcase = menuObject.AddComponent<MenuShowcase>();
   showcase.garage = refs.garagePanel->GetComponent<VehicleSelection>();

@@ -38,7 +38,7 @@ void UiRenderer::Render() {
   if (renderer.drawsFrameContent()) {
     DrawInto(renderer.overlay());
   } else {
-    UiLayout::Apply();  // widgets still land where the screen would show them
+    UiLayout::ApplyIfChanged(placed_);  // widgets still land where the screen would show them
   }
 }
 
