@@ -18,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/ScriptParser.h"
 #include "engine/platform/ScriptRunner.h"
@@ -26,6 +27,7 @@
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "levelplay/Autopilot.h"
+#include "menus/DisplaySettings.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/RaceScene.h"
 #include "scenes/Scenes.h"
@@ -176,6 +178,9 @@ int Launch(const LaunchOptions& options) {
   engine::Debug::Write(engine::LogLevel::Debug, "Random seed " + std::to_string(seed));
   engine::Application::ApplySettings(world);
   game::BindingsFile::Load();
+  game::DisplaySettings::ApplyStored();
+  // For this run only: the stored choice stays for the next.
+  if (options.fullscreen) engine::Display::SetFullScreen(*options.fullscreen);
   game::RegisterScenes();
   game::Autopilot::requested = options.autoplay;
   if (!StartScene(options, error)) {

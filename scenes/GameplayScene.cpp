@@ -29,6 +29,7 @@
 #include "levelplay/camerhight.h"
 #include "levelplay/moneyadd.h"
 #include "levelplay/reset.h"
+#include "menus/DisplaySettings.h"
 #include "menus/MainMenu.h"
 #include "scenes/GameplayUi.h"
 #include "scenes/LevelSceneParts.h"
@@ -54,24 +55,12 @@ bool StartedDirectly() {
   return SoundManager::instance == nullptr;
 }
 
-void ApplyStoredQuality() {
-  if (!engine::PlayerPrefs::HasKey(PrefKeys::QualityLevel)) return;
-  const int level = engine::PlayerPrefs::GetInt(PrefKeys::QualityLevel);
-  if (level < 0 || level >= engine::QualitySettings::kLevelCount) {
-    engine::Debug::LogWarning("Stored QualityLevel " + std::to_string(level) +
-                              " is not 0-2; keeping quality " +
-                              std::to_string(engine::QualitySettings::GetQualityLevel()));
-    return;
-  }
-  engine::QualitySettings::SetQualityLevel(level);
-}
-
 bool PrepareLevelStart() {
   const bool direct = StartedDirectly();
   CreateCoreServices();
   CreateAdServices();
   if (direct) {
-    ApplyStoredQuality();
+    DisplaySettings::ApplyStoredQuality();
     SeedSoundSetting();  // the menu's default, or the level plays silent
   }
   return direct;

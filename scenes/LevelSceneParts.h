@@ -26,8 +26,6 @@ struct LevelSlot {
 
 /// No start scene ran in this process: the scene was started from the command line.
 bool StartedDirectly();
-/// The menu's settings apply the stored quality; started directly, the scene does.
-void ApplyStoredQuality();
 /// Creates the services a level needs (kept when they exist) and, started directly, applies
 /// the stored quality and seeds the sound setting. Returns whether it was started directly.
 bool PrepareLevelStart();

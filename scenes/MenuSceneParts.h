@@ -89,6 +89,9 @@ void BuildSettingsPanel(MenuRefs& refs);
 /// The key and pad bindings popup "ControlsPanel" with its `ControlsPanel`, inactive; the
 /// settings' Controls button opens it.
 engine::GameObject& BuildControlsPanel(engine::Transform& canvas);
+/// The display rows of the settings panel `panel` (its box `box`, right-hand column) with
+/// their `DisplaySettings`.
+void BuildDisplayRows(engine::Transform& box, engine::GameObject& panel);
 engine::GameObject& BuildDailyRewardPanel(MenuRefs& refs);
 engine::GameObject& BuildPrivacyPanel(MenuRefs& refs);
 /// The achievements popup; `opener` (on the main panel) opens it and carries the list's

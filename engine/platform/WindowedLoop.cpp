@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/DriverAllocations.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/UrlPolicy.h"
@@ -46,7 +47,11 @@ std::unique_ptr<WindowedLoop> WindowedLoop::Create(World& world, const WindowSet
 }
 
 WindowedLoop::WindowedLoop(World& world, std::unique_ptr<Window> window)
-    : world_(world), window_(std::move(window)), translator_(world) {}
+    : world_(world),
+      window_(std::move(window)),
+      translator_(world),
+      fullScreen_(Display::fullScreen()),
+      vSync_(Display::vSync()) {}
 
 WindowedLoop::~WindowedLoop() {
   const DriverAllocations drivers;
@@ -90,8 +95,7 @@ void WindowedLoop::PollEvents() {
   while (SDL_PollEvent(&event) != 0) {
     switch (translator_.Handle(event)) {
       case SdlEventTranslator::Action::ToggleFullscreen:
-        window_->ToggleFullscreen();
-        ApplySize();
+        Display::SetFullScreen(!window_->fullscreen());
         break;
       case SdlEventTranslator::Action::Resized:
         ApplySize();
@@ -102,12 +106,28 @@ void WindowedLoop::PollEvents() {
   }
 }
 
+void WindowedLoop::ApplyDisplayMode() {
+  if (Display::fullScreen() != fullScreen_) {
+    // Refused, the choice goes back to what the window is, so it is not asked for again.
+    if (!window_->SetFullscreen(Display::fullScreen())) {
+      Display::SetFullScreen(window_->fullscreen());
+    }
+    fullScreen_ = Display::fullScreen();
+    ApplySize();
+  }
+  if (Display::vSync() != vSync_) {
+    vSync_ = Display::vSync();
+    window_->SetVSync(vSync_);
+  }
+}
+
 long long WindowedLoop::Run(std::optional<long long> maxFrames, const FrameHook& beforeFrame) {
   long long frames = 0;
   bool sceneShown = false;
   while (!world_.quitRequested() && (!maxFrames || frames < *maxFrames)) {
     const float seconds = timer_.BeginFrame(FrameTimer::Clock::now());
     PollEvents();
+    ApplyDisplayMode();
     window_->SetScreenSaverAllowed(!Application::keepScreenOn());
     if (beforeFrame) beforeFrame(seconds);
     if (world_.quitRequested()) break;

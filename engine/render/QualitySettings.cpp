@@ -1,5 +1,6 @@
 #include "engine/render/QualitySettings.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -78,6 +79,21 @@ float QualitySettings::shadowDistance() {
 }
 int QualitySettings::shadowResolution() {
   return CurrentLevel().shadowResolution;
+}
+
+void QualitySettings::SetResolutionScale(float scale) {
+  // A NaN is below the range too.
+  const float kept = scale >= kMinResolutionScale ? std::min(scale, 1.0f) : kMinResolutionScale;
+  if (kept != scale) {
+    Debug::LogWarning("Resolution scale " + std::to_string(scale) + " is not " +
+                      std::to_string(kMinResolutionScale) + " to 1; using " + std::to_string(kept));
+  }
+  Renderer::Current().SetResolutionScale(kept);
+}
+
+float QualitySettings::resolutionScale() {
+  const Renderer* renderer = Renderer::Find();
+  return renderer ? renderer->resolutionScale() : 1.0f;
 }
 
 }  // namespace engine

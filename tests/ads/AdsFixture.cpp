@@ -1,5 +1,7 @@
 #include "tests/ads/AdsFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include "ads/PardoAdsManager.h"
 #include "common/DatabaseManager.h"
 #include "engine/core/BuildSettings.h"

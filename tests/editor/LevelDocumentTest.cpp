@@ -3,6 +3,8 @@
 #include <fstream>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "editor/LevelDocument.h"
 #include "editor/LevelTemplates.h"
 #include "engine/storage/DataDirectory.h"

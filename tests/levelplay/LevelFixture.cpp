@@ -1,5 +1,7 @@
 #include "tests/levelplay/LevelFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include "cameras/CamerFollow.h"
 #include "common/DatabaseManager.h"
 #include "common/GlobalConstant.h"

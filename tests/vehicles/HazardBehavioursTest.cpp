@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "common/DeveloperMode.h"
 #include "common/GlobalConstant.h"
 #include "engine/anim/Animator.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "common/MenuFlags.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/ConstructionScope.h"

@@ -61,6 +61,17 @@ TEST_F(TextTest, TextIsReadBackAndDrawsOneQuadPerVisibleGlyph) {
   EXPECT_TRUE(Build().empty());
 }
 
+TEST_F(TextTest, SettingTextThroughAHandleSkipsALabelThatIsGone) {
+  const Handle<Text> handle(label);
+  SetText(handle, "90");
+  EXPECT_EQ(label.text(), "90");
+  Object::Destroy(label.gameObject());
+  w.Frames(1);
+  SetText(handle, "100");  // the label is gone: nothing to write to
+  SetText(Handle<Text>{}, "100");
+  EXPECT_FALSE(handle);
+}
+
 TEST_F(TextTest, AlignmentPlacesTheLineInTheRectangle) {
   // The rectangle is x -200..200, y -50..50.
   label.SetAlignment(TextAnchor::UpperLeft);

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "scenes/level/LevelChecks.h"
 #include "scenes/level/LevelLoader.h"
 #include "tests/scenes/level/BadLevels.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/kits/VehicleBuilder.h"
 #include "engine/kits/WheeledVehicle.h"
