@@ -33,6 +33,7 @@
 #include "garage/SelectionCamMovemoment.h"
 #include "garage/VehicleInfo.h"
 #include "garage/VehicleSelection.h"
+#include "levelplay/LevelFileRun.h"
 #include "menus/DailyRewards.h"
 #include "menus/MainMenu.h"
 #include "scenes/BannerClearance.h"
@@ -246,6 +247,8 @@ void BuildMenuScene() {
   // Started directly (--scene 1) the persistent services are not there yet.
   CreateCoreServices();
   CreateAdServices();
+  // Back in the menu, a player's level file has been played out: the stored slot is theirs.
+  LevelFileRuns::End();
 
   engine::ConstructionScope scope;
   menu::BuildShowroom();
