@@ -136,7 +136,8 @@ void BuildMainPanel(MenuRefs& refs, MainMenu& mainMenu) {
                                         if (m) m->Play();
                                       });
   play.GetComponentInChildren<engine::Text>(true)->SetFontSize(palette::kNumberSize);
-  panelObject.AddComponent<engine::FocusScope>().firstSelected = &play;
+  auto& keys = panelObject.AddComponent<engine::FocusScope>();
+  keys.firstSelected = &play;
 
   struct Side {
     const char* name;
@@ -166,6 +167,8 @@ void BuildMainPanel(MenuRefs& refs, MainMenu& mainMenu) {
           if (m && handler) (m.get()->*handler)();
         });
     if (handler == &MainMenu::OpenStore) HideWithoutAds(button.gameObject());  // videos only
+    // Nothing to go back to: Escape and pad B only point at Exit, which quits on a press.
+    if (handler == &MainMenu::EXIT) keys.cancelFocus = &button;
   }
   // The track editor, where players build their own levels.
   ActionButton(p, "EditorButton", "Editor", {1.0f, 0.5f}, {-24.0f, -130.0f}, {200.0f, 72.0f},
@@ -269,6 +272,7 @@ void BuildMenuScene() {
   menu::BuildModePanel(refs);
   refs.loadingPanel = BuildLoadingPanel(*refs.canvas);
   menu::BuildLevelLists(refs);
+  menu::BuildPlayerLevels(refs);
 
   GameObject& turntable = GameObject::Create("GarageTurntable");
   turntable.AddComponent<SelectionCamMovemoment>().SetEnabled(false);
