@@ -8,7 +8,6 @@
 #include "editor/DriveLevel.h"
 #include "editor/ui/EditorCamera.h"
 #include "editor/ui/EditorWidgets.h"
-#include "editor/ui/NumberField.h"
 #include "editor/ui/TrackPlace.h"
 #include "editor/ui/TrackPreview.h"
 #include "engine/core/Debug.h"
@@ -43,13 +42,6 @@ constexpr float kStartViewYaw = 25.0f;
 
 bool Held(KeyCode a, KeyCode b) {
   return Input::GetKey(a) || Input::GetKey(b);
-}
-
-bool Typing() {
-  for (const NumberField* field : engine::GameObject::FindObjectsOfType<NumberField>()) {
-    if (field->editing()) return true;
-  }
-  return false;
 }
 
 // A free name for a new level in the player's folder: "new_career.json", "new_career_2.json" …
@@ -379,7 +371,9 @@ const ItemSpec* EditorController::SelectedItem() const {
 }
 
 void EditorController::Update() {
-  if (!Typing()) ReadKeys();
+  const bool typing = std::any_of(panels.begin(), panels.end(),
+                                  [](const auto& panel) { return panel && panel->typing(); });
+  if (!typing) ReadKeys();
   ReadPointer();
   Catchup();
 }

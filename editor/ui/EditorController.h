@@ -29,6 +29,8 @@ class TrackPreview;
 class EditorPanel : public engine::Component {
  public:
   virtual void Refresh(EditorController& editor) = 0;
+  /// A value is being typed here: the keys are the field's, not the editor's shortcuts.
+  virtual bool typing() const { return false; }
 };
 
 /// The track editor: the open level, what is selected, and every action the panels, the keys
