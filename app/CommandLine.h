@@ -25,6 +25,7 @@ struct LaunchOptions {
   bool developer = false;  // --dev: the desktop test keys work
   bool autoplay = false;   // --autoplay: the autopilot drives the player's vehicle
   bool noAds = false;      // --no-ads: this run shows no advertisements
+  std::string replayFile;  // --replay: play this recorded run back, then quit
 };
 
 /// Either options to run with, or an exit code (0 after --help, 2 after a bad argument, with its

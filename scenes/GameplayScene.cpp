@@ -30,6 +30,7 @@
 #include "levelplay/moneyadd.h"
 #include "levelplay/reset.h"
 #include "menus/MainMenu.h"
+#include "replay/LevelRuns.h"
 #include "scenes/GameplayUi.h"
 #include "scenes/LevelSceneParts.h"
 #include "scenes/level/LevelLoader.h"
@@ -354,6 +355,9 @@ void BuildGameplayScene() {
     return;
   }
   const LevelData& level = *loaded.level;
+  const LevelRunPlace place{level.file, LevelDirectory() / level.file, slot.fileMode, slot.index};
+  KeepReplayFor(place);
+  const std::uint32_t seed = SeedLevelRun();
 
   engine::ConstructionScope scope;
   GameManager& gm = GameObject::Create("GameManager").AddComponent<GameManager>();
@@ -361,6 +365,8 @@ void BuildGameplayScene() {
       GameObject::Create("VehicleInput").AddComponent<VehicleStandardInput>();
   gm.vsi = &input;
   const BuiltTrack track = BuildTrack(level);
+  AddLevelRunParts(place, seed, input,
+                   ReadStoredIndex(PrefKeys::CurrentVehicle, kGarageVehicleCount, false));
   CreateSkidmarks();
   const Cameras cameras = BuildCameras(gm, track);
   FillLevelArrays(gm, slot, level, track);

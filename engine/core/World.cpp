@@ -137,6 +137,8 @@ void World::FixedSteps() {
     ++steps;
     c.inFixedStep = true;
     c.fixedTime += c.fixedDelta;
+    ++c.fixedStepCount;
+    for (Subsystem* subsystem : SubsystemsInOrder()) subsystem->BeginFixedStep();
     RunPendingStarts();
     ForEachLive([](Component& component) { component.FixedUpdate(); });
     for (Subsystem* subsystem : SubsystemsInOrder()) subsystem->FixedStep(c.fixedDelta);

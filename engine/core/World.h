@@ -26,10 +26,21 @@ class Transform;
 ///
 /// Frame order (Step):
 ///   subsystems' BeginFrame (input first)
-///   → fixed steps, each: pending Start, FixedUpdate, subsystems' FixedStep (physics, messages)
+///   → fixed steps, each: subsystems' BeginFixedStep, pending Start, FixedUpdate, subsystems'
+///     FixedStep (physics, messages)
 ///   → pending Start, Update → due delayed calls and sequences → LateUpdate
 ///   → subsystems' Render → end-of-frame waits → deferred destruction → requested scene load.
 /// While the application is paused only BeginFrame and Render run and game time stands still.
+///
+/// What keeps a run repeatable (a recorded run replays to the millimetre): every simulation
+/// change happens in fixed steps of 0.02 s counted from the scene's load (the step count is
+/// Time::fixedStepCount, and a load starts the scene on a whole step, so the frames and steps of
+/// a headless run interleave the same way every time); physics runs only there, in a fixed
+/// order (components in the order they were enabled, bodies in the order they were added);
+/// containers the step walks are vectors, never hashed by address; random draws come only from
+/// engine::Random, which the level reseeds from its recorded seed; nothing simulated reads the
+/// wall clock. Input reaches the driving input between steps or from a driver inside a step, and
+/// a replay feeds it back at those same two points.
 class World {
  public:
   World();
@@ -124,6 +135,7 @@ class World {
     double unscaledTime = 0.0;
     double fixedAccumulator = 0.0;
     std::uint64_t frameCount = 0;
+    std::uint64_t fixedStepCount = 0;
     bool inFixedStep = false;
   };
 
