@@ -7,11 +7,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/storage/Crc32.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/DataFile.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "replay/GhostCar.h"
+#include "replay/ReplayBanner.h"
 #include "replay/RunFiles.h"
 #include "replay/RunPlayback.h"
 #include "replay/RunRecorder.h"
@@ -65,7 +68,10 @@ void AddLevelRunParts(const LevelRunPlace& place, std::uint32_t seed, VehicleSta
   recorder.run.vehicle = vehicle;
   recorder.run.seed = seed;
   recorder.expected = std::exchange(RunPlayback::requested, nullptr);
-  if (recorder.expected) return;
+  if (recorder.expected) {
+    BuildReplayBanner();
+    return;
+  }
   input.listener = &recorder;
 
   if (engine::PlayerPrefs::GetInt(PrefKeys::GhostsOff) == 1) return;
@@ -77,7 +83,27 @@ void AddLevelRunParts(const LevelRunPlace& place, std::uint32_t seed, VehicleSta
   std::optional<RunRecording> best =
       files.Load(RunFiles::BestName(place.levelFile, RunRecorder::ClassKey(probe)));
   if (!best || !best->finished() || best->levelHash != recorder.run.levelHash) return;
+  engine::Debug::Log("Ghost: the best run of " + place.levelFile + ", " +
+                     std::to_string(best->finishStep) + " steps");
   GhostCar::Create(std::make_shared<const RunRecording>(std::move(*best)));
+}
+
+}  // namespace game
+
+namespace game {
+
+bool ReplayLastRun() {
+  std::optional<RunRecording> last =
+      RunFiles(engine::DataDirectory::Current()).Load(RunFiles::kLastRun);
+  if (!last) {
+    engine::Debug::LogWarning("Replay: there is no last run to play");
+    return false;
+  }
+  RunPlayback::requested = std::make_shared<const RunRecording>(std::move(*last));
+  RunPlayback::quitWhenDone = false;
+  engine::Time::SetTimeScale(1.0f);
+  engine::SceneManager::LoadScene(2);
+  return true;
 }
 
 }  // namespace game

@@ -32,4 +32,8 @@ std::uint32_t SeedLevelRun();
 void AddLevelRunParts(const LevelRunPlace& place, std::uint32_t seed, VehicleStandardInput& input,
                       int vehicle);
 
+/// The level-complete panel's Replay button: the last run played back in a fresh load of the
+/// level, with its cameras. False, with one line, when there is no last run to play.
+bool ReplayLastRun();
+
 }  // namespace game
