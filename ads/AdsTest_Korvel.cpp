@@ -4,12 +4,6 @@
 #include "engine/core/SceneManager.h"
 
 namespace game {
-namespace {
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-}  // namespace
-
 void AdsTest_Korvel::BtnMainMenu() {
   SetActive(MainMenuPannel, true);
   SetActive(selectionPannel, false);

@@ -34,6 +34,7 @@
 #include "scenes/RaceScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/level/LevelLoader.h"
+#include "vehicles/BindingsFile.h"
 
 namespace app {
 namespace {
@@ -213,6 +214,7 @@ int Launch(const LaunchOptions& options) {
   engine::Random::InitState(seed);
   engine::Debug::Write(engine::LogLevel::Debug, "Random seed " + std::to_string(seed));
   engine::Application::ApplySettings(world);
+  game::BindingsFile::Load();
   game::RegisterScenes();
   game::Autopilot::requested = launch.autoplay;
   if (!StartScene(launch, error)) {

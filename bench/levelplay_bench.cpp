@@ -22,7 +22,8 @@ void BuildItems(engine::Transform& parent) {
   for (int i = 0; i < 130; ++i) {
     const std::string tag = tags[i % 13];
     game::TrackItemSpec spec{
-        tag, {0, 0, 10.0f * static_cast<float>(i)}, engine::Quaternion::identity(), 12.0f, nullptr};
+        tag, {0, 0, 10.0f * static_cast<float>(i)}, engine::Quaternion::identity(), 12.0f, nullptr,
+        ""};
     game::BuildTrackItem(spec, parent);
   }
 }

@@ -40,6 +40,11 @@ void DatabaseManager::SubtractCoins(int i) {
   engine::PlayerPrefs::SetInt(PrefKeys::Coins, coins);
 }
 
+int CoinBalance() {
+  return DatabaseManager::instance ? DatabaseManager::instance->coins
+                                   : engine::PlayerPrefs::GetInt(PrefKeys::Coins);
+}
+
 int GrantCoins(int amount) {
   const int total = SaturatingAdd(engine::PlayerPrefs::GetInt(PrefKeys::Coins), amount);
   engine::PlayerPrefs::SetInt(PrefKeys::Coins, total);

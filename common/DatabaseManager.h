@@ -24,6 +24,9 @@ class DatabaseManager : public engine::Component {
   void SubtractCoins(int i);
 };
 
+/// The player's coins: the cache's balance, or the store's when there is no cache.
+int CoinBalance();
+
 /// Adds coins the way every payout does: writes "Coins" and copies the total into the cache.
 /// The total saturates at the 32-bit bounds. Returns the new balance.
 int GrantCoins(int amount);

@@ -16,10 +16,6 @@
 namespace game {
 namespace {
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
   if (text) text->SetText(value);
 }
@@ -57,9 +53,13 @@ const CustomizationManager::Category& CustomizationManager::CategoryAt(int c) co
   return table[std::clamp(c, 0, kCategories - 1)];
 }
 
-int CustomizationManager::Coins() {
-  return DatabaseManager::instance ? DatabaseManager::instance->coins
-                                   : engine::PlayerPrefs::GetInt(PrefKeys::Coins);
+Purchase CustomizationManager::Buy(int price, bool owned,
+                                   const engine::Handle<engine::GameObject>& confirmation,
+                                   const std::function<void()>& unlock) {
+  const Purchase result = BuyWithCoins(price, owned, unlock);
+  SetActive(confirmation, false);
+  if (result == Purchase::TooFewCoins) SetActive(notEnoughCashPanel, true);
+  return result;
 }
 
 VehicleInfo* CustomizationManager::CurrentInfo() const {
@@ -128,7 +128,7 @@ void CustomizationManager::OpenUpgradesPanel() {
     for (int c = 0; c < kCategories; ++c) ShowCategory(c, info->playerData.*CategoryAt(c).level);
   }
   SetVehicleSpecs();
-  SetText(coinsText, std::to_string(Coins()));
+  SetText(coinsText, std::to_string(CoinBalance()));
   SoundManager::Click();
 }
 
@@ -143,23 +143,17 @@ void CustomizationManager::Upgrade(int c) {
   if (!info) return;
   const Category& cat = CategoryAt(c);
   const int level = info->playerData.*cat.level;
-  if (level >= maxLevels) {
-    SetText(this->*cat.priceText, "Max");
-    return;
-  }
-  const int price = level * this->*cat.basePrice;
-  if (Coins() < price) {
-    SetActive(notEnoughCashPanel, true);
-    return;
-  }
-  (info->*cat.raise)();
+  // The top level is owned for good: nothing more to buy.
+  const Purchase result = Buy(level * this->*cat.basePrice, level >= maxLevels, nullptr,
+                              [info, &cat] { (info->*cat.raise)(); });
+  if (result == Purchase::AlreadyOwned) SetText(this->*cat.priceText, "Max");
+  if (result != Purchase::Bought) return;
   ShowCategory(c, level + 1);
   SetVehicleSpecs();
   if (cat.animator) {
     if (const auto& animator = this->*cat.animator) animator->SetTrigger("anim");
   }
-  if (DatabaseManager::instance) DatabaseManager::instance->SubtractCoins(price);
-  SetText(coinsText, std::to_string(Coins()));
+  SetText(coinsText, std::to_string(CoinBalance()));
   SoundManager::Click();
 }
 

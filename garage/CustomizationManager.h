@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "garage/CoinPurchase.h"
 
 namespace engine {
 class Animator;
@@ -134,8 +136,10 @@ class CustomizationManager : public engine::Component {
 
   /// The garage's current vehicle's info (null when out of range).
   VehicleInfo* CurrentInfo() const;
-  /// The coin cache's balance (the store's when there is no cache).
-  static int Coins();
+  /// A coin purchase from one of the panels: its `confirmation` (if any) closes, and with too
+  /// few coins the shared not-enough-coins panel shows.
+  Purchase Buy(int price, bool owned, const engine::Handle<engine::GameObject>& confirmation,
+               const std::function<void()>& unlock);
 
  private:
   struct Category;

@@ -27,17 +27,13 @@ void LEDLightPanel::OnEnable() {
 void LEDLightPanel::ApplyChanges() {
   auto* manager = CustomizationManager::instance;
   if (!manager) return;
-  if (CustomizationManager::Coins() < upgradeCost) {
-    if (confirmationPanel) confirmationPanel->SetActive(false);
-    if (manager->notEnoughCashPanel) manager->notEnoughCashPanel->SetActive(true);
+  const bool owned = vehicleInfo && vehicleInfo->playerData.isLEDLightOn;
+  if (manager->Buy(upgradeCost, owned, confirmationPanel,
+                   [manager] { manager->ApplyLEDLight(); }) == Purchase::TooFewCoins) {
     return;
   }
-  manager->ApplyLEDLight();
   if (vehicleInfo && vehicleInfo->ledLight) vehicleInfo->ledLight->SetActive(true);
-  if (DatabaseManager::instance) DatabaseManager::instance->SubtractCoins(upgradeCost);
-  if (manager->coinsText)
-    manager->coinsText->SetText(std::to_string(CustomizationManager::Coins()));
-  if (confirmationPanel) confirmationPanel->SetActive(false);
+  if (manager->coinsText) manager->coinsText->SetText(std::to_string(CoinBalance()));
   manager->CloseLEDPanel();
 }
 

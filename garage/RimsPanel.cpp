@@ -24,10 +24,6 @@ namespace {
 
 using engine::PlayerPrefs;
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 void RimsPanel::Awake() {
@@ -132,18 +128,16 @@ void RimsPanel::ApplyChanges1() {
 void RimsPanel::ApplyChanges() {
   auto* manager = CustomizationManager::instance;
   if (!manager || !vehicleInfo) return;
-  if (CustomizationManager::Coins() < upgradeCost) {
-    SetActive(manager->notEnoughCashPanel, true);
-    SetActive(confirmationPanel, false);
+  const std::string key = PrefKeys::VehicleRims(vehicleInfo->fileName, currentRim);
+  const Purchase result = manager->Buy(upgradeCost, Owned(currentRim), confirmationPanel,
+                                       [&key] { PlayerPrefs::SetInt(key, 1); });
+  if (result == Purchase::TooFewCoins) {
     Data_Korvel::SendWheelBuy("Coins not avaliable to buy Rim");
     return;
   }
   manager->ApplyRim(currentRim);
-  PlayerPrefs::SetInt(PrefKeys::VehicleRims(vehicleInfo->fileName, currentRim), 1);
   SoundManager::Click();
-  if (DatabaseManager::instance) DatabaseManager::instance->SubtractCoins(upgradeCost);
-  SetActive(confirmationPanel, false);
-  Data_Korvel::SendWheelBuy("Rim Buy On Coins");
+  if (result == Purchase::Bought) Data_Korvel::SendWheelBuy("Rim Buy On Coins");
   manager->CloseRimsPanel();
 }
 

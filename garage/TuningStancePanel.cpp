@@ -48,16 +48,12 @@ void TuningStancePanel::Back() {
 void TuningStancePanel::ApplyChanges() {
   auto* manager = CustomizationManager::instance;
   if (!manager) return;
-  if (CustomizationManager::Coins() < upgradeCost) {
-    if (confirmationPanel) confirmationPanel->SetActive(false);
-    if (manager->notEnoughCashPanel) manager->notEnoughCashPanel->SetActive(true);
+  // Every new height is paid for, so a stance is never owned.
+  if (manager->Buy(upgradeCost, false, confirmationPanel, [manager] { manager->ApplyTuning(); }) ==
+      Purchase::TooFewCoins) {
     return;
   }
-  manager->ApplyTuning();
-  if (DatabaseManager::instance) DatabaseManager::instance->SubtractCoins(upgradeCost);
-  if (manager->coinsText)
-    manager->coinsText->SetText(std::to_string(CustomizationManager::Coins()));
-  if (confirmationPanel) confirmationPanel->SetActive(false);
+  if (manager->coinsText) manager->coinsText->SetText(std::to_string(CoinBalance()));
   manager->CloseTuningStancePanel();
 }
 

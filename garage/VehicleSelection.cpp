@@ -19,6 +19,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "garage/CoinPurchase.h"
 #include "garage/SelectionCamMovemoment.h"
 #include "garage/VehicleInfo.h"
 #include "levelplay/StoredIndex.h"
@@ -29,10 +30,6 @@ namespace game {
 namespace {
 
 using engine::PlayerPrefs;
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 void RewardedGrantVolume() {
   engine::AudioListener::SetVolume(PlayerPrefs::GetInt(PrefKeys::Sound) == 1 ? 0.5f : 0.0f);
@@ -247,22 +244,20 @@ void VehicleSelection::Unlock(int index) {
 
 void VehicleSelection::BuyVehicle() {
   SoundManager::Click();
-  coins = PlayerPrefs::GetInt(PrefKeys::Coins);
+  coins = CoinBalance();
   if (currentVehicle < 0 || currentVehicle >= vehicleCount()) return;
-  const int price = prices[currentVehicle];
-  if (coins < price) {
+  const bool owned = currentVehicle < static_cast<int>(vehiclesUnlocked.size()) &&
+                     vehiclesUnlocked[currentVehicle];
+  const int index = currentVehicle;
+  if (BuyWithCoins(prices[index], owned, [this, index] { Unlock(index); }) ==
+      Purchase::TooFewCoins) {
     // Said first: a store that opens unannounced looks like a buy button that did nothing.
     SetActive(notEnoughCashPanel, true);
     return;
   }
-  Unlock(currentVehicle);
-  coins -= price;
-  PlayerPrefs::SetInt(PrefKeys::Coins, coins);
-  if (DatabaseManager::instance) DatabaseManager::instance->coins = coins;
+  coins = CoinBalance();
   ShowCoins();
-  SetActive(buyButton, false);
-  SetActive(selectButton, true);
-  SetActive(selectButton1, true);
+  LockDisplay();
 }
 
 void VehicleSelection::watchvideoadtounlock() {

@@ -23,10 +23,6 @@ namespace {
 
 using engine::PlayerPrefs;
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 std::string OwnershipKey(const VehicleInfo& info, int design) {
   return PrefKeys::VehicleVinyl(info.fileName, design);
 }
@@ -172,16 +168,14 @@ void VinylSelectionPanel::ApplyChanges1() {
 void VinylSelectionPanel::ApplyChanges() {
   auto* manager = CustomizationManager::instance;
   if (!manager || !vehicleInfo) return;
-  if (CustomizationManager::Coins() < upgradeCost) {
+  const std::string key = OwnershipKey(*vehicleInfo, currentVinylTexture);
+  const Purchase result = manager->Buy(upgradeCost, PlayerPrefs::GetInt(key) == 1,
+                                       confirmationPanel, [&key] { PlayerPrefs::SetInt(key, 1); });
+  if (result == Purchase::TooFewCoins) {
     Data_Korvel::SendStickerBuy("Coins not avaliable to buy Sticker");
-    SetActive(confirmationPanel, false);
-    SetActive(manager->notEnoughCashPanel, true);
     return;
   }
-  PlayerPrefs::SetInt(OwnershipKey(*vehicleInfo, currentVinylTexture), 1);
-  Data_Korvel::SendStickerBuy("Sticker Buy On Coins");
-  if (DatabaseManager::instance) DatabaseManager::instance->SubtractCoins(upgradeCost);
-  SetActive(confirmationPanel, false);
+  if (result == Purchase::Bought) Data_Korvel::SendStickerBuy("Sticker Buy On Coins");
   selectbtn();
 }
 

@@ -21,6 +21,7 @@
 #include "levelplay/TimerCountDown.h"
 #include "menus/MainMenu.h"
 #include "services/Data_Korvel.h"
+#include "vehicles/PlayerActions.h"
 #include "vehicles/VehicleStandardInput.h"
 
 namespace game {
@@ -64,10 +65,6 @@ ChaseCamera StartCameraFor(int vehicle) {
 template <typename T>
 T At(const std::vector<T>& values, int index) {
   return index >= 0 && index < static_cast<int>(values.size()) ? values[index] : T{};
-}
-
-void SetActive(const engine::Handle<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
 }
 
 GameObject* ChildOf(const engine::Handle<GameObject>& parent, int index) {
@@ -309,19 +306,17 @@ void GameManager::OnEnable() {
 
 void GameManager::Update() {
   if (DeveloperMode() && engine::Input::GetKeyDown(engine::KeyCode::P)) MissionComplete();
-  // Escape and the pad's Start are the desktop's pause button, and take the pause screen away.
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) ||
-      engine::Input::GetPadButtonDown(engine::PadButton::Start)) {
+  // The pause keys (Escape, the pad's Start) are the desktop's pause button, and take the pause
+  // screen away.
+  if (ActionDown(PlayerAction::Pause)) {
     if (pausePanel && pausePanel->activeSelf()) {
       Resume();
     } else if (gameplayPanel && gameplayPanel->activeSelf()) {
       Pause();
     }
   }
-  // The pad's camera button is the on-screen CAM button's twin, offered while driving.
-  const bool padCamera = engine::Input::GetPadButtonDown(engine::PadButton::Y) ||
-                         engine::Input::GetPadButtonDown(engine::PadButton::RightStick);
-  if (padCamera && gameplayPanel && gameplayPanel->activeSelf()) {
+  // The camera key and pad button are the on-screen CAM button's twins, offered while driving.
+  if (ActionDown(PlayerAction::Camera) && gameplayPanel && gameplayPanel->activeSelf()) {
     if (CamerFollow* follow = followCamera()) follow->CameraButtonClicked();
   }
   // The balance is read again only after a preferences write, not from the database each frame.

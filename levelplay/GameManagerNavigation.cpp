@@ -19,10 +19,6 @@ using engine::SceneManager;
 
 namespace {
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 void ReloadActiveScene() {
   SceneManager::LoadScene(SceneManager::GetActiveScene().name);
 }

@@ -27,10 +27,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 void Show(const engine::Handle<engine::Text>& text, int value) {
   if (text) text->SetText(std::to_string(value));
 }

@@ -24,10 +24,6 @@ namespace {
 constexpr float kReviveSeconds = 40.0f;
 constexpr float kResetButtonMaxSpeed = 15.0f;
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 void GameManager::ResetVehicle() {

@@ -1,7 +1,6 @@
 #include "levelplay/HazardItemPrefabs.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/kits/GearedCar.h"
@@ -61,27 +60,11 @@ const HazardLooks& Looks() {
 }
 
 GameObject& Root(const TrackItemSpec& spec, engine::Transform& parent, const std::string& tag) {
-  std::string name = spec.tag;
-  if (spec.params && spec.params->contains("name") && (*spec.params)["name"].is_string()) {
-    name = (*spec.params)["name"].get<std::string>();
-  }
-  GameObject& object = GameObject::Create(name);
+  GameObject& object = GameObject::Create(spec.name.empty() ? spec.tag : spec.name);
   object.SetTag(tag);
   object.transform().SetParent(&parent, false);
   object.transform().SetPositionAndRotation(spec.position, spec.rotation);
   return object;
-}
-
-int ParamInt(const TrackItemSpec& spec, const char* key, int fallback) {
-  if (spec.params && spec.params->contains(key) && (*spec.params)[key].is_number_integer()) {
-    return (*spec.params)[key].get<int>();
-  }
-  return fallback;
-}
-
-bool Flag(const TrackItemSpec& spec, const char* key) {
-  return spec.params && spec.params->contains(key) && (*spec.params)[key].is_boolean() &&
-         (*spec.params)[key].get<bool>();
 }
 
 /// A loose barrel or crate standing on the road; rammed hard it blows up.
@@ -124,7 +107,7 @@ GameObject* SpinHurdle(const TrackItemSpec& spec, engine::Transform& parent) {
   volume.SetSize({span, 1.5f, 1.0f});
   volume.SetCenter({0, 0.75f, 0});
   volume.SetIsTrigger(true);
-  hurdle.AddComponent<TurnAndHurdleDetector>().TurnMode = Flag(spec, "right");
+  hurdle.AddComponent<TurnAndHurdleDetector>().TurnMode = ExtraFlag(spec.extras, "right", false);
   return &hurdle;
 }
 
@@ -184,7 +167,8 @@ GameObject* LaneCircuitProp(const TrackItemSpec& spec, engine::Transform& parent
   ground.SetSize({circuitSpec.straightX, 0.4f, circuitSpec.straightZ});
   ground.SetCenter({0, -0.22f, 0});
   const int models[] = {1, 5, 8};
-  const int cars = std::clamp(ParamInt(spec, "cars", 3), 0, static_cast<int>(circuit.grid.size()));
+  const int cars = std::clamp(static_cast<int>(ExtraNumber(spec.extras, "cars", 3.0)), 0,
+                              static_cast<int>(circuit.grid.size()));
   for (int i = 0; i < cars; ++i) {
     const LaneCar car = BuildLaneCar(models[i % 3], LaneDriver::Computer, circuit.grid[i], 0.0f);
     car.car->settings.limitForwardSpeed = kCarSpeedLimit;
@@ -195,20 +179,24 @@ GameObject* LaneCircuitProp(const TrackItemSpec& spec, engine::Transform& parent
 
 }  // namespace
 
-engine::GameObject* BuildHazardItem(const TrackItemSpec& spec, engine::Transform& parent) {
-  if (spec.tag == "Barrel") return Explosive(spec, parent, ExplosionType::Barrel);
-  if (spec.tag == "Crate") return Explosive(spec, parent, ExplosionType::Wood);
-  if (spec.tag == "Hurdle") return SpinHurdle(spec, parent);
-  if (spec.tag == "Fan") return Fan(spec, parent);
-  if (spec.tag == "LaneCircuit") return LaneCircuitProp(spec, parent);
-  if (spec.tag == "Parachute") return ParachutePoint(spec, parent);
-  return nullptr;
-}
-
-const std::vector<std::string_view>& HazardItemTags() {
-  static const std::vector<std::string_view> tags{"Barrel", "Crate",       "Hurdle",
-                                                  "Fan",    "LaneCircuit", "Parachute"};
-  return tags;
+engine::GameObject* BuildHazardItem(ItemBuilder builder, const TrackItemSpec& spec,
+                                    engine::Transform& parent) {
+  switch (builder) {
+    case ItemBuilder::Barrel:
+      return Explosive(spec, parent, ExplosionType::Barrel);
+    case ItemBuilder::Crate:
+      return Explosive(spec, parent, ExplosionType::Wood);
+    case ItemBuilder::SpinHurdle:
+      return SpinHurdle(spec, parent);
+    case ItemBuilder::Fan:
+      return Fan(spec, parent);
+    case ItemBuilder::LaneCircuit:
+      return LaneCircuitProp(spec, parent);
+    case ItemBuilder::Parachute:
+      return ParachutePoint(spec, parent);
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace game

@@ -5,17 +5,16 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "levelplay/GameManager.h"
 #include "levelplay/moneyadd.h"
 #include "levelplay/reset.h"
+#include "vehicles/PlayerActions.h"
 #include "vehicles/VehicleStandardInput.h"
 
 namespace game {
 
 void RespawnKey::Update() {
-  using engine::Input;
-  if (!Input::GetKeyDown(key) && !Input::GetPadButtonDown(padButton)) return;
+  if (!ActionDown(PlayerAction::Respawn)) return;
   const GameManager* gm = GameManager::instance;
   // A finished or lost run, the countdown and the pause screen take no respawn.
   if (!gm || gm->win || gm->gameover || !gm->DrivingControlsShown()) return;

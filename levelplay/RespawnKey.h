@@ -1,18 +1,15 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/input/Gamepad.h"
-#include "engine/input/KeyCode.h"
 
 namespace game {
 
-/// On the player vehicle: the player's own respawn, by key or pad. Back to the last respawn point
-/// or save point passed (else the level's start) with the pose it has there, standing still, as
-/// a fall respawns; the level's clock keeps running. Only while driving, once per cooldown.
+/// On the player vehicle: the player's own respawn, by its bound key or pad button. Back to the
+/// last respawn point or save point passed (else the level's start) with the pose it has there,
+/// standing still, as a fall respawns; the level's clock keeps running. Only while driving, once
+/// per cooldown.
 class RespawnKey final : public engine::Component {
  public:
-  engine::KeyCode key = engine::KeyCode::Backspace;
-  engine::PadButton padButton = engine::PadButton::Back;
   /// Real seconds before the next respawn is taken.
   float cooldown = 2.0f;
 

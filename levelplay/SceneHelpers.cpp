@@ -21,10 +21,6 @@ bool HasTag(const engine::Collider& other, std::string_view tag) {
   return body && body->gameObject().CompareTag(tag);
 }
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 void PlaySoundOn(const engine::Handle<engine::GameObject>& carrier) {
   if (!carrier) return;
   if (auto* source = carrier->GetComponent<engine::AudioSource>()) source->Play();

@@ -16,8 +16,6 @@ class CamerFollow;
 /// The tag of what a trigger message is about: the collider's own object, or (for a collider on
 /// a child part) the object of the rigid body that carries it.
 bool HasTag(const engine::Collider& other, std::string_view tag);
-/// Shows or hides `object` when it exists.
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active);
 /// Plays the audio source on `carrier`, if it and the source exist.
 void PlaySoundOn(const engine::Handle<engine::GameObject>& carrier);
 /// Activates `effect` and restarts its particle system, if any.

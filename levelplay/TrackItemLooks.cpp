@@ -1,11 +1,11 @@
 #include "levelplay/TrackItemLooks.h"
 
+#include "common/ParticlePresets.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/TextureFactory.h"
 
 namespace game {
@@ -74,25 +74,6 @@ TrackItemLooks MakeLooks() {
   return looks;
 }
 
-engine::ParticleSystem& AddBurst(engine::GameObject& parent, const char* name, const Color& color,
-                                 int count, float speed, float gravity, float size) {
-  engine::GameObject& object = engine::GameObject::Create(name);
-  object.transform().SetParent(&parent.transform(), false);
-  auto& particles = object.AddComponent<engine::ParticleSystem>();
-  particles.main.loop = false;
-  particles.main.duration = 0.2f;
-  particles.main.startLifetime = 2.2f;
-  particles.main.startSpeed = speed;
-  particles.main.startSize = size;
-  particles.main.startColor = color;
-  particles.main.gravityModifier = gravity;
-  particles.emission.rateOverTime = 0.0f;
-  particles.emission.burstCount = count;
-  particles.shape.angle = 40.0f;
-  particles.shape.radius = 0.6f;
-  return particles;
-}
-
 /// How far the halo round a piece of this material reaches, as a multiple of its size (0: none):
 /// the things a player steers for glow, so they read against any sky and through fog.
 float GlowOf(const Material* material) {
@@ -131,12 +112,10 @@ engine::GameObject& AddCelebration(engine::GameObject& parent,
   engine::GameObject& celebration = engine::GameObject::Create("Celebration");
   celebration.transform().SetParent(&parent.transform(), false);
   celebration.transform().SetLocalPosition(localPosition);
-  AddBurst(celebration, "Confetti Red", {1.0f, 0.25f, 0.3f, 1.0f}, 90, 12.0f, 0.5f, 0.7f);
-  AddBurst(celebration, "Confetti Yellow", {1.0f, 0.85f, 0.2f, 1.0f}, 90, 13.0f, 0.5f, 0.7f);
-  AddBurst(celebration, "Confetti Blue", {0.3f, 0.6f, 1.0f, 1.0f}, 90, 11.0f, 0.5f, 0.7f);
-  auto& flash = AddBurst(celebration, "Burst", {1.0f, 0.95f, 0.7f, 1.0f}, 50, 16.0f, 0.0f, 2.2f);
-  flash.main.startLifetime = 0.6f;
-  flash.shape.angle = 90.0f;
+  AddParticleChild(celebration, "Confetti Red", particle_presets::kConfettiRed);
+  AddParticleChild(celebration, "Confetti Yellow", particle_presets::kConfettiYellow);
+  AddParticleChild(celebration, "Confetti Blue", particle_presets::kConfettiBlue);
+  auto& flash = AddParticleChild(celebration, "Burst", particle_presets::kFinishFlash);
   flash.material = Glow({1.0f, 0.9f, 0.6f, 1.0f}, "Burst Glow");
   celebration.SetActive(false);
   return celebration;

@@ -1,10 +1,5 @@
 #include "levelplay/TrackItemPrefabs.h"
 
-#include <functional>
-#include <nlohmann/json.hpp>
-#include <string_view>
-#include <unordered_map>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/ConstructionScope.h"
@@ -38,38 +33,12 @@ struct ItemContext {
 
   float width() const { return spec.trackWidth > 0 ? spec.trackWidth : 12.0f; }
 
-  /// The item's "size" extra, or `fallback` (a malformed one logs and falls back).
-  Vector3 Size(const Vector3& fallback) const {
-    if (!spec.params || !spec.params->contains("size")) return fallback;
-    const nlohmann::json& size = (*spec.params)["size"];
-    if (size.is_array() && size.size() == 3 && size[0].is_number() && size[1].is_number() &&
-        size[2].is_number()) {
-      const Vector3 parsed{size[0].get<float>(), size[1].get<float>(), size[2].get<float>()};
-      if (parsed.x > 0 && parsed.y > 0 && parsed.z > 0) return parsed;
-    }
-    engine::Debug::LogWarning("Track item \"" + spec.tag +
-                              "\": \"size\" must be three positive "
-                              "numbers; using the default");
-    return fallback;
-  }
+  /// The item's "size" extra, or `fallback`.
+  Vector3 Size(const Vector3& fallback) const { return ExtraSize(spec.extras, "size", fallback); }
 
-  std::string Param(const char* key, std::string fallback) const {
-    if (spec.params && spec.params->contains(key) && (*spec.params)[key].is_string()) {
-      return (*spec.params)[key].get<std::string>();
-    }
-    return fallback;
-  }
-
-  int IntParam(const char* key, int fallback) const {
-    if (spec.params && spec.params->contains(key) && (*spec.params)[key].is_number_integer()) {
-      return (*spec.params)[key].get<int>();
-    }
-    return fallback;
-  }
-
-  /// The item's root object at its pose, tagged, named by its "name" extra or its tag.
+  /// The item's root object at its pose, tagged, named by its "name" or its tag.
   GameObject& Root(const std::string& tag) const {
-    GameObject& object = GameObject::Create(Param("name", spec.tag));
+    GameObject& object = GameObject::Create(spec.name.empty() ? spec.tag : spec.name);
     object.SetTag(tag);
     object.transform().SetParent(&parent, false);
     object.transform().SetPositionAndRotation(spec.position, spec.rotation);
@@ -302,7 +271,7 @@ GameObject* CheckpointGate(const ItemContext& c) {
   counter.Sound = &gate;
   counter.particles = &celebration;
   // Only the first gate is lit at the start; each pass lights the next.
-  if (c.IntParam("index", 0) > 0) marker.SetActive(false);
+  if (ExtraNumber(c.spec.extras, "index", 0.0) > 0.0) marker.SetActive(false);
   return &gate;
 }
 
@@ -313,78 +282,72 @@ GameObject* PointerTarget(const ItemContext& c) {
   return &target;
 }
 
-using Builder = std::function<GameObject*(const ItemContext&)>;
-
-const std::unordered_map<std::string_view, Builder>& Builders() {
-  static const std::unordered_map<std::string_view, Builder> builders{
-      {"Ring", [](const ItemContext& c) { return CoinRing(c, false); }},
-      {"Ring1", [](const ItemContext& c) { return CoinRing(c, false); }},
-      {"BigRing", [](const ItemContext& c) { return CoinRing(c, true); }},
-      {"100Coins", CoinBonus},
-      {"Ball", Ball},
-      {"Helicopter", Helicopter},
-      {"Dancing", Dancer},
-      {"Ground",
-       [](const ItemContext& c) {
-         return Zone(c, "Ground", {c.width(), 2.0f, 20.0f});
-       }},
-      {"Set",
-       [](const ItemContext& c) {
-         return Zone(c, "Set", {c.width() * 4, 6.0f, 60.0f});
-       }},
-      {"Hardle", Hurdle},
-      {"Reset",
-       [](const ItemContext& c) {
-         return Zone(c, "Reset", {c.width(), 6.0f, 4.0f});
-       }},
-      {"Reset1", SavePoint},
-      {"positions", RespawnPoint},
-      {"Move", [](const ItemContext& c) { return ZonePad(c, "Move", c.looks.stuntZone); }},
-      {"Slow", [](const ItemContext& c) { return ZonePad(c, "Slow", c.looks.slowZone); }},
-      {"Enter",
-       [](const ItemContext& c) {
-         return Zone(c, "Enter", {c.width(), 6.0f, 4.0f});
-       }},
-      {"Exit",
-       [](const ItemContext& c) {
-         return Zone(c, "Exit", {c.width(), 6.0f, 4.0f});
-       }},
-      {"roof",
-       [](const ItemContext& c) {
-         return Zone(c, "roof", {c.width(), 6.0f, 4.0f});
-       }},
-      {"FinishLine", FinishLine},
-      {"NewCar", ParkedCar},
-      {"EndPoint", EndPoint},
-      {"Nitor", [](const ItemContext& c) { return NitroPickup(c, "Nitor"); }},
-      {"AutoNitro", [](const ItemContext& c) { return NitroPickup(c, "AutoNitro"); }},
-      {"Nos", NosPad},
-      {"checkpoint", CheckpointGate},
-      {"Checkpoint", CheckpointGate},
-      {"pointer", PointerTarget},
-  };
-  return builders;
+GameObject* Build(ItemBuilder builder, const ItemContext& c) {
+  const float width = c.width();
+  switch (builder) {
+    case ItemBuilder::CoinRing:
+      return CoinRing(c, false);
+    case ItemBuilder::BigCoinRing:
+      return CoinRing(c, true);
+    case ItemBuilder::CoinBonus:
+      return CoinBonus(c);
+    case ItemBuilder::Ball:
+      return Ball(c);
+    case ItemBuilder::Helicopter:
+      return Helicopter(c);
+    case ItemBuilder::Dancer:
+      return Dancer(c);
+    case ItemBuilder::GroundZone:
+      return Zone(c, c.spec.tag, {width, 2.0f, 20.0f});
+    case ItemBuilder::TriggerZone:
+      return Zone(c, c.spec.tag, {width, 6.0f, 4.0f});
+    case ItemBuilder::FallCatcher:
+      return Zone(c, c.spec.tag, {width * 4, 6.0f, 60.0f});
+    case ItemBuilder::Hurdle:
+      return Hurdle(c);
+    case ItemBuilder::SavePoint:
+      return SavePoint(c);
+    case ItemBuilder::RespawnPoint:
+      return RespawnPoint(c);
+    case ItemBuilder::StuntZone:
+      return ZonePad(c, c.spec.tag, c.looks.stuntZone);
+    case ItemBuilder::SlowZone:
+      return ZonePad(c, c.spec.tag, c.looks.slowZone);
+    case ItemBuilder::FinishLine:
+      return FinishLine(c);
+    case ItemBuilder::ParkedCar:
+      return ParkedCar(c);
+    case ItemBuilder::EndPoint:
+      return EndPoint(c);
+    case ItemBuilder::NitroPickup:
+      return NitroPickup(c, c.spec.tag);
+    case ItemBuilder::NosPad:
+      return NosPad(c);
+    case ItemBuilder::CheckpointGate:
+      return CheckpointGate(c);
+    case ItemBuilder::PointerTarget:
+      return PointerTarget(c);
+    case ItemBuilder::Barrel:
+    case ItemBuilder::Crate:
+    case ItemBuilder::SpinHurdle:
+    case ItemBuilder::Fan:
+    case ItemBuilder::LaneCircuit:
+    case ItemBuilder::Parachute:
+      return BuildHazardItem(builder, c.spec, c.parent);
+  }
+  return nullptr;
 }
 
 }  // namespace
 
 engine::GameObject* BuildTrackItem(const TrackItemSpec& spec, engine::Transform& parent) {
-  const auto& builders = Builders();
-  const auto found = builders.find(spec.tag);
-  engine::ConstructionScope scope;  // fields are filled before the items wake up
-  if (found == builders.end()) {
-    if (GameObject* hazard = BuildHazardItem(spec, parent)) return hazard;
+  const ItemKind* kind = FindItemKind(spec.tag);
+  if (!kind) {
     engine::Debug::LogWarning("Unknown track item tag \"" + spec.tag + "\"");
     return nullptr;
   }
-  return found->second(ItemContext{spec, parent, TrackItemLooks::Get()});
-}
-
-std::vector<std::string_view> TrackItemTags() {
-  std::vector<std::string_view> tags;
-  for (const auto& [tag, builder] : Builders()) tags.push_back(tag);
-  for (const std::string_view tag : HazardItemTags()) tags.push_back(tag);
-  return tags;
+  engine::ConstructionScope scope;  // fields are filled before the items wake up
+  return Build(kind->builder, ItemContext{spec, parent, TrackItemLooks::Get()});
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "engine/sdk/DeviceReachability.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/NavigationInput.h"
 #include "engine/ui/Text.h"
 #include "levelplay/GameManager.h"
 #include "services/Data_Korvel.h"
@@ -55,7 +56,10 @@ void watchadtocontiou::OnEnable() {
 }
 
 void watchadtocontiou::Update() {
-  if (engine::Input::GetMouseButtonDown(0) && totalTime > 0.0f && !once) WatchADtoContiou();
+  // Any tap, or a submit key or the pad's A where there is no finger.
+  const bool tapped =
+      engine::Input::GetMouseButtonDown(0) || engine::NavigationInput::SubmitPressed();
+  if (tapped && totalTime > 0.0f && !once) WatchADtoContiou();
   if (GlobalConstant::Revive) return;
   totalTime -= engine::Time::deltaTime();
   TimerUpdate();

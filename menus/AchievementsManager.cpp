@@ -11,10 +11,6 @@ namespace {
 
 using engine::PlayerPrefs;
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 void AchievementsManager::OnEnable() {

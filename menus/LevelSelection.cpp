@@ -17,6 +17,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/RectTransform.h"
 #include "levelplay/StoredIndex.h"
 #include "menus/MainMenu.h"
@@ -27,10 +28,6 @@ namespace game {
 namespace {
 
 using engine::PlayerPrefs;
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 void SetChildActive(engine::Button& button, int child, bool active) {
   if (engine::Transform* t = button.transform().GetChild(child)) t->gameObject().SetActive(active);
@@ -95,6 +92,8 @@ void LevelSelection::OnEnable() {
   if (h >= 0 && h <= last && h < static_cast<int>(levelButtons.size()) && levelButtons[h]) {
     SetChildActive(*levelButtons[h], 0, true);
     highlight_ = h;
+    // Keys and pads start on the level to play next.
+    if (auto* keys = GetComponent<engine::FocusScope>()) keys->firstSelected = levelButtons[h];
   }
   value = HighlightTarget();
   // About a second from wherever the strip stands, however far that is.

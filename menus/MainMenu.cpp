@@ -26,10 +26,6 @@ namespace {
 
 using engine::PlayerPrefs;
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 bool TutorialRunning() {
   return PlayerPrefs::GetInt(PrefKeys::Tutorial) == 0;
 }

@@ -13,10 +13,6 @@
 namespace game {
 namespace {
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 // Each pair of indicators shows one side; the other keeps its scene state at start.
 void ShowSwitch(bool on, const engine::Handle<engine::GameObject>& onObject,
                 const engine::Handle<engine::GameObject>& offObject) {

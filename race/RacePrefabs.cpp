@@ -1,5 +1,6 @@
 #include "race/RacePrefabs.h"
 
+#include "common/ParticlePresets.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ProceduralClips.h"
@@ -12,7 +13,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -66,16 +66,7 @@ void AddNameLabel(GameObject& car, UserInfo& racer) {
 engine::Prefab BoostBurst() {
   return engine::Prefab("BoostPick", []() -> GameObject& {
     GameObject& burst = GameObject::Create("BoostPick");
-    auto& particles = burst.AddComponent<engine::ParticleSystem>();
-    particles.main.loop = false;
-    particles.main.duration = 0.3f;
-    particles.main.startLifetime = 0.7f;
-    particles.main.startSpeed = 6.0f;
-    particles.main.startSize = 0.4f;
-    particles.main.startColor = {0.3f, 0.85f, 1.0f, 1.0f};
-    particles.emission.rateOverTime = 0.0f;
-    particles.emission.burstCount = 30;
-    particles.shape.angle = 70.0f;
+    AddParticles(burst, particle_presets::kBoostPickup);
     engine::Object::Destroy(burst, 1.5f);
     return burst;
   });

@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kKidsMode = 2;
 constexpr float kGhostAlpha = 0.35f;
-const engine::Color kGhostTint{0.75f, 0.9f, 1.0f, kGhostAlpha};
+// A cool tint, so the ghost reads as not quite a car even where it overlaps the player's.
+constexpr engine::Color kGhostTint{0.75f, 0.9f, 1.0f, kGhostAlpha};
 
 }  // namespace
 
@@ -43,7 +44,7 @@ void GhostCar::MakeTranslucent(engine::GameObject& model) {
       copy->SetShader(engine::ShaderKind::Transparent);
       const engine::Color c = material->color();
       copy->SetColor(
-          engine::Color(c.r * kGhostTint.r, c.g * kGhostTint.g, c.b * kGhostTint.b, kGhostAlpha));
+          engine::Color{c.r * kGhostTint.r, c.g * kGhostTint.g, c.b * kGhostTint.b, kGhostAlpha});
       ghostly.push_back(std::move(copy));
     }
     renderer->SetSharedMaterials(std::move(ghostly));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "common/ParticlePresets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipLibrary.h"
@@ -19,7 +20,6 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureFactory.h"
 #include "engine/ui/Button.h"
@@ -244,14 +244,7 @@ std::shared_ptr<engine::Material> BuildWorld() {
 
   GameObject& sparks = GameObject::Create("Sparks");
   sparks.transform().SetPosition({0.0f, 0.9f, 2.2f});
-  engine::ParticleSystem& particles = sparks.AddComponent<engine::ParticleSystem>();
-  particles.main.startColor = Color{1.0f, 0.45f, 0.12f, 1.0f};
-  particles.main.startSpeed = 3.0f;
-  particles.main.startSize = 0.35f;
-  particles.main.endSizeMultiplier = 0.4f;
-  particles.main.gravityModifier = 0.4f;
-  particles.emission.rateOverTime = 40.0f;
-  particles.Play();
+  AddParticles(sparks, particle_presets::kEmbers).Play();
   return paint;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -102,8 +103,9 @@ void BuildControlChoice(Transform& card, GameManager& gm) {
 void BuildPause(Transform& canvas, GameManager& gm, const Manager& m) {
   GameObject& modal = Modal(canvas, "PausePanel", {560.0f, 540.0f}, "PAUSED", palette::kPrimary);
   Transform& card = CardOf(modal);
-  ActionButton(card, "ResumeButton", "RESUME", {0.5f, 1.0f}, {0.0f, -130.0f}, {420.0f, 84.0f},
-               palette::kPositive, Call(m, &GameManager::Resume));
+  engine::FocusScope::MarkCancel(ActionButton(card, "ResumeButton", "RESUME", {0.5f, 1.0f},
+                                              {0.0f, -130.0f}, {420.0f, 84.0f}, palette::kPositive,
+                                              Call(m, &GameManager::Resume)));
   ActionButton(card, "PauseRestartButton", "RESTART", {0.5f, 1.0f}, {-108.0f, -236.0f},
                {204.0f, 84.0f}, palette::kPrimary, Call(m, &GameManager::Restartp));
   ActionButton(card, "PauseHomeButton", "HOME", {0.5f, 1.0f}, {108.0f, -236.0f}, {204.0f, 84.0f},
@@ -147,8 +149,9 @@ void BuildComplete(Transform& canvas, GameManager& gm, const Manager& m) {
                {220.0f, 84.0f}, palette::kPanelLight, Call(m, &GameManager::Home));
   ActionButton(navigation.transform(), "RestartButton", "RESTART", {0.5f, 0.5f}, {0.0f, 0.0f},
                {220.0f, 84.0f}, palette::kPrimary, Call(m, &GameManager::Restart));
-  ActionButton(navigation.transform(), "NextButton", "NEXT", {1.0f, 0.5f}, {-10.0f, 0.0f},
-               {220.0f, 84.0f}, palette::kPositive, Call(m, &GameManager::Next));
+  modal.GetComponent<engine::FocusScope>()->firstSelected =
+      &ActionButton(navigation.transform(), "NextButton", "NEXT", {1.0f, 0.5f}, {-10.0f, 0.0f},
+                    {220.0f, 84.0f}, palette::kPositive, Call(m, &GameManager::Next));
   // Plays the run just finished back, with the level's cameras.
   ActionButton(navigation.transform(), "ReplayButton", "REPLAY", {1.0f, 1.0f}, {10.0f, 556.0f},
                {124.0f, 56.0f}, palette::kPanel, [] { ReplayLastRun(); });
@@ -200,8 +203,9 @@ void BuildFail(Transform& canvas, GameManager& gm, const Manager& m, bool freeMo
                                  {0.0f, 4.0f}, {460.0f, 64.0f}, palette::kAccent);
   ActionButton(card, "FailHomeButton", "HOME", {0.5f, 0.0f}, {-210.0f, 28.0f}, {200.0f, 84.0f},
                palette::kPanelLight, Call(m, &GameManager::Home));
-  ActionButton(card, "FailRestartButton", "RESTART", {0.5f, 0.0f}, {0.0f, 28.0f}, {200.0f, 84.0f},
-               palette::kPrimary, Call(m, &GameManager::Restart));
+  modal.GetComponent<engine::FocusScope>()->firstSelected =
+      &ActionButton(card, "FailRestartButton", "RESTART", {0.5f, 0.0f}, {0.0f, 28.0f},
+                    {200.0f, 84.0f}, palette::kPrimary, Call(m, &GameManager::Restart));
   HideWithoutAds(ActionButton(card, "FailCoinsButton", "+500", {0.5f, 0.0f}, {210.0f, 28.0f},
                               {200.0f, 84.0f}, palette::kAccent,
                               Call(m, &GameManager::BuyCoinPack1))
@@ -263,11 +267,12 @@ void BuildNewCarOffer(Transform& canvas, GameManager& gm, const Manager& m) {
   ActionButton(card, "WatchVideoNewCarButton", "WATCH VIDEO", {0.5f, 0.0f}, {-130.0f, 24.0f},
                {260.0f, 80.0f}, palette::kAccent, Call(m, &GameManager::watchvideoadtonewcar));
   const engine::Handle<GameObject> panel = &modal;
-  ActionButton(card, "NoThanksNewCarButton", "NO THANKS", {0.5f, 0.0f}, {130.0f, 24.0f},
-               {220.0f, 80.0f}, palette::kPanelLight, [panel] {
-                 if (panel) panel->SetActive(false);
-                 SoundManager::Click();
-               });
+  engine::FocusScope::MarkCancel(ActionButton(card, "NoThanksNewCarButton", "NO THANKS",
+                                              {0.5f, 0.0f}, {130.0f, 24.0f}, {220.0f, 80.0f},
+                                              palette::kPanelLight, [panel] {
+                                                if (panel) panel->SetActive(false);
+                                                SoundManager::Click();
+                                              }));
   gm.Newcarwatchvideoad = &modal;
 }
 
@@ -279,8 +284,9 @@ void BuildRateUs(Transform& canvas, GameManager& gm, const Manager& m) {
         {0.0f, -130.0f}, {580.0f, 40.0f}, palette::kText);
   ActionButton(card, "RateUsButton", "RATE US", {0.5f, 0.0f}, {-190.0f, 30.0f}, {180.0f, 80.0f},
                palette::kPositive, Call(m, &GameManager::rateus));
-  ActionButton(card, "RateUsLaterButton", "LATER", {0.5f, 0.0f}, {0.0f, 30.0f}, {180.0f, 80.0f},
-               palette::kPanelLight, Call(m, &GameManager::rateuslater));
+  engine::FocusScope::MarkCancel(ActionButton(card, "RateUsLaterButton", "LATER", {0.5f, 0.0f},
+                                              {0.0f, 30.0f}, {180.0f, 80.0f}, palette::kPanelLight,
+                                              Call(m, &GameManager::rateuslater)));
   ActionButton(card, "RateUsNoButton", "NO", {0.5f, 0.0f}, {190.0f, 30.0f}, {180.0f, 80.0f},
                palette::kPanelLight, Call(m, &GameManager::rateusno));
   gm.Rateuspanel = &modal;

@@ -6,6 +6,7 @@
 #include "cameras/CamerFollow.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PressHoldButton.h"
 #include "engine/ui/RectTransform.h"
@@ -75,6 +76,7 @@ GameObject& Modal(Transform& canvas, const std::string& name, Vector2 cardSize,
                   const std::string& title, const Color& titleColor) {
   Image& overlay = UiFactory::CreatePanel(canvas, name, palette::kOverlay);
   overlay.SetCornerRadius(0.0f);
+  overlay.gameObject().AddComponent<engine::FocusScope>();
   Image& card =
       Card(overlay.transform(), "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, cardSize, palette::kPanel);
   Image& band = Card(card.transform(), "TitleBand", {0.5f, 1.0f}, {0.0f, 0.0f}, {cardSize.x, 96.0f},

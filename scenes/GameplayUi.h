@@ -62,7 +62,8 @@ engine::Text& Label(engine::Transform& parent, const std::string& name, const st
 /// A rounded panel of `size` placed at `anchor` + `position`.
 engine::Image& Card(engine::Transform& parent, const std::string& name, engine::Vector2 anchor,
                     engine::Vector2 position, engine::Vector2 size, const engine::Color& color);
-/// A full-screen modal: a dimming overlay named `name` holding a centred card ("Card").
+/// A full-screen modal: a dimming overlay named `name` holding a centred card ("Card"); the
+/// overlay is its FocusScope, so keys and pads work it too.
 engine::GameObject& Modal(engine::Transform& canvas, const std::string& name,
                           engine::Vector2 cardSize, const std::string& title,
                           const engine::Color& titleColor);

@@ -75,7 +75,6 @@ void BuildItemShowcase() {
   road->SetMainTexture(engine::TextureFactory::Stripes(128, 8, {0.3f, 0.32f, 0.36f, 1.0f},
                                                        {0.36f, 0.38f, 0.42f, 1.0f}, false));
   GameObject& items = GameObject::Create("Items");
-  const nlohmann::json offer{{"name", "Truck28"}};
   const int rows = static_cast<int>(kTags.size()) / kColumns;
   for (int i = 0; i < static_cast<int>(kTags.size()); ++i) {
     const int column = i % kColumns;
@@ -84,8 +83,8 @@ void BuildItemShowcase() {
                      static_cast<float>(row) * kSpacingZ};
     BuildPad(at, road);
     const std::string tag = kTags[static_cast<std::size_t>(i)];
-    const TrackItemSpec spec{tag, at, engine::Quaternion::identity(), kPadWidth,
-                             tag == "NewCar" ? &offer : nullptr};
+    const TrackItemSpec spec{tag,       at,      engine::Quaternion::identity(),
+                             kPadWidth, nullptr, tag == "NewCar" ? "Truck28" : ""};
     GameObject* item = BuildTrackItem(spec, items.transform());
     // The win effects play at once here, so a screenshot shows them.
     if (engine::Transform* party = item ? item->transform().Find("Celebration") : nullptr) {

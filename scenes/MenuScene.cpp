@@ -23,6 +23,7 @@
 #include "engine/render/TextureFactory.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -129,13 +130,12 @@ void BuildMainPanel(MenuRefs& refs, MainMenu& mainMenu) {
   Label(p, "SubtitleText", "STUNT DRIVING", 24, {0.5f, 1.0f}, {0.0f, -136.0f}, {520.0f, 32.0f},
         palette::kAccent, true);
 
-  ActionButton(p, "PlayButton", "PLAY", {0.5f, 0.0f}, {0.0f, 60.0f}, {360.0f, 110.0f},
-               palette::kPositive,
-               [m] {
-                 if (m) m->Play();
-               })
-      .GetComponentInChildren<engine::Text>(true)
-      ->SetFontSize(palette::kNumberSize);
+  engine::Button& play = ActionButton(p, "PlayButton", "PLAY", {0.5f, 0.0f}, {0.0f, 60.0f},
+                                      {360.0f, 110.0f}, palette::kPositive, [m] {
+                                        if (m) m->Play();
+                                      });
+  play.GetComponentInChildren<engine::Text>(true)->SetFontSize(palette::kNumberSize);
+  panelObject.AddComponent<engine::FocusScope>().firstSelected = &play;
 
   struct Side {
     const char* name;
@@ -242,6 +242,7 @@ void BuildMenuScene() {
   refs.notEnoughCash->transform().SetAsLastSibling();
   IAPPanel& store = CreateStorePanel(*refs.canvas);
   refs.storePanel = store.gameObject();
+  store.gameObject().AddComponent<engine::FocusScope>();
   screens.transform().Find("LoadingPanel")->SetAsLastSibling();
 
   mainMenu.mainPanel = refs.mainPanel;
@@ -265,6 +266,7 @@ void BuildMenuScene() {
     const Handle<VehicleSelection> g(garage);
     if (engine::Transform* back = store.transform().Find("IAPBack")) {
       if (auto* button = back->gameObject().GetComponent<engine::Button>()) {
+        engine::FocusScope::MarkCancel(*button);
         button->onClick.AddListener([g] {
           if (!g) return;
           if (g->coinsbar) g->coinsbar->SetActive(true);

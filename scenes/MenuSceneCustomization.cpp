@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ColorPicker.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -58,8 +59,9 @@ GameObject& Confirm(Transform& parent, const std::string& name, int price,
         {0.5f, 1.0f}, {0.0f, -40.0f}, {520.0f, 60.0f}, palette::kText, true);
   ActionButton(box.transform(), name + "Yes", "YES", {0.5f, 0.0f}, {-130.0f, 30.0f},
                {220.0f, 80.0f}, palette::kPositive, std::move(yes));
-  ActionButton(box.transform(), name + "No", "NO", {0.5f, 0.0f}, {130.0f, 30.0f}, {220.0f, 80.0f},
-               palette::kPanelLight, std::move(no));
+  engine::FocusScope::MarkCancel(ActionButton(box.transform(), name + "No", "NO", {0.5f, 0.0f},
+                                              {130.0f, 30.0f}, {220.0f, 80.0f},
+                                              palette::kPanelLight, std::move(no)));
   panel.SetActive(false);
   return panel;
 }
@@ -71,10 +73,11 @@ GameObject& Waiting(Transform& parent, const std::string& name) {
   Label(box.transform(), name + "Text", "Unlocks after the video", 32, {0.5f, 1.0f}, {0.0f, -40.0f},
         {520.0f, 60.0f}, palette::kText, true);
   const Handle<GameObject> self(panel);
-  ActionButton(box.transform(), name + "Close", "Close", {0.5f, 0.0f}, {0.0f, 24.0f},
-               {200.0f, 72.0f}, palette::kPanelLight, [self] {
-                 if (self) self->SetActive(false);
-               });
+  engine::FocusScope::MarkCancel(ActionButton(box.transform(), name + "Close", "Close",
+                                              {0.5f, 0.0f}, {0.0f, 24.0f}, {200.0f, 72.0f},
+                                              palette::kPanelLight, [self] {
+                                                if (self) self->SetActive(false);
+                                              }));
   panel.SetActive(false);
   return panel;
 }
@@ -209,14 +212,16 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
   // back.
   const engine::Vector3 homePosition = camera.transform().position();
   const engine::Quaternion homeRotation = camera.transform().rotation();
-  ActionButton(hub.transform(), "CustomBack", "Back", {1.0f, 1.0f}, {-24.0f, -64.0f},
-               {200.0f, 76.0f}, palette::kPanelLight, [h, cam, homePosition, homeRotation] {
-                 if (h) h->CloseMainCustomizationPanel();
-                 if (!cam) return;
-                 cam->SetEnabled(false);
-                 cam->transform().SetPositionAndRotation(homePosition, homeRotation);
-                 if (auto* lens = cam->GetComponent<engine::Camera>()) lens->SetFieldOfView(45.0f);
-               });
+  engine::FocusScope::MarkCancel(
+      ActionButton(hub.transform(), "CustomBack", "Back", {1.0f, 1.0f}, {-24.0f, -64.0f},
+                   {200.0f, 76.0f}, palette::kPanelLight, [h, cam, homePosition, homeRotation] {
+                     if (h) h->CloseMainCustomizationPanel();
+                     if (!cam) return;
+                     cam->SetEnabled(false);
+                     cam->transform().SetPositionAndRotation(homePosition, homeRotation);
+                     if (auto* lens = cam->GetComponent<engine::Camera>())
+                       lens->SetFieldOfView(45.0f);
+                   }));
   // Returning from a sub-panel puts the camera back on the whole vehicle.
   const auto backToHub = [preset] { preset(&CameraRotate::SetMianPos); };
 
@@ -238,11 +243,12 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
                                   if (p) p->WatchVideoAD();
                                 })
                        .gameObject());
-    ActionButton(dock.transform(), "PaintBack", "Back", {0.5f, 0.0f}, {0.0f, 16.0f},
-                 {200.0f, 70.0f}, palette::kPanelLight, [p, backToHub] {
-                   if (p) p->Back();
-                   backToHub();
-                 });
+    engine::FocusScope::MarkCancel(ActionButton(dock.transform(), "PaintBack", "Back", {0.5f, 0.0f},
+                                                {0.0f, 16.0f}, {200.0f, 70.0f},
+                                                palette::kPanelLight, [p, backToHub] {
+                                                  if (p) p->Back();
+                                                  backToHub();
+                                                }));
     paint.confirmationPanel = Waiting(panel.transform(), "PaintWaiting");
   }
 
@@ -283,11 +289,12 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
     rims.buy = t.buy;
     rims.watchvideoad = t.watch;
     rims.confirmationPanel1 = Waiting(panel.transform(), "RimWaiting");
-    ActionButton(dock.transform(), "RimBack", "Back", {0.5f, 0.0f}, {0.0f, 16.0f}, {200.0f, 70.0f},
-                 palette::kPanelLight, [r, backToHub] {
-                   if (r) r->Back();
-                   backToHub();
-                 });
+    engine::FocusScope::MarkCancel(ActionButton(dock.transform(), "RimBack", "Back", {0.5f, 0.0f},
+                                                {0.0f, 16.0f}, {200.0f, 70.0f},
+                                                palette::kPanelLight, [r, backToHub] {
+                                                  if (r) r->Back();
+                                                  backToHub();
+                                                }));
   }
 
   // Vinyls.
@@ -325,11 +332,12 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
     vinyls.buy = t.buy;
     vinyls.watchvideoad = t.watch;
     vinyls.confirmationPanel1 = Waiting(panel.transform(), "VinylWaiting");
-    ActionButton(dock.transform(), "VinylBack", "Back", {0.5f, 0.0f}, {0.0f, 16.0f},
-                 {200.0f, 70.0f}, palette::kPanelLight, [v, backToHub] {
-                   if (v) v->Back();
-                   backToHub();
-                 });
+    engine::FocusScope::MarkCancel(ActionButton(dock.transform(), "VinylBack", "Back", {0.5f, 0.0f},
+                                                {0.0f, 16.0f}, {200.0f, 70.0f},
+                                                palette::kPanelLight, [v, backToHub] {
+                                                  if (v) v->Back();
+                                                  backToHub();
+                                                }));
   }
 
   // LED lights.
@@ -357,11 +365,12 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
                        if (confirm) confirm->SetActive(true);
                      })
             .gameObject();
-    ActionButton(dock.transform(), "LEDBack", "Back", {0.5f, 0.0f}, {0.0f, 16.0f}, {200.0f, 70.0f},
-                 palette::kPanelLight, [l, backToHub] {
-                   if (l) l->Back();
-                   backToHub();
-                 });
+    engine::FocusScope::MarkCancel(ActionButton(dock.transform(), "LEDBack", "Back", {0.5f, 0.0f},
+                                                {0.0f, 16.0f}, {200.0f, 70.0f},
+                                                palette::kPanelLight, [l, backToHub] {
+                                                  if (l) l->Back();
+                                                  backToHub();
+                                                }));
   }
 
   // Stance.
@@ -399,11 +408,12 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
                        if (confirm) confirm->SetActive(true);
                      })
             .gameObject();
-    ActionButton(dock.transform(), "StanceBack", "Back", {0.5f, 0.0f}, {0.0f, 16.0f},
-                 {200.0f, 70.0f}, palette::kPanelLight, [s, backToHub] {
-                   if (s) s->Back();
-                   backToHub();
-                 });
+    engine::FocusScope::MarkCancel(ActionButton(dock.transform(), "StanceBack", "Back",
+                                                {0.5f, 0.0f}, {0.0f, 16.0f}, {200.0f, 70.0f},
+                                                palette::kPanelLight, [s, backToHub] {
+                                                  if (s) s->Back();
+                                                  backToHub();
+                                                }));
   }
   if (auto* garage =
           refs.garagePanel ? refs.garagePanel->GetComponent<VehicleSelection>() : nullptr) {
@@ -412,7 +422,7 @@ void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& came
                               ? garage->selectButton1->GetComponent<engine::Button>()
                               : nullptr) {
       customize->onClick.AddListener([cam, h] {
-        if (h) h->coinsText->SetText(std::to_string(CustomizationManager::Coins()));
+        if (h) h->coinsText->SetText(std::to_string(CoinBalance()));
         if (!cam) return;
         // Trucks and monster trucks are framed from further away.
         const int shown = DatabaseManager::instance ? DatabaseManager::instance->currentVehicle : 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/RewardedOffer.h"
+#include "common/ParticlePresets.h"
 #include "common/PrefKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Bounds.h"
@@ -10,8 +11,8 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -29,7 +30,6 @@
 namespace game::menu {
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Handle;
 using engine::Transform;
@@ -89,20 +89,9 @@ GameObject& Figure(Transform& parent, int index, float turningRadius) {
 
 /// Sparkles around the model as it appears.
 void Effect(GameObject& model) {
-  GameObject& effect = GameObject::Create("ShowEffect");
-  effect.transform().SetParent(&model.transform(), false);
-  effect.transform().SetSiblingIndex(0);
-  auto& particles = effect.AddComponent<engine::ParticleSystem>();
-  particles.main.playOnAwake = false;
-  particles.main.loop = false;
-  particles.main.duration = 0.4f;
-  particles.main.startLifetime = 0.9f;
-  particles.main.startSpeed = 2.5f;
-  particles.main.startSize = 0.12f;
-  particles.main.startColor = palette::kAccent;
-  particles.emission.rateOverTime = 0.0f;
-  particles.emission.burstCount = 40;
-  particles.shape.angle = 90.0f;
+  AddParticleChild(model, "ShowEffect", particle_presets::kShowroomSparkle)
+      .transform()
+      .SetSiblingIndex(0);
 }
 
 }  // namespace
@@ -138,6 +127,7 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
   Transform& p = panel.transform();
   auto& garage = panel.AddComponent<VehicleSelection>();
   const Handle<VehicleSelection> g(garage);
+  auto& keys = panel.AddComponent<engine::FocusScope>();
   const auto call = [g](void (VehicleSelection::*handler)()) {
     return [g, handler] {
       if (g) (g.get()->*handler)();
@@ -176,10 +166,11 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
                              palette::kPanelLight, call(&VehicleSelection::Next))
                     .gameObject();
 
-  garage.selectButton =
+  engine::Button& select =
       ActionButton(b, "ContinueButton", "CONTINUE", {1.0f, 0.0f}, {-24.0f, 30.0f}, {300.0f, 96.0f},
-                   palette::kPositive, call(&VehicleSelection::Continue))
-          .gameObject();
+                   palette::kPositive, call(&VehicleSelection::Continue));
+  garage.selectButton = select.gameObject();
+  keys.firstSelected = &select;
   garage.selectButton1 =
       ActionButton(b, "CustomizeButton", "CUSTOMIZE", {1.0f, 0.0f}, {-344.0f, 30.0f},
                    {280.0f, 96.0f}, palette::kPrimary, call(&VehicleSelection::customization))
@@ -199,8 +190,9 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
                               {200.0f, 64.0f}, palette::kPanelLight,
                               call(&VehicleSelection::OpenStore))
                      .gameObject());
-  ActionButton(b, "GarageBack", "Back", {0.0f, 0.0f}, {24.0f, 30.0f}, {180.0f, 70.0f},
-               palette::kPanelLight, call(&VehicleSelection::Back));
+  engine::FocusScope::MarkCancel(ActionButton(b, "GarageBack", "Back", {0.0f, 0.0f}, {24.0f, 30.0f},
+                                              {180.0f, 70.0f}, palette::kPanelLight,
+                                              call(&VehicleSelection::Back)));
 
   // The vehicle offer of every fifth visit.
   engine::Image& offer =
@@ -237,9 +229,9 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
         {600.0f, 60.0f}, palette::kNegative, true);
   Label(cash.transform(), "NotEnoughCashHint", "Win levels or watch a video for coins.", 24,
         {0.5f, 0.5f}, {0.0f, 0.0f}, {580.0f, 40.0f}, palette::kTextMuted);
-  ActionButton(cash.transform(), "NotEnoughCashClose", "OK", {0.5f, 0.0f}, {-120.0f, 26.0f},
-               {200.0f, 76.0f}, palette::kPanelLight,
-               call(&VehicleSelection::CloseNotEnoughCashPanel));
+  engine::FocusScope::MarkCancel(ActionButton(
+      cash.transform(), "NotEnoughCashClose", "OK", {0.5f, 0.0f}, {-120.0f, 26.0f}, {200.0f, 76.0f},
+      palette::kPanelLight, call(&VehicleSelection::CloseNotEnoughCashPanel)));
   ActionButton(cash.transform(), "NotEnoughCashGetCoins", "GET COINS", {0.5f, 0.0f},
                {120.0f, 26.0f}, {220.0f, 76.0f}, palette::kAccent,
                call(&VehicleSelection::GetCoins));

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -103,6 +104,7 @@ GameObject& BuildList(MenuRefs& refs, const ListKind& kind) {
   engine::RectTransform::Require(panel).StretchToParent();
   engine::Transform& p = panel.transform();
   auto& list = panel.AddComponent<LevelSelection>();
+  panel.AddComponent<engine::FocusScope>();
   const Handle<LevelSelection> self(list);
 
   Label(p, std::string(kind.prefix) + "Title", kind.title, 52, {0.5f, 1.0f}, {0.0f, -70.0f},
@@ -152,10 +154,11 @@ GameObject& BuildList(MenuRefs& refs, const ListKind& kind) {
     list.levelButtons.push_back(card);
   }
 
-  ActionButton(p, std::string(kind.prefix) + "Back", "Back", {0.0f, 0.0f}, {24.0f, 30.0f},
-               {180.0f, 70.0f}, palette::kPanelLight, [self] {
-                 if (self) self->Back();
-               });
+  engine::FocusScope::MarkCancel(ActionButton(p, std::string(kind.prefix) + "Back", "Back",
+                                              {0.0f, 0.0f}, {24.0f, 30.0f}, {180.0f, 70.0f},
+                                              palette::kPanelLight, [self] {
+                                                if (self) self->Back();
+                                              }));
   HideWithoutAds(ActionButton(p, std::string(kind.prefix) + "FreeCoins", "+500 coins (video)",
                               {1.0f, 0.0f}, {-24.0f, 30.0f}, {320.0f, 70.0f}, palette::kAccent,
                               [self] {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,7 @@
 #include "menus/Settings.h"
 #include "scenes/MenuSceneParts.h"
 #include "scenes/MenuSceneWidgets.h"
+#include "services/SoundManager.h"
 #include "vehicles/controlswitch.h"
 
 namespace game::menu {
@@ -67,10 +69,10 @@ void BuildModePanel(MenuRefs& refs) {
           {0.5f, 0.0f}, {0.0f, 20.0f}, {250.0f, 90.0f}, {1.0f, 1.0f, 1.0f, 0.35f}, true);
     x += 290.0f;
   }
-  ActionButton(p, "ModeBack", "Back", {0.0f, 0.0f}, {24.0f, 30.0f}, {180.0f, 70.0f},
-               palette::kPanelLight, [m] {
-                 if (m) m->BackFromMode();
-               });
+  engine::FocusScope::MarkCancel(ActionButton(p, "ModeBack", "Back", {0.0f, 0.0f}, {24.0f, 30.0f},
+                                              {180.0f, 70.0f}, palette::kPanelLight, [m] {
+                                                if (m) m->BackFromMode();
+                                              }));
   if (m) {
     m->Tutorial.push_back(
         Hint(p, "TutorialCareer", "Start your career", {0.5f, 0.5f}, {-435.0f, 210.0f}));
@@ -79,7 +81,7 @@ void BuildModePanel(MenuRefs& refs) {
 }
 
 void BuildSettingsPanel(MenuRefs& refs) {
-  engine::Image& box = Popup(*refs.canvas, "SettingsPanel", {720.0f, 610.0f});
+  engine::Image& box = Popup(*refs.canvas, "SettingsPanel", {1240.0f, 680.0f});
   GameObject& panel = box.transform().parent()->gameObject();
   Transform& b = box.transform();
   Label(b, "SettingsTitle", "SETTINGS", 44, {0.5f, 1.0f}, {0.0f, -24.0f}, {600.0f, 60.0f},
@@ -166,12 +168,24 @@ void BuildSettingsPanel(MenuRefs& refs) {
   arrowsTick->SetActive(!wheel);
   wheelTick->SetActive(wheel);
 
-  ActionButton(b, "SettingsClose", "Close", {0.5f, 0.0f}, {0.0f, 30.0f}, {240.0f, 76.0f},
-               palette::kPrimary, [s] {
-                 if (s) s->Back();
-               });
+  engine::FocusScope::MarkCancel(ActionButton(b, "SettingsClose", "Close", {0.5f, 0.0f},
+                                              {0.0f, 30.0f}, {240.0f, 76.0f}, palette::kPrimary,
+                                              [s] {
+                                                if (s) s->Back();
+                                              }));
   panel.SetActive(false);
   if (refs.mainMenu) refs.mainMenu->settingsPanel = panel;
+
+  // The key bindings open over the settings, which stay below.
+  const Handle<GameObject> bindings(BuildControlsPanel(*refs.canvas));
+  Label(b, "KeysCaption", "Keys & pad", 30, {0.0f, 1.0f}, {680.0f, -110.0f}, {220.0f, 70.0f},
+        palette::kText, true)
+      .SetAlignment(engine::TextAnchor::MiddleLeft);
+  ActionButton(b, "ControlsOpen", "CHANGE", {0.0f, 1.0f}, {940.0f, -110.0f}, {260.0f, 70.0f},
+               palette::kPrimary, [bindings] {
+                 SoundManager::Click();
+                 if (bindings) bindings->SetActive(true);
+               });
 }
 
 GameObject& BuildDailyRewardPanel(MenuRefs& refs) {
@@ -209,10 +223,11 @@ GameObject& BuildDailyRewardPanel(MenuRefs& refs) {
                               })
                      .gameObject());
   const Handle<GameObject> self(panel);
-  ActionButton(b, "DailyClose", "Close", {1.0f, 0.0f}, {-30.0f, 40.0f}, {180.0f, 84.0f},
-               palette::kPanelLight, [self] {
-                 if (self) self->SetActive(false);
-               });
+  engine::FocusScope::MarkCancel(ActionButton(b, "DailyClose", "Close", {1.0f, 0.0f},
+                                              {-30.0f, 40.0f}, {180.0f, 84.0f},
+                                              palette::kPanelLight, [self] {
+                                                if (self) self->SetActive(false);
+                                              }));
   panel.SetActive(false);
   return panel;
 }
@@ -273,10 +288,11 @@ void BuildAchievements(MenuRefs& refs, engine::Button& opener) {
     y -= 64.0f;
   }
   const Handle<GameObject> self(panel);
-  ActionButton(b, "AchievementsClose", "Close", {0.5f, 0.0f}, {0.0f, 16.0f}, {200.0f, 60.0f},
-               palette::kPanelLight, [self] {
-                 if (self) self->SetActive(false);
-               });
+  engine::FocusScope::MarkCancel(ActionButton(b, "AchievementsClose", "Close", {0.5f, 0.0f},
+                                              {0.0f, 16.0f}, {200.0f, 60.0f}, palette::kPanelLight,
+                                              [self] {
+                                                if (self) self->SetActive(false);
+                                              }));
   opener.onClick.AddListener([self] {
     if (self) self->SetActive(true);
   });

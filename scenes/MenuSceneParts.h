@@ -80,6 +80,9 @@ void BuildLevelLists(MenuRefs& refs);
 /// Settings, daily reward, achievements and privacy popups; the mode panel.
 void BuildModePanel(MenuRefs& refs);
 void BuildSettingsPanel(MenuRefs& refs);
+/// The key and pad bindings popup "ControlsPanel" with its `ControlsPanel`, inactive; the
+/// settings' Controls button opens it.
+engine::GameObject& BuildControlsPanel(engine::Transform& canvas);
 engine::GameObject& BuildDailyRewardPanel(MenuRefs& refs);
 engine::GameObject& BuildPrivacyPanel(MenuRefs& refs);
 /// The achievements popup; `opener` (on the main panel) opens it and carries the list's

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -83,10 +84,11 @@ void BuildUpgradesPanel(CustomizationManager& m, Transform& canvas, const Garage
                       {330.0f, y + 14.0f}, {120.0f, 50.0f}, palette::kText, true);
     y -= 76.0f;
   }
-  ActionButton(panel.transform(), "UpgradesBack", "Back", {1.0f, 0.0f}, {-24.0f, 30.0f},
-               {200.0f, 76.0f}, palette::kPanelLight, [h] {
-                 if (h) h->CloseUpgradesPanel();
-               });
+  engine::FocusScope::MarkCancel(ActionButton(panel.transform(), "UpgradesBack", "Back",
+                                              {1.0f, 0.0f}, {-24.0f, 30.0f}, {200.0f, 76.0f},
+                                              palette::kPanelLight, [h] {
+                                                if (h) h->CloseUpgradesPanel();
+                                              }));
   int* prices[] = {&m.engineBasePrice,       &m.turboBasePrice,      &m.tiresBasePrice,
                    &m.transmissionBasePrice, &m.suspensionBasePrice, &m.nitroBasePrice};
   for (int c = 0; c < CustomizationManager::kCategories; ++c)

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -46,6 +47,7 @@ engine::GameObject& FullScreen(engine::Transform& parent, const std::string& nam
   engine::GameObject& panel = engine::GameObject::Create(name);
   panel.transform().SetParent(&parent, false);
   engine::RectTransform::Require(panel).StretchToParent();
+  panel.AddComponent<engine::FocusScope>();
   panel.SetActive(active);
   return panel;
 }
@@ -61,6 +63,7 @@ engine::Image& Panel(engine::Transform& parent, const std::string& name, Vector2
 engine::Image& Popup(engine::Transform& parent, const std::string& name, Vector2 size) {
   engine::Image& dim = UiFactory::CreatePanel(parent, name, palette::kOverlay);
   dim.SetCornerRadius(0.0f);
+  dim.gameObject().AddComponent<engine::FocusScope>();
   return Panel(dim.transform(), name + "Box", size);
 }
 

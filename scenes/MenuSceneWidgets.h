@@ -21,7 +21,8 @@ namespace game::menu {
 void Place(engine::GameObject& object, engine::Vector2 anchor, engine::Vector2 position,
            engine::Vector2 size);
 
-/// An empty full-screen panel `name` under `parent` (a screen of the menu).
+/// An empty full-screen panel `name` under `parent` (a screen of the menu), worked by keys and
+/// pads too (a FocusScope).
 engine::GameObject& FullScreen(engine::Transform& parent, const std::string& name,
                                bool active = true);
 
@@ -30,7 +31,8 @@ engine::GameObject& FullScreen(engine::Transform& parent, const std::string& nam
 engine::Image& Panel(engine::Transform& parent, const std::string& name, engine::Vector2 size,
                      engine::Vector2 anchor = {0.5f, 0.5f}, engine::Vector2 position = {0, 0},
                      const engine::Color& color = engine::UiPalette::kPanel);
-/// A full-screen popup: a dimmer object named `name` holding a centred panel "<name>Box".
+/// A full-screen popup: a dimmer object named `name` holding a centred panel "<name>Box"; the
+/// dimmer is its FocusScope.
 engine::Image& Popup(engine::Transform& parent, const std::string& name, engine::Vector2 size);
 
 engine::Text& Label(engine::Transform& parent, const std::string& name, const std::string& text,

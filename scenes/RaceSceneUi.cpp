@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -70,14 +71,16 @@ void BuildResultPanel(Transform& canvas, GameManager& gm, Mp_FinalPointControlle
                palette::kPrimary, Call(gm, &GameManager::Restart));
   // Next after a win, Try again after a loss: both go on through Mp_NextScene, which replays
   // the level the result left in "LevelNo".
-  result.NextButton =
-      &ActionButton(card, "NextButton", "NEXT", {0.5f, 0.0f}, {250.0f, 28.0f}, {220.0f, 84.0f},
-                    palette::kPositive, Call(gm, &GameManager::Mp_NextScene))
-           .gameObject();
+  engine::Button& next =
+      ActionButton(card, "NextButton", "NEXT", {0.5f, 0.0f}, {250.0f, 28.0f}, {220.0f, 84.0f},
+                   palette::kPositive, Call(gm, &GameManager::Mp_NextScene));
+  result.NextButton = &next.gameObject();
   result.tryAgain =
       &ActionButton(card, "TryAgainButton", "TRY AGAIN", {0.5f, 0.0f}, {250.0f, 28.0f},
                     {220.0f, 84.0f}, palette::kAccent, Call(gm, &GameManager::Mp_NextScene))
            .gameObject();
+  // After a win the way on is focused; after a loss, the first button.
+  modal.GetComponent<engine::FocusScope>()->firstSelected = &next;
   result.NextButton->SetActive(false);
   result.tryAgain->SetActive(false);
   stage.LevelCompleteUI = &modal;

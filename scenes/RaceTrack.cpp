@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/ParticlePresets.h"
 #include "engine/core/GameObject.h"
 #include "engine/kits/VehicleAIDriver.h"
 #include "engine/kits/VehicleBuilder.h"
@@ -11,7 +12,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiFactory.h"
 #include "levelplay/TrackItemLooks.h"
 #include "levelplay/TrackItemPrefabs.h"
@@ -68,8 +68,8 @@ float WidthAt(const std::vector<TrackFrame>& frames, float at) {
 void BuildFinish(const LevelData& level, const std::vector<TrackFrame>& frames,
                  engine::Transform& root, RaceTrack& race) {
   const TrackPose pose = PoseAt(frames, level.race.finish, 0.0f, 0.0f);
-  TrackItemSpec spec{"FinishLine", pose.position, pose.rotation, WidthAt(frames, level.race.finish),
-                     nullptr};
+  TrackItemSpec spec{
+      "FinishLine", pose.position, pose.rotation, WidthAt(frames, level.race.finish), nullptr, ""};
   GameObject* line = BuildTrackItem(spec, root);
   // The career's finish trigger wins a level; this one decides a race.
   line->SetTag("FinishLineMP");
@@ -199,15 +199,8 @@ constexpr float kChaserStep = 8.0f;  // metres between a chase car's waypoints
 
 /// A spray of white drops, hidden until the car drives through water.
 GameObject& WaterSplash(GameObject& car) {
-  GameObject& splash = GameObject::Create("WaterSplash");
-  splash.transform().SetParent(&car.transform(), false);
-  auto& particles = splash.AddComponent<engine::ParticleSystem>();
-  particles.main.startSpeed = 5.0f;
-  particles.main.startSize = 0.5f;
-  particles.main.startLifetime = 0.8f;
-  particles.main.gravityModifier = 1.0f;
-  particles.emission.rateOverTime = 40.0f;
-  particles.shape.angle = 40.0f;
+  GameObject& splash =
+      AddParticleChild(car, "WaterSplash", particle_presets::kWaterSplash).gameObject();
   splash.SetActive(false);
   return splash;
 }

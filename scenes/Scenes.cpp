@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "editor/ui/EditorScene.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/Gallery.h"
 #include "scenes/GameplayScene.h"
@@ -31,6 +32,7 @@ void RegisterScenes() {
   RegisterVehicleShowcaseScenes();
   RegisterVehicleTrialScene();
   RegisterSpeedwayScene();
+  RegisterEditorScene();
 }
 
 }  // namespace game

@@ -8,14 +8,6 @@
 
 namespace game {
 
-namespace {
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-}  // namespace
-
 void ControlLayoutSwitch::ShowLayout(bool wheel) const {
   SetActive(controlbtn[0], !wheel);
   SetActive(controlbtn[1], !wheel);

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "vehicles/PlayerActions.h"
 
 namespace game {
 
@@ -34,9 +35,8 @@ KeyboardHint& KeyboardHint::Build(engine::Transform& parent) {
   strip.SetCornerRadius(18.0f);
   strip.SetRaycastTarget(false);
   engine::UiFactory::Place(strip.rectTransform(), {0.5f, 1.0f}, {0.0f, -245.0f}, {840.0f, 36.0f});
-  engine::Text& text = engine::UiFactory::CreateText(
-      strip.transform(), "Keys",
-      "Arrows or WASD drive   Space handbrake   Shift nitro   Backspace respawn   Esc pause", 18);
+  engine::Text& text =
+      engine::UiFactory::CreateText(strip.transform(), "Keys", KeyboardHintText(), 18);
   text.SetRaycastTarget(false);
   text.rectTransform().StretchToParent();
   return strip.gameObject().AddComponent<KeyboardHint>();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/ParticlePresets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +14,6 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "vehicles/HazardSounds.h"
 #include "vehicles/M_VehicleController.h"
 #include "vehicles/M_VehicleControllerAI.h"
@@ -65,20 +65,7 @@ void AddSensors(GameObject& root, M_VehicleControllerAI& ai) {
   // Just below the chassis, so the ray starts outside the car's own box.
   ai.rayCastDown = &Child(root, "RayCastDown", {0, -size.y * 0.5f - 0.05f, 0});
   ai.hitMovePos = &Child(root, "HitMovePos", {10, 0, 10});
-  GameObject& sparks = Child(root, "CollisionSparks", Vector3::zero());
-  auto& particles = sparks.AddComponent<engine::ParticleSystem>();
-  particles.main.loop = false;
-  particles.main.playOnAwake = false;
-  particles.main.duration = 0.1f;
-  particles.main.startLifetime = 0.5f;
-  particles.main.startSpeed = 7.0f;
-  particles.main.startSize = 0.12f;
-  particles.main.startColor = {1.0f, 0.8f, 0.35f, 1.0f};
-  particles.main.gravityModifier = 1.0f;
-  particles.emission.rateOverTime = 0.0f;
-  particles.emission.burstCount = 25;
-  particles.shape.angle = 70.0f;
-  ai.psCollision = &particles;
+  ai.psCollision = &AddParticleChild(root, "CollisionSparks", particle_presets::kCollisionSparks);
 }
 
 PoliceLights1& AddLightBar(GameObject& root) {

@@ -3,13 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "common/ParticlePresets.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "vehicles/BodyMeshes.h"
 #include "vehicles/BodyParts.h"
 
@@ -145,15 +145,7 @@ Afterburners BuildAfterburners(const VehicleLayout& layout, engine::Transform& p
     flame.transform().SetLocalRotation(Quaternion::Euler(-90, 0, 0));
     Piece(flame.transform(), "Core", engine::MeshFactory::Cone(0.14f, 0.9f, 10), t.flame,
           {0, 0.45f, 0});
-    auto& particles = flame.AddComponent<engine::ParticleSystem>();
-    particles.main.startLifetime = 0.25f;
-    particles.main.startSpeed = 7.0f;
-    particles.main.startSize = 0.32f;
-    particles.main.endSizeMultiplier = 0.2f;
-    particles.main.startColor = {1.0f, 0.55f, 0.15f, 0.9f};
-    particles.emission.rateOverTime = 60.0f;
-    particles.shape.angle = 6.0f;
-    particles.material = t.burner;
+    AddParticles(flame, particle_presets::kAfterburner).material = t.burner;
     flame.SetActive(false);
     (side < 0 ? burners.left : burners.right) = &flame;
   }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "common/ParticlePresets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/kits/WheelCollider.h"
@@ -36,15 +37,6 @@ std::shared_ptr<engine::Material> SparkMaterial() {
   return material;
 }
 
-ParticleSystem& Emitter(engine::GameObject& vehicle, const std::string& name) {
-  engine::GameObject& object = engine::GameObject::Create(name);
-  object.transform().SetParent(&vehicle.transform(), false);
-  auto& particles = object.AddComponent<ParticleSystem>();
-  particles.main.playOnAwake = false;
-  particles.main.loop = true;
-  return particles;
-}
-
 void SetEmitting(ParticleSystem& particles, bool on) {
   if (on && !particles.isEmitting()) particles.Play();
   if (!on && particles.isEmitting()) particles.Stop();
@@ -55,27 +47,12 @@ void SetEmitting(ParticleSystem& particles, bool on) {
 VehicleEffects& AddVehicleEffects(engine::GameObject& vehicle, int wheelCount) {
   auto& effects = vehicle.AddComponent<VehicleEffects>();
   for (int i = 0; i < wheelCount; ++i) {
-    ParticleSystem& dust = Emitter(vehicle, "Dust" + std::to_string(i));
-    dust.main.startLifetime = 0.9f;
-    dust.main.startSpeed = 1.2f;
-    dust.main.startSize = 0.8f;
-    dust.main.endSizeMultiplier = 3.0f;
-    dust.main.maxParticles = 60;
-    dust.emission.rateOverTime = 45.0f;
-    dust.shape.angle = 40.0f;
-    dust.shape.radius = 0.2f;
+    ParticleSystem& dust =
+        AddParticleChild(vehicle, "Dust" + std::to_string(i), particle_presets::kWheelDust);
     dust.material = DustMaterial();
     effects.dust.emplace_back(&dust);
   }
-  ParticleSystem& sparks = Emitter(vehicle, "Sparks");
-  sparks.main.startLifetime = 0.35f;
-  sparks.main.startSpeed = 6.0f;
-  sparks.main.startSize = 0.1f;
-  sparks.main.gravityModifier = 1.5f;
-  sparks.main.endSizeMultiplier = 0.3f;
-  sparks.main.maxParticles = 120;
-  sparks.emission.rateOverTime = 90.0f;
-  sparks.shape.angle = 70.0f;
+  ParticleSystem& sparks = AddParticleChild(vehicle, "Sparks", particle_presets::kWheelSparks);
   sparks.material = SparkMaterial();
   effects.sparks = &sparks;
   return effects;

@@ -39,10 +39,6 @@ bool KidsMode() {
   return CurrentMode() == kKidsMode && MainMenu::kidsmode;
 }
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 void PlaySound(engine::GameObject* object) {
   if (!object) return;
   if (auto* source = object->GetComponent<engine::AudioSource>()) source->Play();

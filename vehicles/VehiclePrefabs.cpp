@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/ParticlePresets.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/kits/WheelCollider.h"
@@ -11,7 +12,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "levelplay/RespawnKey.h"
 #include "levelplay/camerhight.h"
 #include "levelplay/ending.h"
@@ -49,37 +49,13 @@ MaterialPtr KidsPaint(int index) {
 
 /// The vehicle breaking apart, shown by the level's crash sequence.
 void Explosion(GameObject& vehicle) {
-  GameObject& blast = GameObject::Create("Explosion");
-  blast.transform().SetParent(&vehicle.transform(), false);
-  auto& particles = blast.AddComponent<engine::ParticleSystem>();
-  particles.main.loop = false;
-  particles.main.duration = 0.6f;
-  particles.main.startLifetime = 1.0f;
-  particles.main.startSpeed = 8.0f;
-  particles.main.startSize = 0.9f;
-  particles.main.endSizeMultiplier = 2.5f;
-  particles.main.startColor = {1.0f, 0.5f, 0.12f, 1.0f};
-  particles.emission.rateOverTime = 0.0f;
-  particles.emission.burstCount = 70;
-  particles.shape.angle = 90.0f;
-  blast.SetActive(false);
+  AddParticleChild(vehicle, "Explosion", particle_presets::kCrash).gameObject().SetActive(false);
 }
 
 /// The burst played when a nitro pickup is collected.
 GameObject& NitroBurst(GameObject& vehicle) {
-  GameObject& burst = GameObject::Create("NitroParticles");
-  burst.transform().SetParent(&vehicle.transform(), false);
-  auto& particles = burst.AddComponent<engine::ParticleSystem>();
-  particles.main.playOnAwake = false;
-  particles.main.loop = false;
-  particles.main.duration = 0.3f;
-  particles.main.startLifetime = 0.6f;
-  particles.main.startSpeed = 5.0f;
-  particles.main.startSize = 0.3f;
-  particles.main.startColor = {0.4f, 0.8f, 1.0f, 1.0f};
-  particles.emission.rateOverTime = 0.0f;
-  particles.emission.burstCount = 40;
-  particles.shape.angle = 80.0f;
+  GameObject& burst =
+      AddParticleChild(vehicle, "NitroParticles", particle_presets::kNitroPickup).gameObject();
   burst.SetActive(false);
   return burst;
 }

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "levelplay/DeveloperMode.h"
 #include "levelplay/GameManager.h"
+#include "vehicles/PlayerActions.h"
 #include "vehicles/VehicleNitro1.h"
 
 namespace game {
@@ -27,16 +28,6 @@ constexpr float kTriggerDeadZone = 0.05f;
 constexpr float kRumbleJolt = 6.0f;
 constexpr float kFullRumbleJolt = 20.0f;
 constexpr float kRumbleSeconds = 0.3f;
-
-float Pedal(float axis) {
-  return axis > 0.5f ? 1.0f : 0.0f;
-}
-
-bool PadNitro() {
-  using engine::Input;
-  using engine::PadButton;
-  return Input::GetPadButton(PadButton::B) || Input::GetPadButton(PadButton::X);
-}
 
 }  // namespace
 
@@ -131,19 +122,14 @@ void VehicleStandardInput::Update() {
 }
 
 VehicleStandardInput::Keys VehicleStandardInput::ReadKeys() const {
-  using engine::Input;
+  const auto held = [](PlayerAction action) { return ActionHeld(action) ? 1.0f : 0.0f; };
   Keys keys;
-  if (throttleAndBrakeInput == ThrottleAndBrakeInput::SingleAxis) {
-    const float v = Input::GetAxisRaw(throttleAndBrakeAxis);
-    keys.race = Pedal(v);
-    keys.brake = Pedal(-v);
-  } else {
-    keys.race = Pedal(Input::GetAxisRaw(throttleAxis));
-    keys.brake = Pedal(Input::GetAxisRaw(brakeAxis));
-  }
-  keys.steer = Pedal(Input::GetAxisRaw(steerAxis)) - Pedal(-Input::GetAxisRaw(steerAxis));
-  keys.handbrake = Pedal(Input::GetAxisRaw(handbrakeAxis));
-  // Keys and pad together: the stronger ask wins, a steering key over the stick.
+  keys.race = held(PlayerAction::Accelerate);
+  keys.brake = held(PlayerAction::Brake);
+  keys.steer = held(PlayerAction::SteerRight) - held(PlayerAction::SteerLeft);
+  keys.handbrake = held(PlayerAction::Handbrake);
+  // Bound keys and the pad's sticks together: the stronger ask wins, a steering key over the
+  // stick.
   const Keys pad = ReadPad();
   keys.race = std::max(keys.race, pad.race);
   keys.brake = std::max(keys.brake, pad.brake);
@@ -155,7 +141,6 @@ VehicleStandardInput::Keys VehicleStandardInput::ReadKeys() const {
 VehicleStandardInput::Keys VehicleStandardInput::ReadPad() {
   using engine::Input;
   using engine::PadAxis;
-  using engine::PadButton;
   const float stickY = engine::StickWithDeadZone(Input::GetPadAxis(PadAxis::LeftY), kStickDeadZone);
   Keys pad;
   pad.race = std::max(
@@ -165,15 +150,10 @@ VehicleStandardInput::Keys VehicleStandardInput::ReadPad() {
       std::max(engine::StickWithDeadZone(Input::GetPadAxis(PadAxis::LeftTrigger), kTriggerDeadZone),
                std::max(0.0f, -stickY));
   pad.steer = engine::StickWithDeadZone(Input::GetPadAxis(PadAxis::LeftX), kStickDeadZone);
-  const bool handbrake = Input::GetPadButton(PadButton::A) ||
-                         Input::GetPadButton(PadButton::LeftShoulder) ||
-                         Input::GetPadButton(PadButton::RightShoulder);
-  pad.handbrake = handbrake ? 1.0f : 0.0f;
   return pad;
 }
 
 void VehicleStandardInput::ReadKeyboard() {
-  using engine::Input;
   // Before the countdown's GO shows the controls, and while they are away (pause, the end of
   // the level), held keys count as released: a finger cannot press a control that is not shown.
   const GameManager* level = GameManager::instance;
@@ -186,7 +166,7 @@ void VehicleStandardInput::ReadKeyboard() {
     HandBrakeInput(static_cast<int>(keys_.handbrake = want.handbrake));
   }
 
-  const bool wantNitro = Input::GetKey(nitroKey) || PadNitro();
+  const bool wantNitro = ActionHeld(PlayerAction::Nitro);
   if (wantNitro != keyNitro_) {
     keyNitro_ = wantNitro;
     // The key works like the on-screen button, so only while that button is offered.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/input/KeyCode.h"
@@ -19,22 +17,11 @@ class VehicleNitro1;
 /// reversing.
 class VehicleStandardInput final : public engine::Component {
  public:
-  /// How the keyboard axes map onto the pedals: one axis for both, or one each.
-  enum class ThrottleAndBrakeInput { SingleAxis = 0, SeparateAxes = 1 };
-
   /// The vehicle being driven; found on this object when enabled, if unset.
   engine::Handle<engine::WheeledVehicle> target;
   bool continuousForwardAndReverse = true;
-  ThrottleAndBrakeInput throttleAndBrakeInput = ThrottleAndBrakeInput::SingleAxis;
-  std::string steerAxis = "Horizontal";
-  std::string throttleAndBrakeAxis = "Vertical";
-  std::string throttleAxis = "Fire2";
-  std::string brakeAxis = "Fire3";
-  std::string handbrakeAxis = "Jump";
   /// Requests a reset of the vehicle; a developer-mode key.
   engine::KeyCode resetVehicleKey = engine::KeyCode::Return;
-  /// The player's nitro key (the on-screen nitro button's twin).
-  engine::KeyCode nitroKey = engine::KeyCode::LeftShift;
   /// The nitro of the first driven vehicle, taken before the first frame.
   engine::Handle<VehicleNitro1> VN;
   /// Told of the player's asks (the run recorder); none: nothing listens.
@@ -101,7 +88,8 @@ class VehicleStandardInput final : public engine::Component {
     float brake = 0.0f;
     float handbrake = 0.0f;
   };
-  /// What the driving keys and the pad ask for: pedals and handbrake 0..1, steering −1..+1.
+  /// What the bound keys and buttons and the pad's sticks ask for: pedals and handbrake 0..1,
+  /// steering −1..+1.
   struct Keys {
     float race = 0.0f;
     float brake = 0.0f;
@@ -110,7 +98,7 @@ class VehicleStandardInput final : public engine::Component {
   };
   Raw ReadHeld() const;
   Keys ReadKeys() const;
-  /// The driving pad's sticks, triggers and buttons, as the keys would ask.
+  /// The driving pad's sticks and triggers, as the keys would ask.
   static Keys ReadPad();
   /// A hard landing or a crash stops the body short in one step: the pad rumbles with it.
   void RumbleOnJolt();

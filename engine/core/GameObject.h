@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -141,6 +142,11 @@ class GameObject final : public Object {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+/// Shows or hides the object a handle names; an unset handle or a destroyed object is skipped.
+inline void SetActive(const Handle<GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
 
 template <typename T>
 T* Component::GetComponent() const {

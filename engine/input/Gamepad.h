@@ -8,7 +8,22 @@
 namespace engine {
 
 /// The pad buttons the game reads, named by their place on a standard controller.
-enum class PadButton { A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, RightStick, Count };
+enum class PadButton {
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Start,
+  LeftShoulder,
+  RightShoulder,
+  RightStick,
+  DPadUp,
+  DPadDown,
+  DPadLeft,
+  DPadRight,
+  Count
+};
 /// Sticks read −1..1 (right and up positive), triggers 0..1.
 enum class PadAxis { LeftX, LeftY, LeftTrigger, RightTrigger, Count };
 

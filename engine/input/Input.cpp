@@ -110,4 +110,17 @@ PlatformKind Input::platformKind() {
   return s ? s->platformKind() : PlatformKind::Desktop;
 }
 
+InputBindings* Input::bindings() {
+  InputSystem* s = System();
+  return s ? &s->bindings() : nullptr;
+}
+bool Input::GetAction(std::size_t action) {
+  const InputSystem* s = System();
+  return s && s->bindings().Held(action, *s);
+}
+bool Input::GetActionDown(std::size_t action) {
+  const InputSystem* s = System();
+  return s && s->bindings().Down(action, *s);
+}
+
 }  // namespace engine

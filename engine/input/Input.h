@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "engine/input/InputSystem.h"
@@ -49,6 +50,12 @@ class Input {
   static float GetPadAxis(PadAxis axis);
   /// A rumble on the driving pad, where it has one.
   static void Rumble(float strength, float seconds);
+
+  /// The current world's action bindings; nullptr without a current world.
+  static InputBindings* bindings();
+  /// An action of those bindings held / gone down this frame; false without a world.
+  static bool GetAction(std::size_t action);
+  static bool GetActionDown(std::size_t action);
 
   /// The platform kind setting: true for `touch`, where on-screen controls drive the game.
   static bool touchSupported();

@@ -8,6 +8,7 @@
 #include "engine/core/Subsystem.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputAxes.h"
+#include "engine/input/InputBindings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchSet.h"
@@ -92,6 +93,10 @@ class InputSystem final : public Subsystem {
   /// held and their axes start again from 0.
   void ResetAxes();
 
+  /// The player's action bindings; empty until the game installs its actions.
+  InputBindings& bindings() { return bindings_; }
+  const InputBindings& bindings() const { return bindings_; }
+
   void SetPlatformKind(PlatformKind kind) { platform_ = kind; }
   PlatformKind platformKind() const { return platform_; }
 
@@ -141,6 +146,7 @@ class InputSystem final : public Subsystem {
   PadState pad_;
   std::optional<RumbleRequest> rumble_;
   AxisBank axes_;
+  InputBindings bindings_;
   PlatformKind platform_ = PlatformKind::Desktop;
   mutable std::vector<std::string> reportedAxes_;  // unknown names already logged
 };

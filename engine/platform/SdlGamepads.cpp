@@ -34,6 +34,14 @@ std::optional<PadButton> ToPadButton(Uint8 button) {
       return PadButton::RightShoulder;
     case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
       return PadButton::RightStick;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return PadButton::DPadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return PadButton::DPadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return PadButton::DPadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return PadButton::DPadRight;
     default:
       return std::nullopt;
   }

@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -77,7 +78,10 @@ void Selectable::OnPointerEvent(PointerEventKind kind, PointerEventData& data) {
       if (pointersInside_ > 0) --pointersInside_;
       break;
     case PointerEventKind::PointerDown:
-      if (IsInteractable() && data.button == 0) pointerDown_ = true;
+      if (IsInteractable() && data.button == 0) {
+        pointerDown_ = true;
+        if (auto* navigator = FocusNavigator::current()) navigator->Pressed(*this);
+      }
       break;
     case PointerEventKind::PointerUp:
       pointerDown_ = false;

@@ -7,7 +7,11 @@
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusHighlight.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 
@@ -56,10 +60,19 @@ void UiRenderer::DrawInto(DrawList2D& list) {
   // Only a frame that is drawn needs glyphs; headless runs never make them.
   if (!unprepared_.empty()) PrepareFonts();
   const std::vector<UiCanvasFrame> frames = UiLayout::Build();
+  const FocusNavigator* navigator = FocusNavigator::current();
+  const Selectable* focused =
+      navigator && navigator->highlightVisible() ? navigator->focused() : nullptr;
   for (const UiCanvasFrame& frame : frames) {
     ++stats_.canvases;
     int openClip = -1;
+    const UiNode* focusNode = nullptr;
     for (const UiNode& node : frame.nodes) {
+      if (focused && !focusNode && !frame.camera &&
+          (node.rect == focused->GetComponent<RectTransform>() ||
+           node.graphic == focused->targetGraphic())) {
+        focusNode = &node;
+      }
       const UiMesh& mesh = node.graphic->CachedMesh(node.localRect, frame.unitsPerPixel);
       if (mesh.empty()) continue;
 
@@ -102,7 +115,23 @@ void UiRenderer::DrawInto(DrawList2D& list) {
       stats_.vertices += static_cast<int>(scratch_.size());
     }
     if (openClip >= 0) list.PopClip();
+    if (focusNode) DrawFocus(list, frame, *focusNode);
   }
+}
+
+void UiRenderer::DrawFocus(DrawList2D& list, const UiCanvasFrame& frame, const UiNode& node) {
+  const Matrix4x4& m = node.matrix;
+  const Rect& r = node.localRect;
+  const auto at = [&m](float x, float y) {
+    return Vector2{m(0, 0) * x + m(0, 1) * y + m(0, 3), m(1, 0) * x + m(1, 1) * y + m(1, 3)};
+  };
+  const Vector2 a = at(r.xMin(), r.yMin());
+  const Vector2 b = at(r.xMax(), r.yMax());
+  const Rect screen = Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                       std::max(a.y, b.y));
+  if (node.clip >= 0) list.PushClip(frame.clips[static_cast<std::size_t>(node.clip)]);
+  AddFocusRing(list, screen, 1.0f / frame.unitsPerPixel);
+  if (node.clip >= 0) list.PopClip();
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 namespace engine {
 
 class Canvas;
+struct UiCanvasFrame;
+struct UiNode;
 
 /// Counts of the last UI draw.
 struct UiDrawStats {
@@ -21,7 +23,8 @@ struct UiDrawStats {
 };
 
 /// Draws the canvases (order 45, before the renderer's 50): lays them out and fills the
-/// renderer's overlay list in painter's order, screen canvases over world-space ones. Also keeps
+/// renderer's overlay list in painter's order, screen canvases over world-space ones, with the
+/// focus ring of keyboard and pad navigation on top of its canvas. Also keeps
 /// the world's canvases and font atlases.
 class UiRenderer final : public Subsystem {
  public:
@@ -45,6 +48,8 @@ class UiRenderer final : public Subsystem {
   /// Rasterises the glyph pages every text of the new screen canvases will need, at the sizes
   /// they cover now, so a panel shown later does not stall its first frame.
   void PrepareFonts();
+  /// The focus ring around the control of `node`, over everything else of its canvas.
+  void DrawFocus(DrawList2D& list, const UiCanvasFrame& frame, const UiNode& node);
 
   std::vector<Handle<Canvas>> canvases_;
   std::vector<Handle<Canvas>> unprepared_;

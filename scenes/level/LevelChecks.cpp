@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "levelplay/ItemRegistry.h"
 #include "scenes/level/MapChains.h"
 #include "scenes/level/MapChecks.h"
 #include "scenes/level/TrackPath.h"
@@ -12,13 +13,6 @@
 namespace game {
 
 namespace {
-
-constexpr std::array<std::string_view, 32> kItemTags = {
-    "Ring",   "Ring1",     "BigRing",     "100Coins", "Ball",       "Helicopter", "Dancing",
-    "Ground", "Set",       "Hardle",      "Reset",    "Reset1",     "positions",  "Move",
-    "Slow",   "Enter",     "Exit",        "roof",     "FinishLine", "NewCar",     "EndPoint",
-    "Nitor",  "AutoNitro", "checkpoint",  "pointer",  "Nos",        "Barrel",     "Crate",
-    "Hurdle", "Fan",       "LaneCircuit", "Parachute"};
 
 // The parked cars of the free map, by object name (they count from 1).
 constexpr std::array<std::string_view, 12> kOfferNames = {
@@ -163,8 +157,8 @@ std::string CheckItemList(const LevelData& track, float length, const std::strin
       if (std::abs(item.offset) > reach) {
         return where + " offset " + Num(item.offset) + " is off the road";
       }
-      const bool airborne = item.tag == "Ring" || item.tag == "Ring1" || item.tag == "BigRing" ||
-                            item.tag == "Set" || item.tag == "Slow";
+      const ItemKind* kind = FindItemKind(item.tag);
+      const bool airborne = kind && kind->airborne;
       const bool onGround = track.groundSize > 0.0f && std::abs(item.offset) > width * 0.5f;
       if (s.kind == SegmentKind::Gap && !airborne && !onGround) return where + " stands in a gap";
     }
@@ -264,7 +258,7 @@ int SegmentAt(const LevelData& level, float distance) {
 }
 
 bool IsKnownItemTag(std::string_view tag) {
-  return Contains(kItemTags, tag);
+  return FindItemKind(tag) != nullptr;
 }
 
 std::string CheckLevel(const LevelData& level) {

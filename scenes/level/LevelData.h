@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/math/Vector3.h"
+#include "levelplay/ItemRegistry.h"
 #include "scenes/level/RaceData.h"
 
 // A level file (assets/levels/career_NN.json, free_20.json, kids_NN.json, race_NN.json) is one
@@ -23,7 +22,7 @@
 //   "segments": [{"type": "straight"|"ramp"|"gap"|"curve"|"bank"|"narrow"|"halfpipe"|"spiral"|
 //                 "kicker"|"stairs"|"fork", "length", "turn", "climb", "bank", "width", "wall",
 //                 "steps", "apart", "take": "left"|"right", "rails", "speed", "nitro"}, ...],
-//   "items": [{"tag", "at", "offset", "height", "name", ...extras for the item}, ...]
+//   "items": [{"tag", "at", "offset", "height", "name", ...extras of its kind}, ...]
 //     (an item with "pos": [x, y, z] and "heading" stands there in the world instead of "at";
 //     y is its height above the ground)
 //
@@ -38,8 +37,9 @@
 //
 // A race level adds "race": {...} (RaceData.h).
 //
-// Unknown keys are errors (except an item's extras), so a typo never goes unnoticed. Every number
-// has its allowed range in LevelRanges.cpp; a value outside it is an error too.
+// Unknown keys are errors, so a typo never goes unnoticed: an item may carry only the extras its
+// kind lists in the item registry (levelplay/ItemRegistry.h). Every number has its allowed range
+// in LevelRanges.cpp or the registry; a value outside it is an error too.
 
 namespace game {
 
@@ -74,6 +74,8 @@ struct SegmentSpec {
   int rails = -1;        ///< 1 edge rails, 0 none, -1 the level's default
   float speed = 0.0f;    ///< autopilot target in km/h; 0 lets the builder choose from the shape
   bool nitro = false;    ///< the autopilot fires nitro along this segment
+
+  bool operator==(const SegmentSpec&) const = default;
 };
 
 /// One item placed on the track: by distance along the centre line and lateral offset.
@@ -83,10 +85,12 @@ struct ItemSpec {
   float at = 0.0f;           ///< metres along the centre line from the track start
   float offset = 0.0f;       ///< metres to the right of the centre line (negative: left)
   float height = 0.0f;       ///< metres above the road surface
-  nlohmann::json params;     ///< the entry's remaining keys, passed to the item's builder
+  ItemExtras extras;         ///< what the item's kind allows beside these (ItemRegistry.h)
   bool placed = false;       ///< stands at `position` in the world rather than along a chain
   engine::Vector3 position;  ///< world x and z; y above the ground (placed items)
   float heading = 0.0f;      ///< degrees about y (placed items)
+
+  bool operator==(const ItemSpec&) const = default;
 };
 
 /// A further road of the free map, laid out like the main chain from its own start.
@@ -97,6 +101,8 @@ struct ChainSpec {
   int rails = -1;      ///< 1 edge rails, 0 none, -1 the level's default
   std::vector<SegmentSpec> segments;
   std::vector<ItemSpec> items;  ///< placed by distance along this chain
+
+  bool operator==(const ChainSpec&) const = default;
 };
 
 /// A drivable shape on the ground of the free map.
@@ -112,6 +118,8 @@ struct PatchSpec {
   engine::Vector3 position;                 ///< centre on the ground (y: how high its foot stands)
   float heading = 0.0f;                     ///< degrees about y of its length
   engine::Vector3 size{8.0f, 2.0f, 12.0f};  ///< width, height, length (a bowl: diameter, depth)
+
+  bool operator==(const PatchSpec&) const = default;
 };
 
 /// Scenery standing on the free map's ground, solid to the car.
@@ -125,6 +133,8 @@ struct PropSpec {
   engine::Vector3 position;  ///< its foot (y: above the ground)
   float heading = 0.0f;
   float scale = 1.0f;
+
+  bool operator==(const PropSpec&) const = default;
 };
 
 /// One leg of the autopilot's route: a whole chain, or across open ground to a point.
@@ -132,6 +142,8 @@ struct RouteStep {
   int chain = -1;  ///< the chain to drive start to end (0: "segments"); −1: a ground leg
   float x = 0.0f, z = 0.0f;  ///< where a ground leg goes
   float speed = 60.0f;       ///< km/h on a ground leg
+
+  bool operator==(const RouteStep&) const = default;
 };
 
 /// The level intro and how the vehicle is released (the level controller's start record).
@@ -141,6 +153,8 @@ struct StartRecordSpec {
   std::string cameraTarget = "vehicle";  ///< "vehicle", "start" or "end": what the intro shows
   engine::Vector3 cameraOffset{0.0f, 6.0f, -14.0f};  ///< intro camera offset from its target
   int moveType = 1;  ///< 0 LookAt, 1 MoveArround, 2 MoveToWard, 3 Follow
+
+  bool operator==(const StartRecordSpec&) const = default;
 };
 
 /// A parsed and validated level file. Distances are along the centre line from the track start.
@@ -177,6 +191,8 @@ struct LevelData {
   std::vector<PropSpec> props;     ///< trees and rocks (the free map)
   std::vector<RouteStep> route;    ///< empty: the autopilot drives "segments"
   RaceData race;                   ///< race levels only
+
+  bool operator==(const LevelData&) const = default;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/storage/AssetDirectory.h"
 #include "engine/storage/DataFile.h"
 #include "engine/storage/NumberRange.h"
+#include "levelplay/ItemRegistry.h"
 #include "scenes/level/LevelChecks.h"
 #include "scenes/level/LevelRanges.h"
 #include "scenes/level/RaceRanges.h"
@@ -93,20 +94,6 @@ class Fields {
     return *value;
   }
 
-  /// Checks the numbers of the keys not read so far that have a range (an item's extras): the
-  /// value, or each element of a list. Other types are left to the item's builder, which falls
-  /// back to its default for them.
-  void CheckUnreadNumbers() const {
-    for (const auto& [key, value] : object_.items()) {
-      if (read_.count(key) || !engine::FindRange(ranges_, key)) continue;
-      if (value.is_number()) Checked(key.c_str(), value);
-      if (!value.is_array()) continue;
-      for (const json& element : value) {
-        if (element.is_number()) Checked(key.c_str(), element);
-      }
-    }
-  }
-
   /// Every key not read so far, or an error for the first one when `strict`.
   json Rest(bool strict) const {
     json rest = json::object();
@@ -185,12 +172,43 @@ SegmentSpec ParseSegment(const json& entry, std::size_t index) {
   return s;
 }
 
+/// One extra of an item, checked against what its kind allows.
+ItemExtraValue ParseExtra(const ItemExtra& extra, const json& value, const std::string& where) {
+  const std::string name = where + " \"" + std::string(extra.key) + "\"";
+  const engine::NumberRange range{extra.key, extra.min, extra.max, extra.unit,
+                                  extra.type == ExtraType::Integer};
+  const auto number = [&](const json& v) {
+    const engine::CheckedNumber checked = engine::CheckNumber(v, range);
+    if (!checked.value) throw LevelError(where + " " + checked.problem);
+    return *checked.value;
+  };
+  switch (extra.type) {
+    case ExtraType::Number:
+    case ExtraType::Integer:
+      return number(value);
+    case ExtraType::Flag:
+      if (!value.is_boolean()) throw LevelError(name + " is not true or false");
+      return value.get<bool>();
+    case ExtraType::Size:
+      if (!value.is_array() || value.size() != 3 ||
+          !std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_number(); })) {
+        throw LevelError(name + " is not three numbers");
+      }
+      return engine::Vector3(static_cast<float>(number(value[0])),
+                             static_cast<float>(number(value[1])),
+                             static_cast<float>(number(value[2])));
+  }
+  throw LevelError(name + " has no type");
+}
+
 ItemSpec ParseItem(const json& entry, std::size_t index) {
   const std::string where = "item " + std::to_string(index);
   Fields f(entry, where, ItemNumbers());
   ItemSpec item;
   item.tag = f.String("tag", "");
   if (item.tag.empty()) throw LevelError(where + " has no \"tag\"");
+  const ItemKind* kind = FindItemKind(item.tag);
+  if (!kind) throw LevelError(where + " has unknown tag \"" + item.tag + "\"");
   item.name = f.String("name", "");
   if (entry.contains("pos")) {
     item.placed = true;
@@ -202,9 +220,14 @@ ItemSpec ParseItem(const json& entry, std::size_t index) {
   }
   item.offset = f.Number("offset", 0.0f);
   item.height = f.Number("height", 0.0f);
-  f.CheckUnreadNumbers();
-  item.params = entry;  // the builder of the item sees the whole entry
-  f.Rest(false);
+  const json extras = f.Rest(false);
+  for (const auto& [key, value] : extras.items()) {
+    const ItemExtra* extra = FindItemExtra(*kind, key);
+    if (!extra) {
+      throw LevelError(where + " \"" + key + "\" is no key or extra of \"" + item.tag + "\"");
+    }
+    item.extras[key] = ParseExtra(*extra, value, where);
+  }
   return item;
 }
 
@@ -398,9 +421,34 @@ RaceData ParseRace(const json& entry) {
   return race;
 }
 
-LevelData ParseFields(const json& root, int mode) {
+constexpr const char* kModeNames[] = {"career", "free", "kids", "race"};
+
+/// The mode and slot the file says it belongs to. A slot file must agree with its slot; a
+/// player's file (`mode` kModeFromFile) takes them from the file: career slot 1 unless it says.
+void ParseModeAndSlot(Fields& f, int mode, int index, LevelData& level) {
+  const std::string name = f.String("mode", mode >= 0 && mode < 4 ? kModeNames[mode] : "career");
+  const auto* found = std::find(std::begin(kModeNames), std::end(kModeNames), name);
+  if (found == std::end(kModeNames)) {
+    throw LevelError("\"mode\" \"" + name + "\" is not career, free, kids or race");
+  }
+  level.mode = static_cast<int>(found - std::begin(kModeNames));
+  if (mode != kModeFromFile && level.mode != mode) {
+    throw LevelError("\"mode\" \"" + name + "\" is not the mode of this slot");
+  }
+  const int fallback = mode != kModeFromFile ? index : level.mode == 1 ? 20 : 1;
+  level.index = f.Integer("slot", fallback);
+  if (mode != kModeFromFile && level.index != index) {
+    throw LevelError("\"slot\" " + std::to_string(level.index) + " is not this file's slot");
+  }
+  if (mode == kModeFromFile && LevelFileName(level.mode, level.index).empty()) {
+    throw LevelError("\"slot\" " + std::to_string(level.index) + " is no slot of mode " + name);
+  }
+}
+
+LevelData ParseFields(const json& root, int mode, int index) {
   Fields f(root, "the level", LevelNumbers());
   LevelData level;
+  ParseModeAndSlot(f, mode, index, level);
   level.title = f.String("title", "");
   level.timeLimit = f.RequiredNumber("time");
   level.authorTime = f.Number("authorTime", 0.0f);
@@ -438,9 +486,9 @@ LevelData ParseFields(const json& root, int mode) {
   level.route = ParseList(f, "route", ParseRouteStep, kMaxRouteSteps, "steps");
   // Only a race level carries race data, and it must.
   if (const json* race = f.Object("race")) {
-    if (mode != 3) throw LevelError("\"race\" belongs in race levels only");
+    if (level.mode != 3) throw LevelError("\"race\" belongs in race levels only");
     level.race = ParseRace(*race);
-  } else if (mode == 3) {
+  } else if (level.mode == 3) {
     throw LevelError("\"race\" is missing");
   }
   f.Rest(true);
@@ -487,21 +535,33 @@ LevelLoadResult LoadLevelFile(const std::filesystem::path& path, int mode, int i
   return ParseLevel(file.value, name, mode, index);
 }
 
-LevelLoadResult ParseLevel(const json& json, const std::string& fileName, int mode, int index) {
+LevelLoadResult ReadLevelFields(const json& json, const std::string& fileName, int mode,
+                                int index) {
   try {
-    LevelData level = ParseFields(json, mode);
+    LevelData level = ParseFields(json, mode, index);
     level.file = fileName;
-    level.mode = mode;
-    level.index = index;
-    if (const std::string problem = CheckLevel(level); !problem.empty()) {
-      return {std::nullopt, fileName + ": " + problem};
-    }
     return {std::move(level), ""};
   } catch (const LevelError& error) {
     return {std::nullopt, fileName + ": " + error.what()};
   } catch (const nlohmann::json::exception& error) {
     return {std::nullopt, fileName + ": " + error.what()};
   }
+}
+
+LevelLoadResult ParseLevel(const json& json, const std::string& fileName, int mode, int index) {
+  LevelLoadResult result = ReadLevelFields(json, fileName, mode, index);
+  if (!result.level) return result;
+  if (const std::string problem = CheckLevel(*result.level); !problem.empty()) {
+    return {std::nullopt, fileName + ": " + problem};
+  }
+  return result;
+}
+
+LevelLoadResult ParseLevelText(std::string_view text, const std::string& fileName, int mode,
+                               int index) {
+  engine::JsonRead read = engine::ParseJson(text, kMaxLevelJsonDepth);
+  if (!read.problem.empty()) return {std::nullopt, fileName + ": " + read.problem};
+  return ParseLevel(read.value, fileName, mode, index);
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@ constexpr NumberRange kLevel[] = {
     {"start", 0, kAlong, "m"},
     {"end", -1, kAlong, "m"},  // negative: 4 m before the track end
     {"origin", -kWorld, kWorld, "m"},
+    {"slot", 0, 20, "", true},
 };
 
 constexpr NumberRange kSegment[] = {
@@ -44,14 +45,7 @@ constexpr NumberRange kItem[] = {
     {"height", -50, 200, "m"},
     {"pos", -kWorld, kWorld, "m"},  // on the ground: checked with the level
     {"heading", -720, 720, "degrees"},
-    // Extras the item builders read (a number, or each number of a list such as "size").
-    {"size", 0.1, 200, "m"},
-    {"sweep", 0, 50, "m"},
-    {"width", 1, 200, "m"},
-    {"length", 1, 500, "m"},
-    {"index", 0, 500, "", true},
-    {"count", 0, 500, "", true},
-};
+};  // an item's extras have their ranges in the item registry
 
 constexpr NumberRange kChain[] = {
     {"origin", -kWorld, kWorld, "m"},  // on the ground: checked with the level

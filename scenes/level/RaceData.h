@@ -24,12 +24,16 @@ struct RaceOpponentSpec {
   float at = 10.0f;     ///< grid place along the track
   float offset = 0.0f;  ///< grid place across the track
   float line = 0.0f;    ///< offset of its racing line once away from the grid
+
+  bool operator==(const RaceOpponentSpec&) const = default;
 };
 
 /// A point along the track with an offset (boost pads, the podium).
 struct RaceSpot {
   float at = 0.0f;
   float offset = 0.0f;
+
+  bool operator==(const RaceSpot&) const = default;
 };
 
 /// A camera zone: the chase height and distance from there on.
@@ -37,6 +41,8 @@ struct RaceCameraZone {
   float at = 0.0f;
   float height = 1.0f;
   float distance = 5.0f;
+
+  bool operator==(const RaceCameraZone&) const = default;
 };
 
 /// A chase car: a physics car on the AI driver that sets off `delay` seconds after the start and
@@ -46,6 +52,8 @@ struct RaceChaser {
   float offset = 0.0f;
   float delay = 10.0f;
   float speed = 55.0f;
+
+  bool operator==(const RaceChaser&) const = default;
 };
 
 /// Everything a race level adds to the track: grid, opponents, finish, podium, lap and respawn
@@ -63,6 +71,8 @@ struct RaceData {
   std::vector<RaceCameraZone> cameras;
   std::vector<RaceSpot> boosts;
   std::vector<RaceChaser> chasers;
+
+  bool operator==(const RaceData&) const = default;
 };
 
 struct LevelData;

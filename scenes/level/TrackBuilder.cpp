@@ -75,18 +75,9 @@ WorldArea AreaOf(const std::vector<TrackFrame>& frames) {
   return area;
 }
 
-// Fall catchers: one layer of "Set" tiles under the whole track, below its lowest road, so no
-// car on the road ever touches one and every fall meets one.
-void BuildCatchers(const WorldArea& area, float y, engine::Transform& root) {
-  GameObject& catchers = GameObject::Create("Fall Catchers");
-  catchers.transform().SetParent(&root, false);
-  for (float x = area.minX - kCatcherMargin; x < area.maxX + kCatcherMargin; x += kCatcherTile) {
-    for (float z = area.minZ - kCatcherMargin; z < area.maxZ + kCatcherMargin; z += kCatcherTile) {
-      const TrackPose pose{{x + kCatcherTile * 0.5f, y, z + kCatcherTile * 0.5f}};
-      TriggerBox("Fall Catcher", "Set", pose, {kCatcherTile, 8.0f, kCatcherTile},
-                 catchers.transform());
-    }
-  }
+GameObject& TriggerBox(const std::string& name, const std::string& tag, const TriggerVolume& volume,
+                       engine::Transform& root) {
+  return TriggerBox(name, tag, volume.pose, volume.size, root);
 }
 
 // A map that ends at an end marker rather than a finish line stops the car with a barrier at
@@ -111,10 +102,61 @@ void BuildEndBarrier(const LevelData& level, const std::vector<TrackFrame>& fram
   barrier.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
 }
 
-// An item extra that must be a number; anything else keeps the fallback.
-float NumberParam(const ItemSpec& item, const char* key, float fallback) {
-  const auto it = item.params.find(key);
-  return it != item.params.end() && it->is_number() ? it->get<float>() : fallback;
+// The items of one chain (`level` as that chain sees it) under `items`.
+void BuildItems(const LevelData& level, const std::vector<TrackFrame>& frames, GameObject& items,
+                BuiltTrack& built) {
+  engine::Transform& root = built.root->transform();
+  const std::vector<GameObject*> looks = BuildChainItems(level, frames, items.transform());
+  for (std::size_t i = 0; i < level.items.size(); ++i) {
+    const ItemSpec& item = level.items[i];
+    GameObject* object = looks[i];
+    if (item.tag == "positions") {
+      object = &TriggerBox("Respawn Point", "positions", ItemVolume(level, frames, item), root);
+    } else if (item.tag == "Set") {
+      object =
+          &TriggerBox("Fall Catcher", "Set", ItemVolume(level, frames, item), items.transform());
+    } else if (object && item.tag == "checkpoint") {
+      built.checkpoints.push_back(object);
+    }
+    built.items.push_back(object);
+  }
+  // Each gate lights the next one when it is passed; the last lights nothing.
+  for (std::size_t i = 0; i + 1 < built.checkpoints.size(); ++i) {
+    auto* gate = built.checkpoints[i]->GetComponent<checkpoint>();
+    engine::Transform* next = built.checkpoints[i + 1]->transform().Find("Marker");
+    if (gate && next) gate->Checkpoints[1] = &next->gameObject();
+  }
+}
+
+// The free map's square of ground, at its own level.
+WorldArea GroundArea(const LevelData& level) {
+  const float g = level.groundSize;
+  return {level.origin.x - g, level.origin.z - g, level.origin.x + g, level.origin.z + g, 0.0f};
+}
+
+}  // namespace
+
+TrackFooting FootingOf(const LevelData& level, const std::vector<TrackFrame>& frames) {
+  if (level.groundSize > 0.0f) return {GroundArea(level), 0.0f};
+  WorldArea area = AreaOf(frames);
+  area.top -= 40.0f;
+  // Pillars reach down into the terrain (or to the city's streets) so none ends in the air.
+  return {area, area.top - (level.world == "city" ? 40.0f : 30.0f)};
+}
+
+std::vector<TriggerVolume> FallCatcherTiles(const LevelData& level,
+                                            const std::vector<TrackFrame>& frames) {
+  const bool ground = level.groundSize > 0.0f;
+  const WorldArea area = ground ? GroundArea(level) : AreaOf(frames);
+  const float y = ground ? -20.0f : area.top - kCatcherDepth;
+  std::vector<TriggerVolume> tiles;
+  for (float x = area.minX - kCatcherMargin; x < area.maxX + kCatcherMargin; x += kCatcherTile) {
+    for (float z = area.minZ - kCatcherMargin; z < area.maxZ + kCatcherMargin; z += kCatcherTile) {
+      tiles.push_back({{{x + kCatcherTile * 0.5f, y, z + kCatcherTile * 0.5f}},
+                       {kCatcherTile, 8.0f, kCatcherTile}});
+    }
+  }
+  return tiles;
 }
 
 TrackPose ItemPose(const LevelData& level, const std::vector<TrackFrame>& frames,
@@ -129,47 +171,42 @@ TrackPose ItemPose(const LevelData& level, const std::vector<TrackFrame>& frames
   return {spot, Quaternion::LookRotation(f.forward, f.up)};
 }
 
-// The items of one chain (`level` as that chain sees it) under `items`.
-void BuildItems(const LevelData& level, const std::vector<TrackFrame>& frames, GameObject& items,
-                BuiltTrack& built) {
-  engine::Transform& root = built.root->transform();
-  int gates = 0;
-  for (const ItemSpec& item : level.items) gates += item.tag == "checkpoint";
-  int gate = 0;
-  for (const ItemSpec& item : level.items) {
-    const TrackPose pose = ItemPose(level, frames, item);
-    const float width = item.placed ? level.width : FrameAt(frames, item.at).width;
-    GameObject* object = nullptr;
-    if (item.tag == "positions") {
-      // Respawn volume: its pose is where a fallen car is put back, wheels on the road.
-      TrackPose respawn = PoseOn(FrameAt(frames, item.at), kVehicleLift, item.offset);
-      object = &TriggerBox("Respawn Point", "positions", respawn, {width, 5.0f, 3.0f}, root);
-    } else if (item.tag == "Set") {
-      const Vector3 size{NumberParam(item, "width", width * 3.0f), 4.0f,
-                         NumberParam(item, "length", 20.0f)};
-      object = &TriggerBox("Fall Catcher", "Set", pose, size, items.transform());
-    } else {
-      nlohmann::json params = item.params;
-      if (item.tag == "checkpoint") {
-        params["index"] = gate++;
-        params["count"] = gates;
-      }
-      TrackItemSpec spec{item.tag, pose.position, pose.rotation, width, &params};
-      object = BuildTrackItem(spec, items.transform());
-      if (object && !item.name.empty()) object->SetName(item.name);
-      if (object && item.tag == "checkpoint") built.checkpoints.push_back(object);
-    }
-    built.items.push_back(object);
+TriggerVolume ItemVolume(const LevelData& chainLevel, const std::vector<TrackFrame>& frames,
+                         const ItemSpec& item) {
+  const float width = item.placed ? chainLevel.width : FrameAt(frames, item.at).width;
+  if (item.tag == "positions") {
+    return {PoseOn(FrameAt(frames, item.at), kVehicleLift, item.offset), {width, 5.0f, 3.0f}};
   }
-  // Each gate lights the next one when it is passed; the last lights nothing.
-  for (std::size_t i = 0; i + 1 < built.checkpoints.size(); ++i) {
-    auto* gate = built.checkpoints[i]->GetComponent<checkpoint>();
-    engine::Transform* next = built.checkpoints[i + 1]->transform().Find("Marker");
-    if (gate && next) gate->Checkpoints[1] = &next->gameObject();
-  }
+  return {ItemPose(chainLevel, frames, item),
+          {static_cast<float>(ExtraNumber(&item.extras, "width", width * 3.0f)), 4.0f,
+           static_cast<float>(ExtraNumber(&item.extras, "length", 20.0f))}};
 }
 
-}  // namespace
+std::vector<GameObject*> BuildChainItems(const LevelData& chainLevel,
+                                         const std::vector<TrackFrame>& frames,
+                                         engine::Transform& parent) {
+  int gates = 0;
+  for (const ItemSpec& item : chainLevel.items) gates += item.tag == "checkpoint";
+  int gate = 0;
+  std::vector<GameObject*> objects;
+  for (const ItemSpec& item : chainLevel.items) {
+    if (item.tag == "positions" || item.tag == "Set") {
+      objects.push_back(nullptr);
+      continue;
+    }
+    const TrackPose pose = ItemPose(chainLevel, frames, item);
+    const float width = item.placed ? chainLevel.width : FrameAt(frames, item.at).width;
+    ItemExtras extras = item.extras;
+    if (item.tag == "checkpoint") {
+      extras["index"] = static_cast<double>(gate++);
+      extras["count"] = static_cast<double>(gates);
+    }
+    const TrackItemSpec spec{item.tag, pose.position, pose.rotation, width, &extras, item.name};
+    GameObject* object = BuildTrackItem(spec, parent);
+    objects.push_back(object);
+  }
+  return objects;
+}
 
 BuiltTrack BuildTrack(const LevelData& level, engine::Transform* parent) {
   BuiltTrack built;
@@ -184,13 +221,9 @@ BuiltTrack BuildTrack(const LevelData& level, engine::Transform* parent) {
   root.AddComponent<TrackCentreLine>().line = built.centreLine;
   ApplyLevelLook(level, root);
 
-  WorldArea area = AreaOf(frames);
-  const float lowestRoad = area.top;
   const bool ground = level.groundSize > 0.0f;
-  const float catcherY = ground ? -20.0f : lowestRoad - kCatcherDepth;
-  area.top = ground ? 0.0f : lowestRoad - 40.0f;
-  // Pillars reach down into the terrain (or to the city's streets) so none ends in the air.
-  const float pillarFloor = ground ? 0.0f : area.top - (level.world == "city" ? 40.0f : 30.0f);
+  const TrackFooting footing = FootingOf(level, frames);
+  const float pillarFloor = footing.pillarFloor;
   const TrackPalette palette = MakeTrackPalette(level);
   int pieces = BuildTrackGeometry(level, frames, palette, pillarFloor, root.transform());
   for (std::size_t c = 1; c < chains.size(); ++c) {
@@ -201,13 +234,13 @@ BuiltTrack BuildTrack(const LevelData& level, engine::Transform* parent) {
   }
   BuildTerrainPatches(level, palette, root.transform());
   BuildMapProps(level, root.transform());
-  if (ground) {
-    const float g = level.groundSize;
-    area = {level.origin.x - g, level.origin.z - g, level.origin.x + g, level.origin.z + g, 0.0f};
-    BuildDrivableGround(level, root.transform());
+  if (ground) BuildDrivableGround(level, root.transform());
+  GameObject& catchers = GameObject::Create("Fall Catchers");
+  catchers.transform().SetParent(&root.transform(), false);
+  for (const TriggerVolume& tile : FallCatcherTiles(level, frames)) {
+    TriggerBox("Fall Catcher", "Set", tile, catchers.transform());
   }
-  BuildCatchers(area, catcherY, root.transform());
-  BuildWorldBelow(level, area, root.transform());
+  BuildWorldBelow(level, footing.world, root.transform());
 
   const float endAt = level.endAt < 0.0f ? built.length - 4.0f : level.endAt;
   built.vehicleStart = PoseOn(FrameAt(frames, level.vehicleAt), kVehicleLift);

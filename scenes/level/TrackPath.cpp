@@ -241,15 +241,9 @@ CentreLine MakeCentreLine(const std::vector<TrackFrame>& frames,
       const float away = std::abs(f.distance - item.at);
       if (away >= kSwing) continue;
       // The bar spans 60 % of the road unless the file sizes it; pass through the wider gap.
-      const nlohmann::json* size = item.params.contains("size") ? &item.params["size"] : nullptr;
-      const float bar = size && size->is_array() && !size->empty() && (*size)[0].is_number()
-                            ? (*size)[0].get<float>()
-                            : f.width * 0.6f;
+      const float bar = ExtraSize(&item.extras, "size", {f.width * 0.6f, 0.0f, 0.0f}).x;
       // A sweeping bar covers everything it slides over.
-      const auto sweep = item.params.find("sweep");
-      const float span = bar + (sweep != item.params.end() && sweep->is_number()
-                                    ? std::max(0.0f, sweep->get<float>())
-                                    : 0.0f);
+      const float span = bar + static_cast<float>(ExtraNumber(&item.extras, "sweep", 0.0));
       const float half = f.width * 0.5f;
       const float leftGap = (item.offset - span * 0.5f) + half;
       const float rightGap = half - (item.offset + span * 0.5f);

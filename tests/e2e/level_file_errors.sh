@@ -26,6 +26,22 @@ level["items"].append({"tag": "Ring1", "at": 5000})
 json.dump(level, open(sys.argv[2], "w"))
 PY
 expect_refused ring-beyond-end "is beyond the track"
+# An item may carry only the extras its kind allows, of their types; and only known tags.
+with_item() {
+  python3 - "$source_dir/assets/levels/career_00.json" "$scratch/assets/levels/career_00.json" \
+    "$1" <<'PY'
+import json, sys
+level = json.load(open(sys.argv[1]))
+level["items"].append(json.loads(sys.argv[3]))
+json.dump(level, open(sys.argv[2], "w"))
+PY
+}
+with_item '{"tag": "Hardle", "at": 100, "hieght": 2}'
+expect_refused extra-typo 'item 11 "hieght" is no key or extra of "Hardle"'
+with_item '{"tag": "Hardle", "at": 100, "size": "big"}'
+expect_refused extra-type 'item 11 "size" is not three numbers'
+with_item '{"tag": "Checkpoint", "at": 100}'
+expect_refused unknown-tag 'item 11 has unknown tag "Checkpoint"'
 printf '{"time": 1e400}' > "$scratch/assets/levels/career_00.json"
 expect_refused number-overflow "number overflow"
 rm "$scratch/assets/levels/career_00.json"

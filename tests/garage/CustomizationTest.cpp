@@ -253,6 +253,10 @@ TEST_F(CustomizationTest, LedAndStanceArePaidAndKept) {
   EXPECT_TRUE(info->LoadData()->isLEDLightOn);
   EXPECT_TRUE(info->ledLight->activeSelf());
   EXPECT_EQ(Coins(), 400);
+  ledObject.SetActive(false);
+  ledObject.SetActive(true);
+  led.ApplyChanges();  // owned already: the glow is not sold twice
+  EXPECT_EQ(Coins(), 400);
 
   stanceObject.SetActive(true);
   const float start = info->body->transform().localPosition().y;

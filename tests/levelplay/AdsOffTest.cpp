@@ -30,8 +30,7 @@ TEST_F(AdsOffTest, AHurdleAfterTheSavePointFailsTheLevel) {
 
 TEST_F(AdsOffTest, ParkedCarsOfferNothing) {
   BuildLevel(1);
-  nlohmann::json params{{"name", "Truck28"}};
-  Item("NewCar", 0.0f, &params);
+  Item("NewCar", 0.0f, nullptr, "Truck28");
   DriveTo(0.0f);
   EXPECT_FALSE(gm->Newcarwatchvideoad->activeSelf());
   EXPECT_EQ(gm->watchvideoCarno, 0);

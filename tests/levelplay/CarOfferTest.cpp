@@ -10,8 +10,7 @@ namespace {
 
 TEST_F(TriggerTest, DrivingIntoTruck28OffersVehicle27AndLeavingHidesTheOffer) {
   BuildLevel(1);
-  nlohmann::json params{{"name", "Truck28"}};
-  GameObject* truck = Item("NewCar", 0.0f, &params);
+  GameObject* truck = Item("NewCar", 0.0f, nullptr, "Truck28");
   ASSERT_NE(truck, nullptr);
   EXPECT_EQ(truck->name(), "Truck28");
   DriveTo(0.0f);
@@ -29,8 +28,7 @@ TEST_F(TriggerTest, DrivingIntoTruck28OffersVehicle27AndLeavingHidesTheOffer) {
 
 TEST_F(TriggerTest, ParkedCarsOfferNothingOutsideFreeMode) {
   BuildLevel(0);
-  nlohmann::json params{{"name", "PlayerCar4"}};
-  Item("NewCar", 0.0f, &params);
+  Item("NewCar", 0.0f, nullptr, "PlayerCar4");
   DriveTo(0.0f);
   EXPECT_FALSE(gm->Newcarwatchvideoad->activeSelf());
   EXPECT_EQ(gm->watchvideoCarno, 0);

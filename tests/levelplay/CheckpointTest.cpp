@@ -17,8 +17,8 @@ class CheckpointTest : public TriggerTest {
   void BuildGates(int mode) {
     BuildLevel(mode, 0, 3);
     for (int i = 0; i < 3; ++i) {
-      nlohmann::json params{{"index", i}, {"count", 3}};
-      gates.push_back(Item("checkpoint", 30.0f * static_cast<float>(i), &params));
+      const ItemExtras extras{{"index", static_cast<double>(i)}, {"count", 3.0}};
+      gates.push_back(Item("checkpoint", 30.0f * static_cast<float>(i), &extras));
     }
     for (int i = 0; i + 1 < 3; ++i) {
       Gate(i).Checkpoints[1] =

@@ -77,7 +77,7 @@ TEST_F(HazardTest, ABarrelExplodesOncePushesWhatIsNearAndStaysGoneAfterARespawn)
   EXPECT_FALSE(gone) << "removed 5 s after the blast";
 
   // A fall puts the car back at the level start; the barrel does not come back.
-  nlohmann::json size{{"size", {200, 10, 400}}};
+  const ItemExtras size{{"size", engine::Vector3(200, 10, 400)}};
   Item("Set", 0.0f, &size)->transform().SetPosition({0, -25, 0});
   DriveTo(10.0f, -20.0f);
   EXPECT_EQ(car->transform().position(), startPose->transform().position());

@@ -13,7 +13,7 @@ constexpr float kFallY = -20.0f;
 
 TEST_F(TriggerTest, FallBeforeAnyRespawnPointGoesBackToTheLevelStart) {
   BuildLevel(0, 2);
-  nlohmann::json size{{"size", {200, 10, 400}}};
+  const ItemExtras size{{"size", engine::Vector3(200, 10, 400)}};
   track->transform().SetPosition({0, 0, 0});
   Item("Set", 0.0f, &size)->transform().SetPosition({0, kFallY - 5, 0});
   DriveTo(10.0f, kFallY);
@@ -31,7 +31,7 @@ TEST_F(TriggerTest, AfterARespawnNearByTheCameraIsBehindTheCarAtOnce) {
   startPose->transform().SetPositionAndRotation({0, 1, 4}, engine::Quaternion::Euler(0, 180, 0));
   car->transform().SetPosition({0, 1, 0});
   world.Seconds(2.0f);  // chasing a car facing +z
-  nlohmann::json size{{"size", {200, 10, 400}}};
+  const ItemExtras size{{"size", engine::Vector3(200, 10, 400)}};
   Item("Set", 0.0f, &size)->transform().SetPosition({0, 1, 8});
   car->transform().SetPosition({0, 1, 8});
   world.Frames(2);
@@ -45,7 +45,7 @@ TEST_F(TriggerTest, FallAfterRespawnPointsGoesToTheLastOnePassed) {
   BuildLevel(0, 2);
   GameObject* first = Item("positions", 0.0f);
   GameObject* second = Item("positions", 40.0f);
-  nlohmann::json size{{"size", {200, 10, 400}}};
+  const ItemExtras size{{"size", engine::Vector3(200, 10, 400)}};
   Item("Set", 0.0f, &size)->transform().SetPosition({0, kFallY - 5, 0});
   DriveTo(0.0f);
   DriveTo(40.0f);
@@ -66,7 +66,7 @@ TEST_F(TriggerTest, KidsFallGoesBackToTheKidsStartOfTheLevel) {
     pose.transform().SetPosition({static_cast<float>(i) * 7.0f, 1, -30});
   }
   gm->vehiclePosKidsmode = &kidsStarts;
-  nlohmann::json size{{"size", {200, 10, 400}}};
+  const ItemExtras size{{"size", engine::Vector3(200, 10, 400)}};
   Item("Set", 0.0f, &size)->transform().SetPosition({0, kFallY - 5, 0});
   DriveTo(10.0f, kFallY);
   EXPECT_EQ(car->transform().position(), Vector3(7, 1, -30));
@@ -75,7 +75,7 @@ TEST_F(TriggerTest, KidsFallGoesBackToTheKidsStartOfTheLevel) {
 TEST_F(TriggerTest, FallWithoutAStartPoseStaysPutWithOneLine) {
   BuildLevel(0, 4);
   gm->vehiclePos.clear();
-  nlohmann::json size{{"size", {200, 10, 400}}};
+  const ItemExtras size{{"size", engine::Vector3(200, 10, 400)}};
   Item("Set", 0.0f, &size)->transform().SetPosition({0, kFallY - 5, 0});
   DriveTo(10.0f, kFallY);
   EXPECT_EQ(car->transform().position(), Vector3(0, kFallY, 10));
@@ -86,7 +86,7 @@ TEST_F(TriggerTest, FallWithoutAStartPoseStaysPutWithOneLine) {
 
 TEST_F(TriggerTest, FallIsIgnoredOnceTheLevelIsWon) {
   BuildLevel();
-  nlohmann::json size{{"size", {200, 10, 400}}};
+  const ItemExtras size{{"size", engine::Vector3(200, 10, 400)}};
   Item("Set", 0.0f, &size)->transform().SetPosition({0, kFallY - 5, 0});
   gm->win = true;
   DriveTo(10.0f, kFallY);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "cameras/CamerFollow.h"
@@ -96,8 +95,9 @@ class TriggerTest : public ::testing::Test {
   }
 
   /// One track item at distance z along a straight track (identity frame, 12 m wide).
-  GameObject* Item(const std::string& tag, float z, const nlohmann::json* params = nullptr) {
-    TrackItemSpec spec{tag, {0, 0, z}, engine::Quaternion::identity(), 12.0f, params};
+  GameObject* Item(const std::string& tag, float z, const ItemExtras* extras = nullptr,
+                   const std::string& name = "") {
+    TrackItemSpec spec{tag, {0, 0, z}, engine::Quaternion::identity(), 12.0f, extras, name};
     return BuildTrackItem(spec, track->transform());
   }
 

@@ -155,6 +155,18 @@ TEST_F(LifecycleTest, DestroyDetachesAtOnceAndDestroysAtEndOfFrame) {
   EXPECT_FALSE(handle);
 }
 
+TEST_F(LifecycleTest, SetActiveThroughAHandleSkipsAnObjectThatIsGone) {
+  auto& object = GameObject::Create("a");
+  const Handle<GameObject> handle(object);
+  SetActive(handle, false);
+  EXPECT_FALSE(object.activeSelf());
+  Object::Destroy(object);
+  world_.Frames(1);
+  SetActive(handle, true);  // the object is gone: nothing to show, nothing touched
+  SetActive(Handle<GameObject>{}, true);
+  EXPECT_FALSE(handle);
+}
+
 TEST_F(LifecycleTest, DelayedDestroyIsNotCancelledByDeactivation) {
   auto& object = GameObject::Create("a");
   Handle<GameObject> handle(object);

@@ -146,6 +146,20 @@ const BadLevel kBadLevels[] = {
      "item 0 \"size\" 1e+39 is outside 0.1–200 m"},
     {"HugeSweep", R"({"items": [{"tag": "Hardle", "at": 60, "sweep": -1e39}]})",
      "item 0 \"sweep\" -1e+39 is outside"},
+    {"ItemExtraTypo", R"({"items": [{"tag": "Hardle", "at": 60, "hieght": 2}]})",
+     "item 0 \"hieght\" is no key or extra of \"Hardle\""},
+    {"ExtraOfAnotherKind", R"({"items": [{"tag": "Ring1", "at": 60, "sweep": 2}]})",
+     "item 0 \"sweep\" is no key or extra of \"Ring1\""},
+    {"SizeNotNumbers", R"({"items": [{"tag": "Hardle", "at": 60, "size": "big"}]})",
+     "item 0 \"size\" is not three numbers"},
+    {"SweepNotNumber", R"({"items": [{"tag": "Hardle", "at": 60, "sweep": "fast"}]})",
+     "item 0 \"sweep\" is not a number"},
+    {"FlagNotBoolean", R"({"items": [{"tag": "Hurdle", "at": 60, "right": 1}]})",
+     "item 0 \"right\" is not true or false"},
+    {"TooManyCars", R"({"items": [{"tag": "LaneCircuit", "at": 60, "cars": 9}]})",
+     "item 0 \"cars\" 9 is outside 0–4 cars"},
+    {"UnknownItemTag", R"({"items": [{"tag": "Checkpoint", "at": 60}]})",
+     "item 0 has unknown tag \"Checkpoint\""},
     {"HugeSegmentWidth", R"({"segments": [{"type": "straight", "length": 50, "width": 1e39}]})",
      "segment 0 \"width\" 1e+39 is outside 0–80 m"},
 };
@@ -158,7 +172,7 @@ TEST(LevelLoader, MinimalLevelPassesAndKeepsItsValues) {
   ASSERT_TRUE(result.level) << result.error;
   EXPECT_FLOAT_EQ(TrackLength(*result.level), 140.0f);
   EXPECT_EQ(result.level->items.size(), 3u);
-  EXPECT_EQ(result.level->items[0].params.value("height", 0.0), 1.5);
+  EXPECT_FLOAT_EQ(result.level->items[0].height, 1.5f);
   EXPECT_EQ(result.level->index, 5);
 }
 

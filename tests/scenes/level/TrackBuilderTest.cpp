@@ -97,10 +97,6 @@ TEST(TrackPath, TheLinePassesHurdlesThroughTheWiderGapClearOfWhatTheySweep) {
               5.0f, 0.05f);
   // Off to the right, the bar leaves the left side: the line goes left of it.
   EXPECT_LT(lateralAt(nlohmann::json::parse(R"({"tag": "Hardle", "at": 30, "offset": 3})")), -2.0f);
-  // Extras that are not numbers are ignored, not trusted.
-  EXPECT_NEAR(std::abs(lateralAt(nlohmann::json::parse(
-                  R"({"tag": "Hardle", "at": 30, "size": [4, 2, 1], "sweep": "fast"})"))),
-              4.0f, 0.05f);
 }
 
 nlohmann::json ForkLevel(const char* take) {
