@@ -21,13 +21,19 @@ constexpr std::uint32_t kLingerSteps = 100;
 
 void RunPlayback::Awake() {
   base_ = engine::Time::fixedStepCount();
-  engine::World::Current().Get<PlaybackFeed>().playback = this;
+  engine::World& world = engine::World::Current();
+  world.Get<PlaybackFeed>().playback = this;
+  world.SetFrameClock([self = engine::Handle<RunPlayback>(this)](float real) {
+    if (!self || !self->run || self->nextFrame_ >= self->run->frames.size()) return real;
+    return self->run->frames[self->nextFrame_++];
+  });
   GlobalConstant::replaying = true;
   if (GameManager* gm = GameManager::instance; gm && gm->vsi) gm->vsi->playerLocked = true;
 }
 
 void RunPlayback::OnDestroy() {
   GlobalConstant::replaying = false;
+  if (engine::World* world = engine::World::CurrentOrNull()) world->SetFrameClock(nullptr);
 }
 
 std::uint32_t RunPlayback::step() const {

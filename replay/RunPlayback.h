@@ -45,6 +45,7 @@ class RunPlayback final : public engine::Component {
 
   std::uint64_t base_ = 0;
   std::size_t next_ = 0;
+  std::size_t nextFrame_ = 0;
   bool finished_ = false;
 };
 

@@ -65,6 +65,13 @@ void RunRecorder::Driven(DriveAction action, float value, bool duringStep) {
   run.asks.push_back({step() + (duringStep ? 0u : 1u), duringStep, action, value});
 }
 
+void RunRecorder::Update() {
+  // Frames in which game time stood still (a pause) run no game and are not kept.
+  if (!ended_ && !expected && engine::Time::deltaTime() > 0.0f) {
+    run.frames.push_back(engine::Time::unscaledDeltaTime());
+  }
+}
+
 void RunRecorder::FixedUpdate() {
   if (ended_) return;
   const GameManager* gm = GameManager::instance;

@@ -23,6 +23,7 @@ class RunRecorder final : public DriveListener {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
   void FixedUpdate() override;
   void OnDestroy() override;
 

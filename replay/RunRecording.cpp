@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::string_view kKind = "skyramp run";
 constexpr std::size_t kPoseFloats = 7;
+// Windowed frames are clamped well below this; a longer one is not a frame we recorded.
+constexpr float kLongestFrame = 1.0f;
 
 }  // namespace
 
@@ -45,6 +47,7 @@ std::vector<std::uint8_t> EncodeRun(const RunRecording& run) {
     poses.insert(poses.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w});
   }
   out.WriteArray(std::span<const float>(poses));
+  out.WriteArray(std::span<const float>(run.frames));
   return out.Finish(kRunFormatVersion);
 }
 
@@ -83,6 +86,7 @@ std::optional<RunRecording> DecodeRun(std::span<const std::uint8_t> bytes, std::
   in.ReadArray(what);
   in.ReadArray(values);
   in.ReadArray(poses);
+  in.ReadArray(run.frames);
   if (!in.ok()) {
     problem = in.error();
     return std::nullopt;
@@ -99,6 +103,12 @@ std::optional<RunRecording> DecodeRun(std::span<const std::uint8_t> bytes, std::
   if (run.finishStep > static_cast<std::int64_t>(run.steps) || run.finishStep < -1) {
     problem = "finishes outside its steps";
     return std::nullopt;
+  }
+  for (std::size_t i = 0; i < run.frames.size(); ++i) {
+    if (!(run.frames[i] > 0.0f && run.frames[i] <= kLongestFrame)) {
+      problem = "frame " + std::to_string(i) + " has an impossible length";
+      return std::nullopt;
+    }
   }
   std::copy(upgrades.begin(), upgrades.end(), run.upgrades.begin());
   run.asks.reserve(when.size());

@@ -46,6 +46,8 @@ struct RunRecording {
   std::int32_t finishStep = -1;     ///< the step the finish was reached; -1: not reached
   std::vector<RecordedAsk> asks;    ///< in the order they were made
   std::vector<RecordedPose> poses;  ///< pose i: the end of step (i + 1) × kPoseStride
+  /// The real seconds of each frame in which game time ran, from the first after the load.
+  std::vector<float> frames;
 
   bool finished() const { return finishStep >= 0; }
 };

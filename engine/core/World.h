@@ -39,8 +39,10 @@ class Transform;
 /// order (components in the order they were enabled, bodies in the order they were added);
 /// containers the step walks are vectors, never hashed by address; random draws come only from
 /// engine::Random, which the level reseeds from its recorded seed; nothing simulated reads the
-/// wall clock. Input reaches the driving input between steps or from a driver inside a step, and
-/// a replay feeds it back at those same two points.
+/// wall clock. What the frames time (delayed calls, sequences, the countdown) depends on their
+/// lengths, so a recording keeps them and a replay runs its frames as long (SetFrameClock).
+/// Input reaches the driving input between steps or from a driver inside a step, and a replay
+/// feeds it back at those same two points.
 class World {
  public:
   World();
@@ -74,6 +76,11 @@ class World {
   /// The longest real frame a windowed run hands Step (a stall is clamped to this); the fixed
   /// steps of a frame keep up with it at every time scale.
   static constexpr float kMaxFrameSeconds = 0.1f;
+
+  /// Lengths the frames run with instead of the real ones (a replay's recorded frames): given a
+  /// frame's real seconds, the seconds to run. Asked only for frames in which game time runs
+  /// (not paused, time scale above 0), after the frame's input. None: real time.
+  void SetFrameClock(std::function<float(float)> clock) { frameClock_ = std::move(clock); }
 
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -195,6 +202,7 @@ class World {
   Scheduler scheduler_;
   Clock clock_;
   float realDelta_ = 0.0f;
+  std::function<float(float)> frameClock_;
   bool paused_ = false;
   unsigned pauseReasons_ = 0;
   bool quitRequested_ = false;

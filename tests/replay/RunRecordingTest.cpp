@@ -30,6 +30,7 @@ RunRecording SampleRun() {
               {1200, true, DriveAction::NitroDown, 0.0f}};
   run.poses = {{{1.0f, 60.5f, -3.0f}, {0.0f, 0.7071f, 0.0f, 0.7071f}},
                {{1.5f, 60.4f, 4.0f}, {0.0f, 0.0f, 0.0f, 1.0f}}};
+  run.frames = {1.0f / 60.0f, 0.021f, 0.1f};
   return run;
 }
 
@@ -50,6 +51,7 @@ TEST(RunRecordingFormat, ReadsBackEverythingItWrote) {
   ASSERT_EQ(back->poses.size(), 2u);
   EXPECT_EQ(back->poses[1].position.z, 4.0f);
   EXPECT_EQ(back->poses[0].rotation.w, 0.7071f);
+  EXPECT_EQ(back->frames, run.frames);
 }
 
 // Bytes that are not a whole, current run of ours: each gives a reason and no run.
@@ -119,16 +121,24 @@ INSTANTIATE_TEST_SUITE_P(
                       run.finishStep = 5000;
                       b = EncodeRun(run);
                     },
-                    "finishes outside"}),
+                    "finishes outside"},
+        DamagedCase{"FrameOfNoLength",
+                    [](auto& b) {
+                      RunRecording run = SampleRun();
+                      run.frames[2] = 0.0f;
+                      b = EncodeRun(run);
+                    },
+                    "frame 2"}),
     [](const auto& info) { return info.param.name; });
 
 // The size a ten-minute free-map run takes at most: the autopilot (the busiest driver) steers
-// every step, and a pose is kept every kPoseStride steps.
+// every step, a pose is kept every kPoseStride steps and every frame of a 60 Hz window.
 TEST(RunRecordingFormat, TenMinutesOfEveryStepSteeringStayUnderAMegabyte) {
   RunRecording run = SampleRun();
   run.steps = 10 * 60 * 50;
   run.asks.clear();
   run.poses.clear();
+  run.frames.assign(10 * 60 * 60, 1.0f / 60.0f);
   for (std::uint32_t step = 1; step <= run.steps; ++step) {
     run.asks.push_back({step, true, DriveAction::Steer, (step % 2 == 0) ? 0.5f : -0.5f});
     if (step % kPoseStride == 0) run.poses.push_back({});
