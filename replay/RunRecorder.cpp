@@ -5,8 +5,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/kits/WheeledVehicle.h"
 #include "engine/storage/DataDirectory.h"
 #include "garage/VehicleInfo.h"
+#include "garage/VehicleRecord.h"
 #include "levelplay/GameManager.h"
 #include "replay/RunFiles.h"
 #include "vehicles/VehiclePrefabs.h"
@@ -49,9 +51,21 @@ void RunRecorder::Start() {
     run.upgrades = {d.currentEngine,       d.currentTurbo,      d.currentTires,
                     d.currentTransmission, d.currentSuspension, d.currentNitro};
   }
-  if (expected && expected->upgrades != run.upgrades) {
-    engine::Debug::LogWarning(
-        "Replay: the vehicle's upgrades differ from the recorded run's; it may drive apart");
+  if (expected && expected->upgrades != run.upgrades && run.mode != kKidsMode) {
+    // The garage's upgrades may have changed since: drive with the recorded ones.
+    PlayerData recorded;
+    const auto& u = expected->upgrades;
+    recorded.currentEngine = u[0];
+    recorded.currentTurbo = u[1];
+    recorded.currentTires = u[2];
+    recorded.currentTransmission = u[3];
+    recorded.currentSuspension = u[4];
+    recorded.currentNitro = u[5];
+    auto* physics =
+        gm->vehicleObj ? gm->vehicleObj->GetComponent<engine::WheeledVehicle>() : nullptr;
+    if (physics) physics->SetDef(UpgradedDef(GarageVehicleSpec(run.vehicle).def, recorded));
+    run.upgrades = u;
+    engine::Debug::Log("Replay: driving with the recorded upgrades");
   }
 }
 

@@ -96,3 +96,28 @@ code=$?
 set -e
 [ "$code" = 2 ] && grep -q "recorded on another version of career_00.json" "$scratch/edited.out" ||
   fail "a run of an edited level: exit $code, $(cat "$scratch/edited.out")"
+
+# A replay drives with the recorded upgrades, not the garage's: the same run said to have been
+# driven fully upgraded is driven so (and so no longer follows its poses).
+python3 - "$scratch/career0.run" "$scratch/upgraded.run" <<'PY'
+import struct, sys, zlib
+data = bytearray(open(sys.argv[1], "rb").read())
+payload = data[16:]
+at = 0
+def skip_string():
+    global at
+    at += 4 + struct.unpack_from("<I", payload, at)[0]
+skip_string(); skip_string()        # kind, level file
+at += 4 * 4                         # hash, mode, level, vehicle
+count = struct.unpack_from("<I", payload, at)[0]
+struct.pack_into("<%di" % count, payload, at + 4, *([20] * count))
+data[16:] = payload
+struct.pack_into("<I", data, 12, zlib.crc32(bytes(payload)))
+open(sys.argv[2], "wb").write(data)
+PY
+"$skyramp" --headless --data-dir "$scratch/career0" --log-file "$scratch/upgraded.log" \
+  --replay "$scratch/upgraded.run" >/dev/null 2>&1 || fail "replaying the upgraded run"
+grep -q "^Replay: driving with the recorded upgrades" "$scratch/upgraded.log" ||
+  fail "the recorded upgrades were not applied"
+grep -q "^Replay: apart from the recording" "$scratch/upgraded.log" ||
+  fail "a fully upgraded car drove the stock car's run to the millimetre"
