@@ -5,6 +5,7 @@
 
 #include "ads/BannerTypes.h"
 #include "engine/core/Component.h"
+#include "engine/core/StaticResets.h"
 
 namespace game {
 
@@ -58,6 +59,7 @@ class AdMob_Korvel : public engine::Component {
 
   /// Back to the process-start values; tests only.
   static void ResetForTests();
+  static inline const bool staticsReset_ = engine::StaticResets::Add(&AdMob_Korvel::ResetForTests);
 };
 
 }  // namespace game

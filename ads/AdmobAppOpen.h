@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ class AdmobAppOpen : public engine::Component {
   bool useRemoteConfig = true;
 
   static inline AdmobAppOpen* instance = nullptr;
+  static inline const bool staticsReset_ = engine::StaticResets::Add([] { instance = nullptr; });
 
   std::shared_ptr<engine::AppOpenAd> appOpenAd;
   /// True after the first successful load; never reset.

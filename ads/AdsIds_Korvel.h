@@ -4,6 +4,7 @@
 
 #include "ads/BannerTypes.h"
 #include "engine/core/Component.h"
+#include "engine/core/StaticResets.h"
 
 namespace game {
 
@@ -44,6 +45,7 @@ class AdsIds_Korvel : public engine::Component {
 
   /// Back to the process-start values; tests only.
   static void ResetForTests();
+  static inline const bool staticsReset_ = engine::StaticResets::Add(&AdsIds_Korvel::ResetForTests);
 
  private:
   static void ResetPriorities();

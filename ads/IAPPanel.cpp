@@ -17,10 +17,6 @@
 
 namespace game {
 namespace {
-void SetText(const engine::Handle<engine::Text>& text, std::string value) {
-  if (text) text->SetText(std::move(value));
-}
-
 std::string Progress(int count, int videos) {
   return std::to_string(count) + " / " + std::to_string(videos);
 }

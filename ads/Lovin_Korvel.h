@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/StaticResets.h"
 
 namespace game {
 
@@ -14,6 +15,10 @@ class Lovin_Korvel : public engine::Component {
   static inline std::string sdkKey;
   static inline bool rewardedAd = false;
   static inline bool simpleAd = false;
+  static inline const bool staticsReset_ = engine::StaticResets::Add([] {
+    sdkKey.clear();
+    rewardedAd = simpleAd = false;
+  });
 
   /// Starts the network with `sdkKey` (when one is set) and listens to its messages.
   void Start() override;

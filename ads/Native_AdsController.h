@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StaticResets.h"
 
 namespace engine {
 class GameObject;
@@ -31,6 +32,7 @@ class Native_AdsController : public engine::Component {
   AdStatus adStatus = AdStatus::FirstCall;
   /// The native ad-unit identifier (a setting; `AdsIds_Korvel` overwrites it at start-up).
   static inline std::string nativeAdsID;
+  static inline const bool staticsReset_ = engine::StaticResets::Add([] { nativeAdsID.clear(); });
   std::vector<engine::Handle<engine::GameObject>> imageObjs;
   engine::Handle<engine::GameObject> nativePanel;
 

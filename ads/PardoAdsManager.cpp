@@ -86,6 +86,7 @@ void PardoAdsManager::RequestSmartBannerAtTop() {
 }
 
 void PardoAdsManager::ResetForTests() {
+  instance = nullptr;
   OnRewardedDone.Clear();
   appKey.clear();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/StaticResets.h"
 #include "engine/sdk/SdkEvent.h"
 
 namespace engine {
@@ -46,8 +47,10 @@ class PardoAdsManager : public engine::Component {
   void hideBannerAd();
   void destroyBannerAd();
 
-  /// Clears the notification and the key; tests only.
+  /// Clears the instance, the notification and the key; tests only.
   static void ResetForTests();
+  static inline const bool staticsReset_ =
+      engine::StaticResets::Add(&PardoAdsManager::ResetForTests);
 
  private:
   void RegisterCallbacks(engine::MediationSdk& sdk);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/StaticResets.h"
 #include "engine/sdk/RemoteConfigTypes.h"
 
 namespace game {
@@ -20,6 +21,7 @@ class RemoteConfigHolder : public engine::Component {
   static constexpr int kDefaultInterstitialCountdown = 60;
 
   static inline RemoteConfigHolder* instance = nullptr;
+  static inline const bool staticsReset_ = engine::StaticResets::Add([] { instance = nullptr; });
 
   engine::DependencyStatus dependencyStatus = engine::DependencyStatus::UnavailableOther;
   /// True once the defaults have been handed to the service.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/StaticResets.h"
 
 namespace game {
 
@@ -9,6 +10,7 @@ namespace game {
 class RewardedAdsController : public engine::Component {
  public:
   static inline RewardedAdsController* Instance = nullptr;
+  static inline const bool staticsReset_ = engine::StaticResets::Add([] { Instance = nullptr; });
 
   void Awake() override;
   void OnDestroy() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StaticResets.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ class Test_AdsCaller : public engine::Component {
   engine::Handle<Native_AdsController> native_AdsController;
   /// Not used.
   static inline Test_AdsCaller* Insatance = nullptr;
+  static inline const bool staticsReset_ = engine::StaticResets::Add([] { Insatance = nullptr; });
 
   void NativeAdsCall();
   void BannerRequest();

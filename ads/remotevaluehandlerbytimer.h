@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StaticResets.h"
 
 namespace engine {
 class GameObject;
@@ -15,6 +16,7 @@ namespace game {
 class remotevaluehandlerbytimer : public engine::Component {
  public:
   static inline remotevaluehandlerbytimer* Instance = nullptr;
+  static inline const bool staticsReset_ = engine::StaticResets::Add([] { Instance = nullptr; });
 
   /// Seconds until the next interstitial.
   float timeRemaining = 0.0f;

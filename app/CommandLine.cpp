@@ -79,6 +79,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   cli.add_flag("--autoplay", options.autoplay, "The autopilot drives the player's vehicle");
   cli.add_flag("--no-ads", options.noAds, "Play this run without advertisements");
   cli.add_option("--replay", options.replayFile, "Play a recorded run back, then quit");
+  bool fullscreen = false, windowed = false;
+  auto* fullscreenFlag = cli.add_flag("--fullscreen", fullscreen,
+                                      "This run fullscreen, whatever the display settings say");
+  cli.add_flag("--windowed", windowed, "This run in a window, whatever the display settings say")
+      ->excludes(fullscreenFlag);
   cli.set_version_flag("--version", VersionText(), "Print the version and exit");
 
   try {
@@ -112,6 +117,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     }
   }
   if (cli.count("--seed") > 0) options.seed = seed;
+  if (fullscreen || windowed) options.fullscreen = fullscreen;
   return {std::move(options), 0};
 }
 

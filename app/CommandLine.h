@@ -26,6 +26,8 @@ struct LaunchOptions {
   bool autoplay = false;   // --autoplay: the autopilot drives the player's vehicle
   bool noAds = false;      // --no-ads: this run shows no advertisements
   std::string replayFile;  // --replay: play this recorded run back, then quit
+  // --fullscreen / --windowed: this run's window mode over the stored display settings.
+  std::optional<bool> fullscreen;
 };
 
 /// Either options to run with, or an exit code (0 after --help, 2 after a bad argument, with its

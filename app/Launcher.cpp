@@ -19,6 +19,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/ScriptParser.h"
 #include "engine/platform/ScriptRunner.h"
@@ -27,6 +28,7 @@
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "levelplay/Autopilot.h"
+#include "menus/DisplaySettings.h"
 #include "replay/LevelRuns.h"
 #include "replay/RunFiles.h"
 #include "replay/RunPlayback.h"
@@ -215,6 +217,9 @@ int Launch(const LaunchOptions& options) {
   engine::Debug::Write(engine::LogLevel::Debug, "Random seed " + std::to_string(seed));
   engine::Application::ApplySettings(world);
   game::BindingsFile::Load();
+  game::DisplaySettings::ApplyStored();
+  // For this run only: the stored choice stays for the next.
+  if (options.fullscreen) engine::Display::SetFullScreen(*options.fullscreen);
   game::RegisterScenes();
   game::Autopilot::requested = launch.autoplay;
   if (!StartScene(launch, error)) {

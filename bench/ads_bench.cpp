@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/AdServices.h"
 #include "ads/IAPPanel.h"
 #include "ads/PardoAdsManager.h"

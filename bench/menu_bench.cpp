@@ -3,6 +3,8 @@
 // the player's vehicle in place.
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/BuildSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/DeveloperMode.h"
+#include "common/LevelState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -11,8 +13,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpeedLines.h"
-#include "levelplay/DeveloperMode.h"
-#include "levelplay/GameManager.h"
 
 namespace game {
 
@@ -167,7 +167,7 @@ void CamerFollow::SmoothFollowStep(float dt) {
     }
   }
   m_smoothLastPos = position;
-  const GameManager* level = GameManager::instance;
+  const LevelState* level = LevelState::current;
   if (!level || !level->Follow) m_smoothTargetAngle = YawOf(t);
 
   const ViewScale scale = kViews[std::clamp(view, 0, kViewCount - 1)];

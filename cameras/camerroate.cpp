@@ -5,11 +5,11 @@
 
 #include "cameras/CamerFollow.h"
 #include "cameras/SubjectFraming.h"
+#include "common/LevelState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
-#include "levelplay/GameManager.h"
 
 namespace game {
 
@@ -34,6 +34,12 @@ float FieldOfViewOf(const engine::GameObject& object) {
   return lens ? lens->fieldOfView() : kDefaultFieldOfView;
 }
 
+/// The running level's follow camera, if any.
+CamerFollow* LevelFollowCamera() {
+  const LevelState* level = LevelState::current;
+  return level && level->maincam ? level->maincam->GetComponent<CamerFollow>() : nullptr;
+}
+
 }  // namespace
 
 void camerroate::OnEnable() {
@@ -43,8 +49,7 @@ void camerroate::OnEnable() {
 void camerroate::StartCircling(engine::GameObject& subject) {
   circling_ = &subject;
   const Vector3 centre = SubjectBounds(subject).center;
-  const GameManager* level = GameManager::instance;
-  const CamerFollow* chase = level ? level->followCamera() : nullptr;
+  const CamerFollow* chase = LevelFollowCamera();
   const Vector3 from =
       chase && chase->isActiveAndEnabled() ? chase->transform().position() : transform().position();
   const Vector3 offset = from - centre;
@@ -57,7 +62,7 @@ void camerroate::StartCircling(engine::GameObject& subject) {
 void camerroate::LateUpdate() {
   if (!Player) return;
   if (circling_.get() != Player.get()) StartCircling(*Player);
-  const bool slow = GameManager::instance && GameManager::instance->currentLevel == kSlowLevel;
+  const bool slow = LevelState::current && LevelState::current->currentLevel == kSlowLevel;
   bearing_ += (slow ? kSlowSpeed : kSpeed) * engine::Time::deltaTime();
 
   const engine::Bounds box = SubjectBounds(*Player);
@@ -79,8 +84,7 @@ void camerroate::LateUpdate() {
 void camerroate::OnDisable() {
   if (!circling_ || !Player) return;
   circling_ = nullptr;
-  GameManager* level = GameManager::instance;
-  if (CamerFollow* chase = level ? level->followCamera() : nullptr) {
+  if (CamerFollow* chase = LevelFollowCamera()) {
     chase->TakeOver(transform(), FieldOfViewOf(gameObject()));
   }
 }

@@ -30,6 +30,19 @@ function(skyramp_module name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC skyramp_options ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
   set_property(GLOBAL APPEND PROPERTY SKYRAMP_MODULES ${name})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  list(JOIN M_DEPS " " public)
+  list(JOIN M_PRIVATE_DEPS " " private)
+  set_property(GLOBAL APPEND PROPERTY SKYRAMP_MODULE_TABLE
+               "${folder} ${name} public: ${public} private: ${private}")
+endfunction()
+
+# Writes build/module-deps.txt, one line per module in declaration order:
+# "<folder> <target> public: <deps...> private: <deps...>". scripts/check-includes reads it.
+function(skyramp_write_module_table)
+  get_property(table GLOBAL PROPERTY SKYRAMP_MODULE_TABLE)
+  list(JOIN table "\n" text)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/module-deps.txt CONTENT "${text}\n" @ONLY)
 endfunction()
 
 # skyramp_test(<target> DEPS <modules...>)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/StaticResets.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ namespace game {
 class DatabaseManager : public engine::Component {
  public:
   static inline DatabaseManager* instance = nullptr;
+  static inline const bool staticsReset_ = engine::StaticResets::Add([] { instance = nullptr; });
 
   int coins = 0;
   /// The garage's current vehicle index, kept for the customization panels.

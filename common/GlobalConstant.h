@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/StaticResets.h"
+
 namespace game {
 
 /// Process-wide flags and counters shared between scenes; never persisted. All start at 0/false.
@@ -35,6 +37,8 @@ struct GlobalConstant {
 
   /// Back to the process-start values; tests only.
   static void ResetForTests();
+  static inline const bool staticsReset_ =
+      engine::StaticResets::Add(&GlobalConstant::ResetForTests);
 };
 
 }  // namespace game

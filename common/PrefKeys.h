@@ -23,6 +23,12 @@ inline constexpr std::string_view Tutorial = "Tutorial";
 inline constexpr std::string_view CarControl = "carcontrol";
 /// Set once the keyboard layout hint has shown on desktop.
 inline constexpr std::string_view KeyboardHintShown = "KeyboardHintShown";
+/// The display choices of the settings panel: 1 fullscreen / 0 a window; the 3D views' share of
+/// the window in percent (50-100); 1 vsync on / 0 off; the frame cap (30, 60, 120; 0 none).
+inline constexpr std::string_view Fullscreen = "Fullscreen";
+inline constexpr std::string_view ResolutionScale = "ResolutionScale";
+inline constexpr std::string_view VSync = "VSync";
+inline constexpr std::string_view FrameCap = "FrameCap";
 inline constexpr std::string_view WatchAdCount = "watchadcount";
 inline constexpr std::string_view Video2Count = "Video2Count";
 inline constexpr std::string_view Video3Count = "Video3Count";

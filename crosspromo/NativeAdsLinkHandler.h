@@ -5,6 +5,8 @@
 
 #include "crosspromo/CrossPromoHandler.h"
 
+#include "engine/core/StaticResets.h"
+
 namespace game {
 
 /// The shared body of the three native-style promotion tiles (log prefix "NativeAds: ").
@@ -25,6 +27,8 @@ class NativeAdsLinkHandler : public CrossPromoHandler {
 class GameLink2Handler : public NativeAdsLinkHandler {
  public:
   static inline bool updatesChecked = false;
+  static inline const bool staticsReset_ =
+      engine::StaticResets::Add([] { updatesChecked = false; });
   GameLink2Handler();
 };
 
@@ -32,6 +36,8 @@ class GameLink2Handler : public NativeAdsLinkHandler {
 class GameLink3Handler : public NativeAdsLinkHandler {
  public:
   static inline bool updatesChecked = false;
+  static inline const bool staticsReset_ =
+      engine::StaticResets::Add([] { updatesChecked = false; });
   GameLink3Handler();
 };
 
@@ -39,6 +45,8 @@ class GameLink3Handler : public NativeAdsLinkHandler {
 class IconLinkHandler : public NativeAdsLinkHandler {
  public:
   static inline bool updatesChecked = false;
+  static inline const bool staticsReset_ =
+      engine::StaticResets::Add([] { updatesChecked = false; });
   IconLinkHandler();
 };
 

@@ -5,12 +5,16 @@
 
 #include "crosspromo/CrossPromoHandler.h"
 
+#include "engine/core/StaticResets.h"
+
 namespace game {
 
 /// The main menu's promotion tile; hides the coin bar it covers while shown.
 class SelfCrossPromotionHandler : public CrossPromoHandler {
  public:
   static inline bool updatesChecked = false;
+  static inline const bool staticsReset_ =
+      engine::StaticResets::Add([] { updatesChecked = false; });
   engine::Handle<engine::GameObject> closeBtn;
   engine::Handle<engine::GameObject> coinsbar;
 

@@ -49,7 +49,7 @@ std::vector<LevelProblem> FindLevelProblems(const LevelData& level) {
     return {ProblemFromText(named ? read.error.substr(prefix.size()) : read.error)};
   }
   std::vector<LevelProblem> problems;
-  if (std::string problem = CheckLevel(*read.level); !problem.empty()) {
+  for (std::string& problem : ListLevelProblems(*read.level)) {
     problems.push_back(ProblemFromText(std::move(problem)));
   }
   return problems;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/StaticResets.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -16,6 +17,7 @@ namespace game {
 class CameraRotate : public engine::Component {
  public:
   static inline CameraRotate* instance = nullptr;
+  static inline const bool staticsReset_ = engine::StaticResets::Add([] { instance = nullptr; });
 
   /// The point orbited; "Cam Target" is made in front of the camera when missing.
   engine::Transform* targetObject = nullptr;

@@ -14,13 +14,6 @@
 #include "services/SoundManager.h"
 
 namespace game {
-namespace {
-
-void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
-}  // namespace
 
 /// One upgrade category: where its level lives and what shows it.
 struct CustomizationManager::Category {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StaticResets.h"
 #include "garage/CoinPurchase.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ struct VehicleSpecification {
 class CustomizationManager : public engine::Component {
  public:
   static inline CustomizationManager* instance = nullptr;
+  static inline const bool staticsReset_ = engine::StaticResets::Add([] { instance = nullptr; });
   static constexpr int kCategories = 6;
 
   PaintType paintType = PaintType::FullBody;

@@ -8,6 +8,7 @@
 #include "common/DatabaseManager.h"
 #include "common/GlobalConstant.h"
 #include "common/PrefKeys.h"
+#include "common/StoredIndex.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -22,7 +23,6 @@
 #include "garage/CoinPurchase.h"
 #include "garage/SelectionCamMovemoment.h"
 #include "garage/VehicleInfo.h"
-#include "levelplay/StoredIndex.h"
 #include "services/Data_Korvel.h"
 #include "services/SoundManager.h"
 

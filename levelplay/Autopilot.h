@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StaticResets.h"
 #include "engine/math/Vector3.h"
 #include "levelplay/CentreLine.h"
 
@@ -52,7 +53,8 @@ class Autopilot final : public engine::Component {
  public:
   /// Set by --autoplay before the gameplay scene is built.
   static bool requested;
-  static void ResetStatics() { requested = false; }
+  static void ResetForTests() { requested = false; }
+  static inline const bool staticsReset_ = engine::StaticResets::Add(&Autopilot::ResetForTests);
 
   AutopilotTuning tuning;  ///< the steering law's constants
 

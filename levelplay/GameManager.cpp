@@ -4,7 +4,9 @@
 #include "ads/AdsIds_Korvel.h"
 #include "ads/RewardedAdCodes.h"
 #include "cameras/CamerFollow.h"
+#include "common/DeveloperMode.h"
 #include "common/GlobalConstant.h"
+#include "common/MenuFlags.h"
 #include "common/PrefKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -17,9 +19,7 @@
 #include "engine/sdk/RemoteSettings.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
-#include "levelplay/DeveloperMode.h"
 #include "levelplay/TimerCountDown.h"
-#include "menus/MainMenu.h"
 #include "services/Data_Korvel.h"
 #include "vehicles/PlayerActions.h"
 #include "vehicles/VehicleStandardInput.h"
@@ -96,6 +96,7 @@ void GameManager::Awake() {
   PlayerPrefs::SetInt(PrefKeys::DoubleReward, 0);
   Follow = GameoverOnce = win = gameover = false;
   instance = this;
+  current = this;
   GlobalConstant::Revive = false;
   GlobalConstant::firsttimead = true;
   PlayerPrefs::SetInt(PrefKeys::Tutorial, 1);
@@ -287,16 +288,12 @@ CamerFollow* GameManager::followCamera() const {
 }
 
 bool GameManager::isKids() const {
-  return StoredMode() == 2 && MainMenu::kidsmode;
+  return StoredMode() == 2 && MenuFlags::kidsmode;
 }
 
 float GameManager::TimeLeft() const {
   const TimerCountDown* timer = timerobj ? timerobj->GetComponent<TimerCountDown>() : nullptr;
   return timer ? timer->totalTime : totalTime;
-}
-
-bool GameManager::DrivingControlsShown() const {
-  return !gameplayPanel || gameplayPanel->activeInHierarchy();
 }
 
 void GameManager::OnEnable() {
@@ -341,6 +338,7 @@ void GameManager::OnDestroy() {
   for (int id : rewardIds_) Data_Korvel::UnregisterReward(id);
   rewardIds_.clear();
   if (instance == this) instance = nullptr;
+  if (current == this) current = nullptr;
 }
 
 void GameManager::OnVehicle() {

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "cameras/FirstCameraManager.h"
+#include "common/LevelState.h"
 #include "common/PrefKeys.h"
+#include "common/StoredIndex.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/StaticResets.h"
 #include "engine/math/Vector3.h"
-#include "levelplay/StoredIndex.h"
 
 namespace engine {
 class AudioSource;
@@ -38,8 +40,9 @@ void SetListenerVolumeBySound();
 
 /// The level controller of the gameplay scene: set-up from the progress store, the finish
 /// showcase, the outcome and navigation, reset and revive. One per scene, reached through
-/// `instance`.
-class GameManager : public engine::Component {
+/// `instance`; what the vehicles and cameras read of it is its `LevelState`, published as
+/// `LevelState::current`.
+class GameManager : public engine::Component, public LevelState {
  public:
   /// Why a level failed, for the words of the fail screen.
   enum class FailCause {
@@ -86,7 +89,6 @@ class GameManager : public engine::Component {
   std::array<engine::Handle<engine::WheeledVehicle>, kGarageVehicleCount> vc;  ///< physics by index
   std::array<engine::Handle<engine::WheeledVehicle>, kKidsVehicleCount> vcKidsmode;
   ObjectRef pausePanel;
-  ObjectRef gameplayPanel;  ///< driving controls and heads-up display
   ObjectRef missionFailPanel;
   ObjectRef missionCompletePanel;  ///< carries the in-app review behaviour
   ObjectRef WatchVideoAdPanel;     ///< the revive offer
@@ -103,9 +105,6 @@ class GameManager : public engine::Component {
   ObjectRef firstCamera;                       ///< the intro camera
   std::vector<ObjectRef> firstCameraPosition;  ///< intro camera pose per slot
   TextRef rewardtex;                           ///< level reward on the complete screen
-  ObjectRef vehicleObj;                        ///< the vehicle being driven (set here)
-  TextRef coinsText;                           ///< coin balance
-  engine::Handle<engine::Image> Nosbar;        ///< nitro gauge
 
  private:
   int doublereward = 0;  ///< coins a double reward grants
@@ -119,17 +118,12 @@ class GameManager : public engine::Component {
 
  public:
   int currentVehicle = 0;
-  int currentLevel = 0;
-  int currentMode = 0;
   int totalcheckpoint = 0;     ///< checkpoints whose passing wins the level
   int CollectCheckPoint = 0;   ///< checkpoints passed so far
-  bool win = false;            ///< the finish has been reached
-  bool gameover = false;       ///< the vehicle is lost (crash, fall, time out)
   ObjectRef followcheckpoint;  ///< what the checkpoint pointer turns towards
   /// The single controller of the scene; cleared when it is destroyed.
   static inline GameManager* instance = nullptr;
   ObjectRef camerroate;  ///< the stunt camera, assigned at run time
-  ObjectRef maincam;     ///< main camera with the follow camera and the finish sound
   int CollectCoins = 0;  ///< rings collected in this level
   TextRef coinscollectreward, totallevelsreward;
   int numOfiteration = 20;  ///< steps of the coin count-up
@@ -149,8 +143,6 @@ class GameManager : public engine::Component {
   ObjectRef startPointObj, endPointObj;
   ObjectRef startPointPositions, endPointPositions;  ///< child i: marker pose of level i
   ObjectRef vehiclePosKidsmode, startPointPositionsKidsmode, endPointPositionsKidsmode;
-  ObjectRef nosbtn;              ///< nitro button
-  bool Follow = false;           ///< true 3 s after creation; read by the follow camera
   std::array<ObjectRef, 2> col;  ///< environment variants toggled for levels 0 and 2
   ObjectRef finalcar, finalkidscar;
 
@@ -169,7 +161,6 @@ class GameManager : public engine::Component {
   bool Savepoint = false;                 ///< a save point has been reached
   ObjectRef resetpos;                     ///< the save point
   std::vector<CameraSettingMultiplayer> cameraSettingMultiplayer;
-  engine::Handle<engine::Rigidbody> playerRig;  ///< the chosen vehicle's body (set here)
   std::shared_ptr<engine::Material> lightsMatRed, lightsMatGreen;
   TextRef countText;
   engine::WaitForSeconds waitHalfSec{1.0f};  ///< the shared 1 s wait of the complete sequence
@@ -245,12 +236,13 @@ class GameManager : public engine::Component {
   bool isKids() const;
   /// Seconds left on the level countdown (the time limit when there is none).
   float TimeLeft() const;
-  /// The driving controls are on screen (or the scene has no driving screen). Keys and the
-  /// autopilot drive only then, as a finger can only press a control that is shown.
-  bool DrivingControlsShown() const;
 
-  /// Forgets the play time already counted into "GameTime"; tests only.
-  static void ResetForTests() { countedGameSeconds_ = 0; }
+  /// No controller, and no play time already counted into "GameTime"; tests only.
+  static void ResetForTests() {
+    instance = nullptr;
+    countedGameSeconds_ = 0;
+  }
+  static inline const bool staticsReset_ = engine::StaticResets::Add(&GameManager::ResetForTests);
 
  private:
   // Set-up.

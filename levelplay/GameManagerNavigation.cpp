@@ -1,5 +1,6 @@
 // The level controller's pause, the ways out of a level and the rate-us panel.
 #include "ads/AdMob_Korvel.h"
+#include "common/MenuFlags.h"
 #include "common/PrefKeys.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Debug.h"
@@ -9,7 +10,6 @@
 #include "engine/platform/Application.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "levelplay/GameManager.h"
-#include "menus/MainMenu.h"
 #include "services/SoundManager.h"
 
 namespace game {
@@ -82,11 +82,11 @@ void GameManager::Next() {
   Unlock();
   if (currentMode != 2) {
     if (currentLevel == kCareerLevelCount - 1) {
-      MainMenu::levelscomplete = true;
+      MenuFlags::levelscomplete = true;
     } else {
-      MainMenu::nextbtn = true;
-      MainMenu::kidsmode = false;
-      MainMenu::levelscomplete = false;
+      MenuFlags::nextbtn = true;
+      MenuFlags::kidsmode = false;
+      MenuFlags::levelscomplete = false;
     }
     SetActive(LoadingPanel, true);
     SceneManager::LoadSceneAsync(1);
@@ -98,7 +98,7 @@ void GameManager::Next() {
   } else {
     SetActive(adscaller, true);
     SetActive(LoadingPanel, true);
-    MainMenu::levelscomplete = true;
+    MenuFlags::levelscomplete = true;
     SceneManager::LoadSceneAsync(1);
   }
   SoundManager::Click();

@@ -11,8 +11,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureFactory.h"
-#include "levelplay/TurnAngleTrigger.h"
-#include "race/LapTriggerScript.h"
+#include "vehicles/LapTriggerScript.h"
+#include "vehicles/TurnAngleTrigger.h"
 
 namespace game {
 namespace {
@@ -98,11 +98,131 @@ Vector3 Direction(float heading) {
   return {std::sin(r), 0.0f, std::cos(r)};
 }
 
+/// Where the circuit's parts go: four straights clockwise from the origin, a quarter turn of
+/// radius `rc` (the lane's centre line) after each.
+struct CircuitPlan {
+  float rc = 0.0f;
+  float half = 0.0f;  // half the lane's width
+  float lengths[4] = {};
+  // Turn centres, in driving order: the turn at the end of straight i is centred at corner[i+1].
+  Vector3 corner[4];
+};
+
+CircuitPlan PlanOf(const LaneCircuitSpec& spec, const Vector3& origin) {
+  return {spec.turnRadius,
+          spec.laneWidth * 0.5f,
+          {spec.straightZ, spec.straightX, spec.straightZ, spec.straightX},
+          {origin, origin + Vector3{0, 0, spec.straightZ},
+           origin + Vector3{spec.straightX, 0, spec.straightZ},
+           origin + Vector3{spec.straightX, 0, 0}}};
+}
+
+/// Straight `side` with its rails and its lap checkpoint; it runs from corner[side], offset
+/// outwards by rc, to corner[side + 1] likewise.
+void BuildStraight(engine::Transform& r, const LaneCircuitSpec& spec, const CircuitPlan& plan,
+                   int side, LaneCircuit& circuit) {
+  const CircuitLooks& looks = Looks();
+  const float heading = Heading(side);
+  const Vector3 along = Direction(heading);
+  const Vector3 outward = Direction(heading - 90.0f);  // the left of travel is the outside
+  const Vector3 start = plan.corner[side] + outward * plan.rc;
+  const Vector3 mid = start + along * (plan.lengths[side] * 0.5f);
+  Slab(r, "Straight" + std::to_string(side), "Road", mid,
+       {spec.laneWidth, kSlab, plan.lengths[side] + 0.2f}, heading, looks.road);
+  // Rails along the straight: the cars' side sensors keep them off these.
+  for (const float s : {-1.0f, 1.0f}) {
+    Slab(r, "Rail", "Untagged",
+         mid + outward * (s * (plan.half + 0.2f)) + Vector3{0, kRailHeight, 0},
+         {0.4f, kRailHeight, plan.lengths[side] - 2.0f}, heading, looks.rail);
+  }
+
+  // Wide, so a car that slid off the lane still counts its lap.
+  GameObject& lap =
+      Volume(r, "LapCheckPoint" + std::to_string(side), "LapCheckPoint", mid + Vector3{0, 2.0f, 0},
+             {spec.laneWidth + 30.0f, 4.0f, 2.0f}, heading);
+  for (const float s : {-1.0f, 1.0f}) {
+    GameObject& post = GameObject::Create("GatePost");
+    post.transform().SetParent(&lap.transform(), false);
+    post.transform().SetLocalPosition({s * (plan.half + 0.4f), 0.5f, 0});
+    post.AddComponent<engine::MeshFilter>().SetSharedMesh(
+        engine::MeshFactory::Box({0.3f, 5.0f, 0.3f}));
+    post.AddComponent<engine::MeshRenderer>().SetSharedMaterial(looks.gate);
+  }
+  lap.AddComponent<LapTriggerScript>();
+  circuit.checkpoints.push_back(&lap);
+}
+
+/// The turn at the end of straight `side`, centred on the next corner: its pieces, the grass
+/// inside and outside it and the volume that steers a car round.
+void BuildTurn(engine::Transform& r, const LaneCircuitSpec& spec, const CircuitPlan& plan,
+               int side) {
+  const CircuitLooks& looks = Looks();
+  const float heading = Heading(side);
+  const float rc = plan.rc;
+  const float half = plan.half;
+  const Vector3 c = plan.corner[(side + 1) % 4];
+  engine::Transform& turn = GameObject::Create("Turn" + std::to_string(side)).transform();
+  turn.SetParent(&r, true);
+  const float width = std::tan(kPi / (4.0f * kTurnPieces)) * 2.0f;
+  for (int piece = 0; piece < kTurnPieces; ++piece) {
+    const float a = heading - 90.0f + 90.0f * (static_cast<float>(piece) + 0.5f) / kTurnPieces;
+    const Vector3 radial = Direction(a);
+    const float lower = rc - half * 0.5f;
+    const float upper = rc + half * 0.5f;
+    Slab(turn, "TurnLower", "TurnLower", c + radial * lower, {half, kSlab, width * (rc + 0.2f)},
+         a + 90.0f, looks.turnLower);
+    Slab(turn, "TurnUpper", "TurnUpper", c + radial * upper,
+         {half, kSlab, width * (rc + half + 0.2f)}, a + 90.0f, looks.turnUpper);
+  }
+  // The grass inside the turn and the grass outside it, each a square in the turn's quadrant.
+  const Vector3 q = (Direction(heading - 90.0f) + Direction(heading)) * 0.5f;
+  const float inner = (rc - half) * 0.9f;
+  const float outer = rc + half + 16.0f;
+  Slab(turn, "grassLower", "Grass", c + q * inner - Vector3{0, kInnerGrassDrop, 0},
+       {inner, kSlab, inner}, 0.0f, looks.grassLower);
+  Slab(turn, "grassUpper", "Grass", c + q * outer - Vector3{0, kOuterGrassDrop, 0},
+       {outer, kSlab, outer}, 0.0f, looks.grassUpper);
+  // The volume reaches into the next straight, where the car is held on its new heading
+  // until it has settled.
+  const Vector3 exit = Direction(heading + 90.0f);
+  const Vector3 centre = c + q * outer + exit * (kTurnHold * 0.5f) + Vector3{0, 1.5f, 0};
+  const Vector3 size =
+      Vector3{outer, 5.0f, outer} + Vector3{std::fabs(exit.x), 0, std::fabs(exit.z)} * kTurnHold;
+  GameObject& volume = Volume(turn, "TurnVolume", "Untagged", centre, size, 0.0f);
+  auto& record = volume.AddComponent<TurnAngleTrigger>();
+  record.steerAmount = spec.steerAmount;
+  record.targetAngle = std::fmod(heading + 90.0f, 360.0f);
+  record.isLeft = false;
+}
+
+/// Hurdles on the east- and west-running straights, well past the lap checkpoint (where a car
+/// that got stuck starts again) so it has room to see them and steer round.
+void BuildHurdles(engine::Transform& r, const LaneCircuitSpec& spec, const CircuitPlan& plan,
+                  LaneCircuit& circuit) {
+  for (int h = 0; h < spec.hurdles; ++h) {
+    const int side = 1 + 2 * (h % 2);
+    const float heading = Heading(side);
+    const Vector3 outward = Direction(heading - 90.0f);
+    const Vector3 start = plan.corner[side] + outward * plan.rc;
+    const bool left = h % 2 == 0;
+    // From 3 m off the centre line to the rail: a car near the centre line passes it.
+    const float inner = 3.0f;
+    const float outer = plan.half - 0.5f;
+    const Vector3 at =
+        start +
+        Direction(heading) * (plan.lengths[side] * (0.8f + 0.08f * static_cast<float>(h / 2))) +
+        outward * ((left ? 1.0f : -1.0f) * (inner + outer) * 0.5f);
+    GameObject& hurdle =
+        Slab(r, left ? "LeftHurdle" : "RightHurdle", left ? "LeftHurdle" : "RightHurdle",
+             at + Vector3{0, 1.0f, 0}, {outer - inner, 1.0f, 0.4f}, heading, Looks().hurdle);
+    circuit.hurdles.push_back(&hurdle);
+  }
+}
+
 }  // namespace
 
 LaneCircuit BuildLaneCircuit(const LaneCircuitSpec& spec, const Vector3& origin,
                              engine::Transform* parent) {
-  const CircuitLooks& looks = Looks();
   LaneCircuit circuit;
   GameObject& root = GameObject::Create("LaneCircuit");
   if (parent) root.transform().SetParent(parent, false);
@@ -110,103 +230,18 @@ LaneCircuit BuildLaneCircuit(const LaneCircuitSpec& spec, const Vector3& origin,
   circuit.root = &root;
   engine::Transform& r = root.transform();
 
-  const float rc = spec.turnRadius;
-  const float half = spec.laneWidth * 0.5f;
-  const float lengths[4] = {spec.straightZ, spec.straightX, spec.straightZ, spec.straightX};
-  // Turn centres, in driving order: the turn at the end of straight i is centred at corner[i+1].
-  const Vector3 corner[4] = {origin, origin + Vector3{0, 0, spec.straightZ},
-                             origin + Vector3{spec.straightX, 0, spec.straightZ},
-                             origin + Vector3{spec.straightX, 0, 0}};
-  // Straight i runs from corner[i], offset outwards by rc, to corner[i+1] likewise.
+  const CircuitPlan plan = PlanOf(spec, origin);
   for (int side = 0; side < 4; ++side) {
-    const float heading = Heading(side);
-    const Vector3 along = Direction(heading);
-    const Vector3 outward = Direction(heading - 90.0f);  // the left of travel is the outside
-    const Vector3 start = corner[side] + outward * rc;
-    const Vector3 mid = start + along * (lengths[side] * 0.5f);
-    Slab(r, "Straight" + std::to_string(side), "Road", mid,
-         {spec.laneWidth, kSlab, lengths[side] + 0.2f}, heading, looks.road);
-    // Rails along the straight: the cars' side sensors keep them off these.
-    for (const float s : {-1.0f, 1.0f}) {
-      Slab(r, "Rail", "Untagged", mid + outward * (s * (half + 0.2f)) + Vector3{0, kRailHeight, 0},
-           {0.4f, kRailHeight, lengths[side] - 2.0f}, heading, looks.rail);
-    }
-
-    // Wide, so a car that slid off the lane still counts its lap.
-    GameObject& lap =
-        Volume(r, "LapCheckPoint" + std::to_string(side), "LapCheckPoint",
-               mid + Vector3{0, 2.0f, 0}, {spec.laneWidth + 30.0f, 4.0f, 2.0f}, heading);
-    for (const float s : {-1.0f, 1.0f}) {
-      GameObject& post = GameObject::Create("GatePost");
-      post.transform().SetParent(&lap.transform(), false);
-      post.transform().SetLocalPosition({s * (half + 0.4f), 0.5f, 0});
-      post.AddComponent<engine::MeshFilter>().SetSharedMesh(
-          engine::MeshFactory::Box({0.3f, 5.0f, 0.3f}));
-      post.AddComponent<engine::MeshRenderer>().SetSharedMaterial(looks.gate);
-    }
-    lap.AddComponent<LapTriggerScript>();
-    circuit.checkpoints.push_back(&lap);
-
-    // The turn at the end of this straight, centred on the next corner.
-    const Vector3 c = corner[(side + 1) % 4];
-    engine::Transform& turn = GameObject::Create("Turn" + std::to_string(side)).transform();
-    turn.SetParent(&r, true);
-    const float width = std::tan(kPi / (4.0f * kTurnPieces)) * 2.0f;
-    for (int piece = 0; piece < kTurnPieces; ++piece) {
-      const float a = heading - 90.0f + 90.0f * (static_cast<float>(piece) + 0.5f) / kTurnPieces;
-      const Vector3 radial = Direction(a);
-      const float lower = rc - half * 0.5f;
-      const float upper = rc + half * 0.5f;
-      Slab(turn, "TurnLower", "TurnLower", c + radial * lower, {half, kSlab, width * (rc + 0.2f)},
-           a + 90.0f, looks.turnLower);
-      Slab(turn, "TurnUpper", "TurnUpper", c + radial * upper,
-           {half, kSlab, width * (rc + half + 0.2f)}, a + 90.0f, looks.turnUpper);
-    }
-    // The grass inside the turn and the grass outside it, each a square in the turn's quadrant.
-    const Vector3 q = (Direction(heading - 90.0f) + Direction(heading)) * 0.5f;
-    const float inner = (rc - half) * 0.9f;
-    const float outer = rc + half + 16.0f;
-    Slab(turn, "grassLower", "Grass", c + q * inner - Vector3{0, kInnerGrassDrop, 0},
-         {inner, kSlab, inner}, 0.0f, looks.grassLower);
-    Slab(turn, "grassUpper", "Grass", c + q * outer - Vector3{0, kOuterGrassDrop, 0},
-         {outer, kSlab, outer}, 0.0f, looks.grassUpper);
-    // The volume reaches into the next straight, where the car is held on its new heading
-    // until it has settled.
-    const Vector3 exit = Direction(heading + 90.0f);
-    const Vector3 centre = c + q * outer + exit * (kTurnHold * 0.5f) + Vector3{0, 1.5f, 0};
-    const Vector3 size =
-        Vector3{outer, 5.0f, outer} + Vector3{std::fabs(exit.x), 0, std::fabs(exit.z)} * kTurnHold;
-    GameObject& volume = Volume(turn, "TurnVolume", "Untagged", centre, size, 0.0f);
-    auto& record = volume.AddComponent<TurnAngleTrigger>();
-    record.steerAmount = spec.steerAmount;
-    record.targetAngle = std::fmod(heading + 90.0f, 360.0f);
-    record.isLeft = false;
-    circuit.lapLength += lengths[side] + rc * kPi * 0.5f;
+    BuildStraight(r, spec, plan, side, circuit);
+    BuildTurn(r, spec, plan, side);
+    circuit.lapLength += plan.lengths[side] + plan.rc * kPi * 0.5f;
   }
   for (std::size_t i = 0; i < circuit.checkpoints.size(); ++i) {
     circuit.checkpoints[i]->GetComponent<LapTriggerScript>()->nextTrigger =
         circuit.checkpoints[(i + 1) % circuit.checkpoints.size()];
   }
-  // Hurdles on the east- and west-running straights, well past the lap checkpoint (where a car
-  // that got stuck starts again) so it has room to see them and steer round.
-  for (int h = 0; h < spec.hurdles; ++h) {
-    const int side = 1 + 2 * (h % 2);
-    const float heading = Heading(side);
-    const Vector3 outward = Direction(heading - 90.0f);
-    const Vector3 start = corner[side] + outward * rc;
-    const bool left = h % 2 == 0;
-    // From 3 m off the centre line to the rail: a car near the centre line passes it.
-    const float inner = 3.0f;
-    const float outer = half - 0.5f;
-    const Vector3 at =
-        start + Direction(heading) * (lengths[side] * (0.8f + 0.08f * static_cast<float>(h / 2))) +
-        outward * ((left ? 1.0f : -1.0f) * (inner + outer) * 0.5f);
-    GameObject& hurdle =
-        Slab(r, left ? "LeftHurdle" : "RightHurdle", left ? "LeftHurdle" : "RightHurdle",
-             at + Vector3{0, 1.0f, 0}, {outer - inner, 1.0f, 0.4f}, heading, looks.hurdle);
-    circuit.hurdles.push_back(&hurdle);
-  }
-  const Vector3 gridStart = corner[0] + Direction(-90.0f) * rc + Vector3{0, 0.9f, 12.0f};
+  BuildHurdles(r, spec, plan, circuit);
+  const Vector3 gridStart = plan.corner[0] + Direction(-90.0f) * plan.rc + Vector3{0, 0.9f, 12.0f};
   for (int slot = 0; slot < 4; ++slot) {
     const float lateral = (slot % 2 == 0 ? -1.0f : 1.0f) * 2.5f;
     circuit.grid.push_back(gridStart + Vector3{lateral, 0, 9.0f * static_cast<float>(slot / 2)});

@@ -2,7 +2,9 @@
 
 #include "cameras/CamerFollow.h"
 #include "cameras/camerroate.h"
+#include "common/MenuFlags.h"
 #include "common/PrefKeys.h"
+#include "common/StoredIndex.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -10,8 +12,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Selectable.h"
 #include "levelplay/GameManager.h"
-#include "levelplay/StoredIndex.h"
-#include "menus/MainMenu.h"
 
 namespace game {
 
@@ -36,7 +36,7 @@ void ShowEffect(const engine::Handle<engine::GameObject>& effect) {
 }
 
 bool IsKidsMode() {
-  return StoredMode() == 2 && MainMenu::kidsmode;
+  return StoredMode() == 2 && MenuFlags::kidsmode;
 }
 
 void AimStuntCamera(engine::GameObject& stuntCamera, engine::GameObject& subject) {

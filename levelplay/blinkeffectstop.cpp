@@ -1,10 +1,10 @@
 #include "levelplay/blinkeffectstop.h"
 
 #include "common/PrefKeys.h"
+#include "common/StoredIndex.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "levelplay/StoredIndex.h"
 
 namespace game {
 

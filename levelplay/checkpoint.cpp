@@ -1,10 +1,10 @@
 #include "levelplay/checkpoint.h"
 
 #include "common/PrefKeys.h"
+#include "common/StoredIndex.h"
 #include "engine/physics/BoxCollider.h"
 #include "levelplay/GameManager.h"
 #include "levelplay/SceneHelpers.h"
-#include "levelplay/StoredIndex.h"
 
 namespace game {
 

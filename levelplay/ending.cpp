@@ -1,9 +1,9 @@
 #include "levelplay/ending.h"
 
 #include "common/PrefKeys.h"
+#include "common/StoredIndex.h"
 #include "levelplay/GameManager.h"
 #include "levelplay/SceneHelpers.h"
-#include "levelplay/StoredIndex.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "levelplay/objective.h"
 
 #include "common/GlobalConstant.h"
+#include "common/MenuFlags.h"
 #include "common/PrefKeys.h"
+#include "common/StoredIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "levelplay/GameManager.h"
-#include "levelplay/StoredIndex.h"
-#include "menus/MainMenu.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ void objective::Start() {
       time = gm->satrtPointManager[level].DelayTime;
     }
     Invoke("wait", time);
-  } else if (MainMenu::kidsmode || mode == 1) {
+  } else if (MenuFlags::kidsmode || mode == 1) {
     wait();
   } else {
     Invoke("wait", time);

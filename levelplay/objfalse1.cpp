@@ -1,9 +1,9 @@
 #include "levelplay/objfalse1.h"
 
 #include "common/PrefKeys.h"
+#include "common/StoredIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "levelplay/StoredIndex.h"
 
 namespace game {
 

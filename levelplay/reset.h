@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StaticResets.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ class reset : public engine::Component {
 
   /// Back to the process-start value; tests only.
   static void ResetForTests() { firsttime = false; }
+  static inline const bool staticsReset_ = engine::StaticResets::Add(&reset::ResetForTests);
 };
 
 }  // namespace game

@@ -52,10 +52,6 @@ std::optional<PadButton> PadPressed() {
   return std::nullopt;
 }
 
-void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
 }  // namespace
 
 void ControlsPanel::OnEnable() {

@@ -297,11 +297,4 @@ void MainMenu::RewardDoubleDone() {
   SetActive(dailyrewardp, false);
 }
 
-void MainMenu::ResetForTests() {
-  kidsmode = false;
-  nextbtn = false;
-  levelscomplete = false;
-  Insatnce = nullptr;
-}
-
 }  // namespace game

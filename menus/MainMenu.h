@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "common/MenuFlags.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StaticResets.h"
 
 namespace engine {
 class Button;
@@ -16,18 +18,14 @@ namespace game {
 class DailyRewards;
 
 /// The main menu: its panels and transitions, the mode choice, the daily reward and its double,
-/// the first three tutorial hints, and the return from a level. Its static flags carry decisions
-/// from the gameplay scene back to the menu.
-class MainMenu : public engine::Component {
+/// the first three tutorial hints, and the return from a level. Its static flags (`MenuFlags`,
+/// kept in common/ so the level can set them) carry decisions from the gameplay scene back to the
+/// menu.
+class MainMenu : public engine::Component, public MenuFlags {
  public:
-  /// Mode 2 was chosen in this process; kids mode applies only with "Mode" 2 and this flag.
-  static inline bool kidsmode = false;
-  /// Reopen the level list when the menu starts.
-  static inline bool nextbtn = false;
-  /// Reopen the mode choice when the menu starts.
-  static inline bool levelscomplete = false;
   /// Declared for the scene data; never assigned.
   static inline MainMenu* Insatnce = nullptr;
+  static inline const bool staticsReset_ = engine::StaticResets::Add([] { Insatnce = nullptr; });
 
   engine::Handle<engine::GameObject> privacypolicy;
   engine::Handle<engine::GameObject> dailyrewardp;
@@ -98,9 +96,6 @@ class MainMenu : public engine::Component {
   static int DailyCoins(int day);
   /// Coins the double of a claimed day pays (days 1, 3, 4 and 5 only).
   static int DailyDoubleCoins(int day);
-
-  /// Back to the process-start values; tests only.
-  static void ResetForTests();
 
  private:
   void SetTutorial(int index, bool active) const;

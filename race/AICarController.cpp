@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "race/LapTriggerScript.h"
+#include "vehicles/LapTriggerScript.h"
 
 namespace game {
 

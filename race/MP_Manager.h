@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/StaticResets.h"
 #include "levelplay/CentreLine.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ class MP_Manager : public engine::Component {
   std::vector<GenManager> genManager;
   /// The race manager of the scene; cleared when it is destroyed.
   static inline MP_Manager* Instance = nullptr;
+  static inline const bool staticsReset_ = engine::StaticResets::Add([] { Instance = nullptr; });
   engine::Handle<engine::Text> playerRank;  ///< "1st", "2nd", "3rd", "4th"
   ObjectRef FinishedPointOn;                ///< the result stage
   ObjectRef vehicelPosStart;                ///< first respawn pose of the player

@@ -2,6 +2,7 @@
 // new-car offers, rate us and loading.
 #include "ads/RewardedOffer.h"
 #include "common/PrefKeys.h"
+#include "common/StoredIndex.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/UiPalette.h"
 #include "levelplay/GameManager.h"
 #include "levelplay/PersonalBest.h"
-#include "levelplay/StoredIndex.h"
 #include "levelplay/TimerCountDown.h"
 #include "levelplay/camerhight.h"
 #include "levelplay/timeovertex.h"

@@ -9,6 +9,7 @@
 #include "cameras/SpeedSound.h"
 #include "cameras/camerroate.h"
 #include "common/PrefKeys.h"
+#include "common/StoredIndex.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ConstructionScope.h"
@@ -25,10 +26,10 @@
 #include "garage/VehicleRecord.h"
 #include "levelplay/GameManager.h"
 #include "levelplay/PersonalBest.h"
-#include "levelplay/StoredIndex.h"
 #include "levelplay/camerhight.h"
 #include "levelplay/moneyadd.h"
 #include "levelplay/reset.h"
+#include "menus/DisplaySettings.h"
 #include "menus/MainMenu.h"
 #include "replay/LevelRuns.h"
 #include "scenes/GameplayUi.h"
@@ -55,24 +56,12 @@ bool StartedDirectly() {
   return SoundManager::instance == nullptr;
 }
 
-void ApplyStoredQuality() {
-  if (!engine::PlayerPrefs::HasKey(PrefKeys::QualityLevel)) return;
-  const int level = engine::PlayerPrefs::GetInt(PrefKeys::QualityLevel);
-  if (level < 0 || level >= engine::QualitySettings::kLevelCount) {
-    engine::Debug::LogWarning("Stored QualityLevel " + std::to_string(level) +
-                              " is not 0-2; keeping quality " +
-                              std::to_string(engine::QualitySettings::GetQualityLevel()));
-    return;
-  }
-  engine::QualitySettings::SetQualityLevel(level);
-}
-
 bool PrepareLevelStart() {
   const bool direct = StartedDirectly();
   CreateCoreServices();
   CreateAdServices();
   if (direct) {
-    ApplyStoredQuality();
+    DisplaySettings::ApplyStoredQuality();
     SeedSoundSetting();  // the menu's default, or the level plays silent
   }
   return direct;
@@ -167,8 +156,8 @@ Cameras BuildCameras(GameManager& gm, const BuiltTrack& track) {
 }
 
 /// Builds one drivable vehicle, inactive until the controller or the intro activates it.
-PlayerVehicle BuildVehicle(bool kidsVehicle, int index, const Cameras& cameras) {
-  PlayerVehicle built = kidsVehicle ? BuildKidsVehicle(index) : BuildGarageVehicle(index);
+LevelVehicle BuildVehicle(bool kidsVehicle, int index, const Cameras& cameras) {
+  LevelVehicle built = BuildLevelVehicle(kidsVehicle, index);
   // The garage's saved look and upgrades drive with it.
   if (!kidsVehicle) ApplyVehicleRecord(index, *built.root);
   if (engine::CurrentLook().lightsOn) SwitchOnHeadlights(*built.root);
@@ -186,7 +175,7 @@ void BuildVehicles(GameManager& gm, const LevelSlot& slot, const LevelData& leve
                    const Cameras& cameras) {
   if (slot.fileMode == 2) {
     for (int k = 0; k < kKidsVehicleCount; ++k) {
-      const PlayerVehicle v = BuildVehicle(true, k, cameras);
+      const LevelVehicle v = BuildVehicle(true, k, cameras);
       gm.vehiclesKidsmode[k] = v.root;
       gm.vcKidsmode[k] = v.physics;
     }
@@ -201,7 +190,7 @@ void BuildVehicles(GameManager& gm, const LevelSlot& slot, const LevelData& leve
   }
   for (int index : indices) {
     if (gm.vehicles[index]) continue;
-    const PlayerVehicle v = BuildVehicle(false, index, cameras);
+    const LevelVehicle v = BuildVehicle(false, index, cameras);
     gm.vehicles[index] = v.root;
     gm.vc[index] = v.physics;
   }

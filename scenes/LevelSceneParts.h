@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "levelplay/LevelVehicle.h"
 #include "scenes/level/LevelData.h"
 #include "scenes/level/TrackBuilder.h"
-#include "vehicles/VehiclePrefabs.h"
 
 namespace engine {
 class GameObject;
@@ -26,8 +26,6 @@ struct LevelSlot {
 
 /// No start scene ran in this process: the scene was started from the command line.
 bool StartedDirectly();
-/// The menu's settings apply the stored quality; started directly, the scene does.
-void ApplyStoredQuality();
 /// Creates the services a level needs (kept when they exist) and, started directly, applies
 /// the stored quality and seeds the sound setting. Returns whether it was started directly.
 bool PrepareLevelStart();
@@ -46,7 +44,7 @@ struct Cameras {
 /// The main camera with the follow camera, the intro camera and the stunt camera.
 Cameras BuildCameras(GameManager& gm, const BuiltTrack& track);
 /// One drivable vehicle with its garage look, inactive until the controller activates it.
-PlayerVehicle BuildVehicle(bool kidsVehicle, int index, const Cameras& cameras);
+LevelVehicle BuildVehicle(bool kidsVehicle, int index, const Cameras& cameras);
 /// The controller's per-level arrays, poses and the level root for `slot`.
 void FillLevelArrays(GameManager& gm, const LevelSlot& slot, const LevelData& level,
                      const BuiltTrack& track);

@@ -9,6 +9,7 @@
 #include "ads/IAPPanel.h"
 #include "ads/RewardedOffer.h"
 #include "common/PrefKeys.h"
+#include "common/StoredIndex.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
@@ -32,7 +33,6 @@
 #include "garage/SelectionCamMovemoment.h"
 #include "garage/VehicleInfo.h"
 #include "garage/VehicleSelection.h"
-#include "levelplay/StoredIndex.h"
 #include "menus/DailyRewards.h"
 #include "menus/MainMenu.h"
 #include "scenes/BannerClearance.h"
@@ -166,6 +166,9 @@ void BuildMainPanel(MenuRefs& refs, MainMenu& mainMenu) {
         });
     if (handler == &MainMenu::OpenStore) HideWithoutAds(button.gameObject());  // videos only
   }
+  // The track editor, where players build their own levels.
+  ActionButton(p, "EditorButton", "Editor", {1.0f, 0.5f}, {-24.0f, -130.0f}, {200.0f, 72.0f},
+               palette::kPrimary, [] { engine::SceneManager::LoadScene("editor"); });
   // The sibling games' titles are settings of the build.
   for (int slot : {1, 2}) {
     const std::string n = std::to_string(slot);
@@ -194,6 +197,44 @@ GameObject& BuildLoadingPanel(Transform& canvas) {
         {0.0f, 0.0f}, {800.0f, 100.0f}, palette::kText, true);
   loading.gameObject().SetActive(false);
   return loading.gameObject();
+}
+
+/// The main menu's panels, popups and hints.
+void WireMainMenu(MainMenu& mainMenu, const MenuRefs& refs, GameObject& daily,
+                  GameObject& privacy) {
+  mainMenu.mainPanel = refs.mainPanel;
+  mainMenu.modePanel = refs.modePanel;
+  mainMenu.vehicleSelectionPanel = refs.garagePanel;
+  mainMenu.Levelselection = refs.careerLevels;
+  mainMenu.kidsLevelSelection = refs.kidsLevels;
+  mainMenu.storePanel = refs.storePanel;
+  mainMenu.Loading = refs.loadingPanel;
+  mainMenu.dailyrewardp = daily;
+  mainMenu.dailyRewards = daily.GetComponentInChildren<DailyRewards>(true);
+  mainMenu.privacypolicy = privacy;
+  mainMenu.linkNotice =
+      menu::Notice(*refs.canvas, "LinkNotice", "This link can't be opened here.", 3);
+  mainMenu.Tutorial.push_back(refs.continueHint);
+}
+
+/// The garage opens the store; leaving the store gives the garage its coin bar back.
+void WireStore(VehicleSelection& garage, IAPPanel& store) {
+  garage.storePanel = store.gameObject();
+  garage.inapppanel = store.gameObject();
+  // Buying without enough coins hides the garage's coin bar while the store is open; closing
+  // the store brings it back with the balance the store's offers left.
+  const Handle<VehicleSelection> g(garage);
+  if (engine::Transform* back = store.transform().Find("IAPBack")) {
+    if (auto* button = back->gameObject().GetComponent<engine::Button>()) {
+      engine::FocusScope::MarkCancel(*button);
+      button->onClick.AddListener([g] {
+        if (!g) return;
+        if (g->coinsbar) g->coinsbar->SetActive(true);
+        g->coins = engine::PlayerPrefs::GetInt(PrefKeys::Coins);
+        if (g->coinsText) g->coinsText->SetText(std::to_string(g->coins));
+      });
+    }
+  }
 }
 
 }  // namespace
@@ -245,37 +286,8 @@ void BuildMenuScene() {
   store.gameObject().AddComponent<engine::FocusScope>();
   screens.transform().Find("LoadingPanel")->SetAsLastSibling();
 
-  mainMenu.mainPanel = refs.mainPanel;
-  mainMenu.modePanel = refs.modePanel;
-  mainMenu.vehicleSelectionPanel = refs.garagePanel;
-  mainMenu.Levelselection = refs.careerLevels;
-  mainMenu.kidsLevelSelection = refs.kidsLevels;
-  mainMenu.storePanel = refs.storePanel;
-  mainMenu.Loading = refs.loadingPanel;
-  mainMenu.dailyrewardp = daily;
-  mainMenu.dailyRewards = daily.GetComponentInChildren<DailyRewards>(true);
-  mainMenu.privacypolicy = privacy;
-  mainMenu.linkNotice =
-      menu::Notice(*refs.canvas, "LinkNotice", "This link can't be opened here.", 3);
-  mainMenu.Tutorial.push_back(refs.continueHint);
-  if (auto* garage = refs.garagePanel->GetComponent<VehicleSelection>()) {
-    garage->storePanel = refs.storePanel;
-    garage->inapppanel = refs.storePanel;
-    // Buying without enough coins hides the garage's coin bar while the store is open; closing
-    // the store brings it back with the balance the store's offers left.
-    const Handle<VehicleSelection> g(garage);
-    if (engine::Transform* back = store.transform().Find("IAPBack")) {
-      if (auto* button = back->gameObject().GetComponent<engine::Button>()) {
-        engine::FocusScope::MarkCancel(*button);
-        button->onClick.AddListener([g] {
-          if (!g) return;
-          if (g->coinsbar) g->coinsbar->SetActive(true);
-          g->coins = engine::PlayerPrefs::GetInt(PrefKeys::Coins);
-          if (g->coinsText) g->coinsText->SetText(std::to_string(g->coins));
-        });
-      }
-    }
-  }
+  WireMainMenu(mainMenu, refs, daily, privacy);
+  if (auto* garage = refs.garagePanel->GetComponent<VehicleSelection>()) WireStore(*garage, store);
 
   auto& showcase = menuObject.AddComponent<MenuShowcase>();
   showcase.garage = refs.garagePanel->GetComponent<VehicleSelection>();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "ads/RewardedOffer.h"
@@ -119,22 +120,17 @@ GarageRow BuildGarageRow() {
   return row;
 }
 
-VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObject& turntable) {
-  GameObject& panel = GameObject::Create("VehicleSelectionPanel");
-  panel.transform().SetParent(refs.canvas, false);
-  engine::RectTransform::Require(panel).StretchToParent();
-  refs.garagePanel = panel;
-  Transform& p = panel.transform();
-  auto& garage = panel.AddComponent<VehicleSelection>();
-  const Handle<VehicleSelection> g(garage);
-  auto& keys = panel.AddComponent<engine::FocusScope>();
-  const auto call = [g](void (VehicleSelection::*handler)()) {
-    return [g, handler] {
-      if (g) (g.get()->*handler)();
-    };
-  };
+namespace {
 
-  // The coin bar, the vehicle's name and its bars.
+/// A click handler calling `handler` on the garage, if it is still there.
+std::function<void()> Call(const Handle<VehicleSelection>& g, void (VehicleSelection::*handler)()) {
+  return [g, handler] {
+    if (g) (g.get()->*handler)();
+  };
+}
+
+/// The coin bar, the vehicle's name plate and its three bars.
+void BuildReadouts(VehicleSelection& garage, Transform& p) {
   garage.coinsText = CoinBar(p, "GarageCoinsBar", "GarageCoinsText");
   garage.coinsbar = p.Find("GarageCoinsBar")->gameObject();
   // On a plate above the bars, clear of the vehicle.
@@ -151,7 +147,12 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
       Bar(specs.transform(), "BrakeFillBar", "BRAKE", {20.0f, -74.0f}, 330.0f, palette::kNegative);
   garage.handlingFillBar = Bar(specs.transform(), "HandlingFillBar", "HANDLING", {20.0f, -120.0f},
                                330.0f, palette::kPrimary);
+}
 
+/// "Selectionpanel": the browsing arrows, Continue, Customize, Buy, free coins, the store and
+/// Back. Continue takes the focus first.
+void BuildBrowseControls(VehicleSelection& garage, Transform& p, engine::FocusScope& keys) {
+  const Handle<VehicleSelection> g(garage);
   GameObject& browse = GameObject::Create("Selectionpanel");
   browse.transform().SetParent(&p, false);
   engine::RectTransform::Require(browse).StretchToParent();
@@ -160,41 +161,44 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
   // The arrows browse, so the vehicle offer hides them with the other browsing controls.
   garage.perivous =
       ActionButton(b, "PreviousButton", "<", {0.0f, 0.5f}, {24.0f, 130.0f}, {110.0f, 130.0f},
-                   palette::kPanelLight, call(&VehicleSelection::Previous))
+                   palette::kPanelLight, Call(g, &VehicleSelection::Previous))
           .gameObject();
   garage.next = ActionButton(b, "NextButton", ">", {1.0f, 0.5f}, {-24.0f, 130.0f}, {110.0f, 130.0f},
-                             palette::kPanelLight, call(&VehicleSelection::Next))
+                             palette::kPanelLight, Call(g, &VehicleSelection::Next))
                     .gameObject();
 
   engine::Button& select =
       ActionButton(b, "ContinueButton", "CONTINUE", {1.0f, 0.0f}, {-24.0f, 30.0f}, {300.0f, 96.0f},
-                   palette::kPositive, call(&VehicleSelection::Continue));
+                   palette::kPositive, Call(g, &VehicleSelection::Continue));
   garage.selectButton = select.gameObject();
   keys.firstSelected = &select;
   garage.selectButton1 =
       ActionButton(b, "CustomizeButton", "CUSTOMIZE", {1.0f, 0.0f}, {-344.0f, 30.0f},
-                   {280.0f, 96.0f}, palette::kPrimary, call(&VehicleSelection::customization))
+                   {280.0f, 96.0f}, palette::kPrimary, Call(g, &VehicleSelection::customization))
           .gameObject();
   engine::Button& buy =
       ActionButton(b, "BuyButton", "BUY", {1.0f, 0.0f}, {-24.0f, 30.0f}, {360.0f, 96.0f},
-                   palette::kAccent, call(&VehicleSelection::BuyVehicle));
+                   palette::kAccent, Call(g, &VehicleSelection::BuyVehicle));
   garage.priceText = buy.GetComponentInChildren<engine::Text>(true);
   garage.priceText->SetColor(palette::kTextDark);
   garage.buyButton = buy.gameObject();
   buy.gameObject().SetActive(false);
   HideWithoutAds(ActionButton(b, "GarageFreeCoins", "+1000 video", {1.0f, 1.0f}, {-250.0f, -64.0f},
                               {210.0f, 64.0f}, palette::kAccent,
-                              call(&VehicleSelection::BuyCoinPack1))
+                              Call(g, &VehicleSelection::BuyCoinPack1))
                      .gameObject());
   HideWithoutAds(ActionButton(b, "GarageStoreButton", "Store", {1.0f, 1.0f}, {-24.0f, -64.0f},
                               {200.0f, 64.0f}, palette::kPanelLight,
-                              call(&VehicleSelection::OpenStore))
+                              Call(g, &VehicleSelection::OpenStore))
                      .gameObject());
   engine::FocusScope::MarkCancel(ActionButton(b, "GarageBack", "Back", {0.0f, 0.0f}, {24.0f, 30.0f},
                                               {180.0f, 70.0f}, palette::kPanelLight,
-                                              call(&VehicleSelection::Back)));
+                                              Call(g, &VehicleSelection::Back)));
+}
 
-  // The vehicle offer of every fifth visit.
+/// The vehicle offer of every fifth visit: watch a video for the vehicle, or decline.
+void BuildVehicleOffer(VehicleSelection& garage, Transform& p) {
+  const Handle<VehicleSelection> g(garage);
   engine::Image& offer =
       Panel(p, "VehicleOfferPanel", {560.0f, 200.0f}, {1.0f, 0.0f}, {-24.0f, 30.0f});
   garage.watchvideopanelpanel = offer.gameObject();
@@ -203,15 +207,15 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
   garage.watchvideoadunlock =
       ActionButton(offer.transform(), "WatchVideoUnlock", "Watch video", {0.0f, 0.0f},
                    {20.0f, 20.0f}, {250.0f, 80.0f}, palette::kPositive,
-                   call(&VehicleSelection::watchvideoadtounlock))
+                   Call(g, &VehicleSelection::watchvideoadtounlock))
           .gameObject();
-  GameObject& decline =
-      ActionButton(offer.transform(), "OfferDecline", "No thanks", {1.0f, 0.0f}, {-20.0f, 20.0f},
-                   {250.0f, 80.0f}, palette::kPanelLight, call(&VehicleSelection::backselection1))
-          .gameObject();
+  GameObject& decline = ActionButton(offer.transform(), "OfferDecline", "No thanks", {1.0f, 0.0f},
+                                     {-20.0f, 20.0f}, {250.0f, 80.0f}, palette::kPanelLight,
+                                     Call(g, &VehicleSelection::backselection1))
+                            .gameObject();
   GameObject& take =
       ActionButton(offer.transform(), "OfferContinue", "Great!", {1.0f, 0.0f}, {-20.0f, 20.0f},
-                   {250.0f, 80.0f}, palette::kPositive, call(&VehicleSelection::Continue1))
+                   {250.0f, 80.0f}, palette::kPositive, Call(g, &VehicleSelection::Continue1))
           .gameObject();
   GameObject& got = Label(offer.transform(), "OfferUnlocked", "UNLOCKED", 34, {0.0f, 0.0f},
                           {20.0f, 20.0f}, {250.0f, 80.0f}, palette::kPositive, true)
@@ -220,9 +224,12 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
   got.SetActive(false);
   garage.extra = {take, got, decline, garage.watchvideoadunlock};
   offer.gameObject().SetActive(false);
+}
 
-  // Not enough coins: on the canvas, since the customization panels share it while this panel
-  // is scaled away.
+/// Not enough coins: on the canvas, since the customization panels share it while the garage
+/// is scaled away.
+void BuildNotEnoughCash(VehicleSelection& garage, MenuRefs& refs) {
+  const Handle<VehicleSelection> g(garage);
   engine::Image& cash = Popup(*refs.canvas, "NotEnoughCashPanel", {620.0f, 300.0f});
   GameObject& cashPanel = cash.transform().parent()->gameObject();
   Label(cash.transform(), "NotEnoughCashText", "NOT ENOUGH COINS", 40, {0.5f, 1.0f}, {0.0f, -40.0f},
@@ -231,19 +238,18 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
         {0.5f, 0.5f}, {0.0f, 0.0f}, {580.0f, 40.0f}, palette::kTextMuted);
   engine::FocusScope::MarkCancel(ActionButton(
       cash.transform(), "NotEnoughCashClose", "OK", {0.5f, 0.0f}, {-120.0f, 26.0f}, {200.0f, 76.0f},
-      palette::kPanelLight, call(&VehicleSelection::CloseNotEnoughCashPanel)));
+      palette::kPanelLight, Call(g, &VehicleSelection::CloseNotEnoughCashPanel)));
   ActionButton(cash.transform(), "NotEnoughCashGetCoins", "GET COINS", {0.5f, 0.0f},
                {120.0f, 26.0f}, {220.0f, 76.0f}, palette::kAccent,
-               call(&VehicleSelection::GetCoins));
+               Call(g, &VehicleSelection::GetCoins));
   cashPanel.SetActive(false);
   garage.notEnoughCashPanel = cashPanel;
   refs.notEnoughCash = cashPanel;
+}
 
-  // On the Continue button, so it hides with it while a locked vehicle is shown.
-  refs.continueHint = Hint(garage.selectButton->transform(), "TutorialContinue", "Drive this one",
-                           {0.5f, 1.0f}, {0.0f, 100.0f});
-  garage.Tutorial = {refs.continueHint, refs.levelHint};
-
+/// Each vehicle's price, bars and name, the garage row and the panels the garage switches to.
+void FillGarage(VehicleSelection& garage, MenuRefs& refs, const GarageRow& row,
+                GameObject& turntable) {
   const GarageData& data = GarageData::Get();
   for (int i = 0; i < kGarageVehicleCount; ++i) {
     const VehicleSpec& spec = GarageVehicleSpec(i);
@@ -267,9 +273,31 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObj
   // The level lists go back here (they are built first).
   for (const auto& list : {refs.careerLevels, refs.kidsLevels, refs.raceLevels}) {
     if (auto* levels = list ? list->GetComponent<LevelSelection>() : nullptr) {
-      levels->vehicleSelectionPanel = panel;
+      levels->vehicleSelectionPanel = garage.gameObject();
     }
   }
+}
+
+}  // namespace
+
+VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row, GameObject& turntable) {
+  GameObject& panel = GameObject::Create("VehicleSelectionPanel");
+  panel.transform().SetParent(refs.canvas, false);
+  engine::RectTransform::Require(panel).StretchToParent();
+  refs.garagePanel = panel;
+  Transform& p = panel.transform();
+  auto& garage = panel.AddComponent<VehicleSelection>();
+  auto& keys = panel.AddComponent<engine::FocusScope>();
+  BuildReadouts(garage, p);
+  BuildBrowseControls(garage, p, keys);
+  BuildVehicleOffer(garage, p);
+  BuildNotEnoughCash(garage, refs);
+  // On the Continue button, so it hides with it while a locked vehicle is shown.
+  refs.continueHint = Hint(garage.selectButton->transform(), "TutorialContinue", "Drive this one",
+                           {0.5f, 1.0f}, {0.0f, 100.0f});
+  garage.Tutorial = {refs.continueHint, refs.levelHint};
+
+  FillGarage(garage, refs, row, turntable);
   panel.SetActive(false);
   return garage;
 }

@@ -5,6 +5,7 @@
 
 #include "ads/RewardedOffer.h"
 #include "common/PrefKeys.h"
+#include "common/StoredIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "levelplay/StoredIndex.h"
 #include "menus/AchievementsManager.h"
 #include "menus/DailyRewards.h"
 #include "menus/MainMenu.h"
@@ -103,16 +103,8 @@ void BuildSettingsPanel(MenuRefs& refs) {
     engine::Button& off = ActionButton(b, offName, offLabel, {0.0f, 1.0f}, {490.0f, y},
                                        {170.0f, 70.0f}, offColor, std::move(offClick));
     // The lit indicator sits on the chosen button.
-    const auto mark = [](engine::Button& button, const std::string& name) {
-      engine::Image& dot = UiFactory::CreateImage(button.transform(), name, {}, palette::kAccent);
-      dot.SetCornerRadius(8.0f);
-      dot.SetRaycastTarget(false);
-      Place(dot.gameObject(), {0.5f, 0.0f}, {0.0f, 6.0f}, {80.0f, 8.0f});
-      dot.gameObject().SetActive(false);
-      return Handle<GameObject>(dot.gameObject());
-    };
-    return std::pair{mark(on, std::string(onName) + "Lit"),
-                     mark(off, std::string(offName) + "Lit")};
+    return std::pair{Handle<GameObject>(LitMark(on, std::string(onName) + "Lit")),
+                     Handle<GameObject>(LitMark(off, std::string(offName) + "Lit"))};
   };
   const auto onOff = [&](const char* caption, float y, const char* onName, const char* offName,
                          void (Settings::*set)(int)) {
@@ -200,6 +192,7 @@ void BuildSettingsPanel(MenuRefs& refs) {
   panel.SetActive(false);
   if (refs.mainMenu) refs.mainMenu->settingsPanel = panel;
 
+  BuildDisplayRows(b, panel);
   // The key bindings open over the settings, which stay below.
   const Handle<GameObject> bindings(BuildControlsPanel(*refs.canvas));
   Label(b, "KeysCaption", "Keys & pad", 30, {0.0f, 1.0f}, {680.0f, -110.0f}, {220.0f, 70.0f},

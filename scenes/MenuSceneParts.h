@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -59,6 +60,11 @@ VehicleSelection& BuildGaragePanel(MenuRefs& refs, const GarageRow& row,
 /// camera.
 void BuildCustomization(MenuRefs& refs, const GarageRow& row, CameraRotate& camera);
 
+/// The paint, rims, vinyl, LED and stance panels of the customization; each one's Back also
+/// runs `backToHub`.
+void BuildCustomizationPanels(CustomizationManager& m, engine::Transform& canvas,
+                              const GarageData& data, const std::function<void()>& backToHub);
+
 /// The upgrades panel "UpgradesPanel": six categories with level, bar and price button, and the
 /// three readouts; the manager's fields and base prices are filled.
 void BuildUpgradesPanel(CustomizationManager& m, engine::Transform& canvas, const GarageData& data);
@@ -83,6 +89,9 @@ void BuildSettingsPanel(MenuRefs& refs);
 /// The key and pad bindings popup "ControlsPanel" with its `ControlsPanel`, inactive; the
 /// settings' Controls button opens it.
 engine::GameObject& BuildControlsPanel(engine::Transform& canvas);
+/// The display rows of the settings panel `panel` (its box `box`, right-hand column) with
+/// their `DisplaySettings`.
+void BuildDisplayRows(engine::Transform& box, engine::GameObject& panel);
 engine::GameObject& BuildDailyRewardPanel(MenuRefs& refs);
 engine::GameObject& BuildPrivacyPanel(MenuRefs& refs);
 /// The achievements popup; `opener` (on the main panel) opens it and carries the list's

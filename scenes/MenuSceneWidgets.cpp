@@ -88,6 +88,15 @@ engine::Button& ActionButton(engine::Transform& parent, const std::string& name,
   return button;
 }
 
+engine::GameObject& LitMark(engine::Button& button, const std::string& name) {
+  engine::Image& dot = UiFactory::CreateImage(button.transform(), name, {}, palette::kAccent);
+  dot.SetCornerRadius(8.0f);
+  dot.SetRaycastTarget(false);
+  Place(dot.gameObject(), {0.5f, 0.0f}, {0.0f, 6.0f}, {80.0f, 8.0f});
+  dot.gameObject().SetActive(false);
+  return dot.gameObject();
+}
+
 engine::Image& Bar(engine::Transform& parent, const std::string& name, const std::string& caption,
                    Vector2 position, float width, const engine::Color& color) {
   Label(parent, name + "Caption", caption, 22, {0.0f, 1.0f}, position, {150.0f, 30.0f},

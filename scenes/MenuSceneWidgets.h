@@ -45,6 +45,10 @@ engine::Button& ActionButton(engine::Transform& parent, const std::string& name,
                              engine::Vector2 position, engine::Vector2 size,
                              const engine::Color& color, std::function<void()> onClick);
 
+/// The lit mark `name` under a choice button's label, hidden until the choice is made; not
+/// taking clicks.
+engine::GameObject& LitMark(engine::Button& button, const std::string& name);
+
 /// A labelled bar: track, fill (returned, horizontal fill) and a caption left of it.
 engine::Image& Bar(engine::Transform& parent, const std::string& name, const std::string& caption,
                    engine::Vector2 position, float width, const engine::Color& color);

@@ -47,7 +47,7 @@ int RaceLevelIndex() {
 
 /// The player's car with its racer record, the race respawn and the hold until "GO".
 void BuildPlayer(GameManager& gm, int vehicle, const Cameras& cameras, const RaceTrack& race) {
-  const PlayerVehicle built = BuildVehicle(false, vehicle, cameras);
+  const LevelVehicle built = BuildVehicle(false, vehicle, cameras);
   built.root->AddComponent<UserInfo>().userType = UserInfo::UserType::Player;
   built.root->AddComponent<CheckPointController>().startPose = race.playerStart;
   built.root->AddComponent<RaceStartHold>();

@@ -18,11 +18,11 @@
 #include "race/ACTIVE.h"
 #include "race/CameraChangePoint.h"
 #include "race/FinishedLineMP.h"
-#include "race/LapTriggerScript.h"
 #include "race/chaseenemy.h"
 #include "race/enemyhealth.h"
 #include "race/waypointno.h"
 #include "scenes/level/TrackPath.h"
+#include "vehicles/LapTriggerScript.h"
 #include "vehicles/VehiclePrefabs.h"
 
 namespace game {

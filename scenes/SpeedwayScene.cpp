@@ -16,8 +16,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "levelplay/GameManager.h"
+#include "levelplay/LevelVehicle.h"
 #include "scenes/level/TrackBuilder.h"
-#include "vehicles/VehiclePrefabs.h"
 #include "vehicles/VehicleStandardInput.h"
 
 namespace game {
@@ -56,7 +56,7 @@ void BuildSpeedway() {
   const int index = stored >= 0 && stored < kGarageVehicleCount ? stored : 0;
 
   engine::ConstructionScope scope;
-  const PlayerVehicle vehicle = BuildGarageVehicle(index);
+  const LevelVehicle vehicle = BuildLevelVehicle(false, index);
   vehicle.root->transform().SetPositionAndRotation(track.vehicleStart.position,
                                                    track.vehicleStart.rotation);
 

@@ -5,6 +5,7 @@
 
 #include "cameras/CamerFollow.h"
 #include "common/PrefKeys.h"
+#include "common/StoredIndex.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -20,7 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "levelplay/GameManager.h"
-#include "levelplay/StoredIndex.h"
+#include "levelplay/LevelVehicle.h"
 #include "vehicles/DrivingControls.h"
 #include "vehicles/VehicleNitro1.h"
 #include "vehicles/VehiclePrefabs.h"
@@ -116,7 +117,7 @@ void BuildDrive() {
   follow.smoothFollowSettings.height = 2.25f;
   follow.smoothFollowSettings.distance = 5.5f;
 
-  const PlayerVehicle vehicle = BuildGarageVehicle(index);
+  const LevelVehicle vehicle = BuildLevelVehicle(false, index);
   vehicle.root->transform().SetPosition({0, 1.5f, 0});
   follow.target = vehicle.root;
 

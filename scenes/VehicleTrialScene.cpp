@@ -14,7 +14,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "garage/GarageData.h"
-#include "vehicles/VehiclePrefabs.h"
+#include "levelplay/LevelVehicle.h"
 #include "vehicles/VehicleRatings.h"
 #include "vehicles/VehicleTrial.h"
 
@@ -83,7 +83,7 @@ void BuildTrial() {
   for (int i = 0; i < count; ++i) {
     const bool kids = i >= kGarageVehicleCount;
     const int index = kids ? i - kGarageVehicleCount : i;
-    const PlayerVehicle vehicle = kids ? BuildKidsVehicle(index) : BuildGarageVehicle(index);
+    const LevelVehicle vehicle = BuildLevelVehicle(kids, index);
     const float x = (static_cast<float>(i) - static_cast<float>(count) * 0.5f) * kLaneWidth;
     vehicle.root->transform().SetPosition({x, 1.5f, 0});
     auto& trial = vehicle.root->AddComponent<VehicleTrial>();

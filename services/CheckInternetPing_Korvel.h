@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StaticResets.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ class CheckInternetPing_Korvel : public engine::Component {
   /// The instance every caller uses; claimed by the first one created (a later one destroys its
   /// own object).
   static inline CheckInternetPing_Korvel* _instance = nullptr;
+  static inline const bool staticsReset_ = engine::StaticResets::Add([] { _instance = nullptr; });
 
   /// Seconds to wait for the ping (scaled time).
   float timeOut = 1.0f;

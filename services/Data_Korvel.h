@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/StaticResets.h"
 
 namespace game {
 
@@ -60,6 +61,7 @@ class Data_Korvel : public engine::Component {
 
   /// Drops every reward registration; tests only.
   static void ResetForTests();
+  static inline const bool staticsReset_ = engine::StaticResets::Add(&Data_Korvel::ResetForTests);
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StaticResets.h"
 
 namespace engine {
 class AudioSource;
@@ -17,6 +18,7 @@ class SoundManager : public engine::Component {
  public:
   /// The single sound service; a later copy destroys its own object.
   static inline SoundManager* instance = nullptr;
+  static inline const bool staticsReset_ = engine::StaticResets::Add([] { instance = nullptr; });
 
   engine::Handle<engine::AudioSource> bgAudioSource;
   engine::Handle<engine::AudioSource> bgAudioSource1;

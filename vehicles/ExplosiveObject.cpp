@@ -1,11 +1,11 @@
 #include "vehicles/ExplosiveObject.h"
 
+#include "common/LevelState.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
-#include "levelplay/GameManager.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ ExplosiveObject::ExplosiveObject() {
 void ExplosiveObject::OnCollisionEnter(const engine::Collision& collision) {
   if (exploded_ || !collision.gameObject || !collision.gameObject->CompareTag("Player")) return;
   if (type != ExplosionType::Barrel && type != ExplosionType::Wood) return;
-  const GameManager* gm = GameManager::instance;
+  const LevelState* gm = LevelState::current;
   const engine::Rigidbody* player = gm ? gm->playerRig.get() : nullptr;
   if (!player || player->velocity().magnitude() <= kRamSpeed) return;
   Explode();

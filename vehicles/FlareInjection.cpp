@@ -1,10 +1,10 @@
 #include "vehicles/FlareInjection.h"
 
+#include "common/DeveloperMode.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screenshot.h"
-#include "levelplay/DeveloperMode.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/LevelState.h"
 #include "common/PrefKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -10,7 +11,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
-#include "levelplay/GameManager.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ void M_VehicleController::CarAccelBack(float amount) {
 void M_VehicleController::Start() {
   vehicleControl_ = GetComponent<engine::GearedCar>();
   coins_ = engine::PlayerPrefs::GetInt(PrefKeys::Coins);
-  if (const GameManager* gm = GameManager::instance) {
+  if (const LevelState* gm = LevelState::current) {
     if (engine::Text* text = gm->coinsText.get()) text->SetText(std::to_string(coins_));
   }
   if (engine::ParticleSystem* coin = coinParticle.get()) coin->gameObject().SetActive(false);

@@ -13,8 +13,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
-#include "levelplay/TurnAngleTrigger.h"
-#include "race/LapTriggerScript.h"
+#include "vehicles/LapTriggerScript.h"
+#include "vehicles/TurnAngleTrigger.h"
 
 namespace game {
 

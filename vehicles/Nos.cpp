@@ -1,11 +1,11 @@
 #include "vehicles/Nos.h"
 
+#include "common/LevelState.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PressHoldButton.h"
-#include "levelplay/GameManager.h"
 
 namespace game {
 
@@ -41,8 +41,8 @@ void Nos::Update() {
 void Nos::wait() {
   once = false;
   once1 = false;
-  if (GameManager::instance && GameManager::instance->Nosbar) {
-    GameManager::instance->Nosbar->SetFillAmount(1.0f);
+  if (LevelState::current && LevelState::current->Nosbar) {
+    LevelState::current->Nosbar->SetFillAmount(1.0f);
   }
   SetPressed(false);
 }

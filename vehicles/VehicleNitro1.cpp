@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "common/DeveloperMode.h"
+#include "common/LevelState.h"
+#include "common/MenuFlags.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -13,9 +16,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
-#include "levelplay/DeveloperMode.h"
-#include "levelplay/GameManager.h"
-#include "menus/MainMenu.h"
 
 namespace game {
 
@@ -32,11 +32,11 @@ constexpr float kNarrowPerSecond = 60.0f;
 constexpr float kReactiveDelay = 1.5f;
 
 int CurrentMode() {
-  return GameManager::instance ? GameManager::instance->currentMode : 0;
+  return LevelState::current ? LevelState::current->currentMode : 0;
 }
 
 bool KidsMode() {
-  return CurrentMode() == kKidsMode && MainMenu::kidsmode;
+  return CurrentMode() == kKidsMode && MenuFlags::kidsmode;
 }
 
 void PlaySound(engine::GameObject* object) {
@@ -65,14 +65,14 @@ void VehicleNitro1::Start() {
 
 float VehicleNitro1::BarFill() const {
   if (nitrobar) return nitrobar->fillAmount();
-  const GameManager* level = GameManager::instance;
+  const LevelState* level = LevelState::current;
   return level && level->Nosbar ? level->Nosbar->fillAmount() : 0.0f;
 }
 
 void VehicleNitro1::SetBarFill(float fill) {
   // The bar and the level controller's gauge are one widget; either may be the one set.
   if (nitrobar) nitrobar->SetFillAmount(fill);
-  const GameManager* level = GameManager::instance;
+  const LevelState* level = LevelState::current;
   if (level && level->Nosbar && level->Nosbar != nitrobar) level->Nosbar->SetFillAmount(fill);
 }
 
@@ -120,7 +120,7 @@ void VehicleNitro1::NitroButtonClickedUp1() {
 }
 
 void VehicleNitro1::Update() {
-  const GameManager* level = GameManager::instance;
+  const LevelState* level = LevelState::current;
   if (level && level->win) ShowAfterburners(false);
   if (mode == Mode::Impulse && NitroClicked) ApplyPush(true);
   if (BarFill() <= kEmptyBar) {
@@ -188,7 +188,7 @@ void VehicleNitro1::OnTriggerEnter(engine::Collider& other) {
   }
   PlayBurst();
   SetBarFill(1.0f);
-  if (const GameManager* level = GameManager::instance; level && level->nosbtn) {
+  if (const LevelState* level = LevelState::current; level && level->nosbtn) {
     level->nosbtn->SetActive(true);
   }
   pickup.SetActive(false);

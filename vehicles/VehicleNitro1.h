@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StaticResets.h"
 #include "engine/input/KeyCode.h"
 
 namespace engine {
@@ -64,6 +65,7 @@ class VehicleNitro1 final : public engine::Component {
 
   /// Back to the process-start value; tests only.
   static void ResetForTests() { NitroClicked = false; }
+  static inline const bool staticsReset_ = engine::StaticResets::Add(&VehicleNitro1::ResetForTests);
 
  private:
   void Reactive();

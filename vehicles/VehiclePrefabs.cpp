@@ -12,12 +12,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "levelplay/RespawnKey.h"
-#include "levelplay/camerhight.h"
-#include "levelplay/ending.h"
-#include "levelplay/moneyadd.h"
-#include "levelplay/reset.h"
-#include "levelplay/slowmotions.h"
 #include "vehicles/Nos.h"
 #include "vehicles/VehicleBody.h"
 #include "vehicles/VehicleEffects.h"
@@ -100,14 +94,6 @@ PlayerVehicle BuildDrivable(const VehicleSpec& spec, int variant, MaterialPtr pa
   built.nitro->Car1AfterBurner2 = burners.right;
   built.nitro->nitroparticles = &NitroBurst(root);
   root.AddComponent<Nos>();
-  // Message order matters: moneyadd resets the time scale on every entry, a stunt zone then
-  // slows it down again.
-  built.pickups = &root.AddComponent<moneyadd>();
-  built.cameraZones = &root.AddComponent<camerhight>();
-  built.resetter = &root.AddComponent<reset>();
-  root.AddComponent<RespawnKey>();
-  built.stunt = &root.AddComponent<slowmotions>();
-  built.end = &root.AddComponent<ending>();
   AddVehicleEffects(root, static_cast<int>(layout.wheels.size()));
   return built;
 }

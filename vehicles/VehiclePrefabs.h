@@ -19,11 +19,6 @@ class WheeledVehicle;
 namespace game {
 
 class VehicleNitro1;
-class moneyadd;
-class camerhight;
-class reset;
-class slowmotions;
-class ending;
 
 /// The silhouette family of a vehicle: its body shape, wheel size and handling baseline.
 enum class VehicleClass { Car, MuscleCar, OffRoader, Truck, MonsterTruck, KidsCar };
@@ -59,18 +54,12 @@ struct PlayerVehicle {
   engine::WheeledVehicle* physics = nullptr;
   engine::Rigidbody* body = nullptr;
   VehicleNitro1* nitro = nullptr;
-  /// The level-play components of the vehicle.
-  moneyadd* pickups = nullptr;
-  camerhight* cameraZones = nullptr;
-  reset* resetter = nullptr;
-  slowmotions* stunt = nullptr;
-  ending* end = nullptr;
 };
 
 /// The drivable garage vehicle `index`, tagged "Player", under `parent` (or at the root) at
 /// the origin: rigid body, chassis collider, wheel colliders, body model, turning wheels,
-/// afterburners, dust and sparks, nitro and the level-play components (`moneyadd` before
-/// `camerhight`). Its first child is the inactive "Explosion" effect. Built inside a
+/// afterburners, dust and sparks and nitro (levelplay's BuildLevelVehicle adds the level's
+/// behaviours). Its first child is the inactive "Explosion" effect. Built inside a
 /// construction scope: hooks run when the builder returns, so set fields on an inactive vehicle
 /// (or within your own scope) when Awake must see them.
 PlayerVehicle BuildGarageVehicle(int index, engine::Transform* parent = nullptr);

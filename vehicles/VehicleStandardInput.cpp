@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "common/DeveloperMode.h"
 #include "common/GlobalConstant.h"
+#include "common/LevelState.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
-#include "levelplay/DeveloperMode.h"
-#include "levelplay/GameManager.h"
 #include "vehicles/PlayerActions.h"
 #include "vehicles/VehicleNitro1.h"
 
@@ -60,7 +60,7 @@ void VehicleStandardInput::BrakeLevelInput(float f) {
   // Taken even unchanged: every press sets the drag anew.
   if (!Accept(DriveAction::Brake, Clamp(f, 0.0f, 1.0f))) return;
   brake_ = Clamp(f, 0.0f, 1.0f);
-  const GameManager* level = GameManager::instance;
+  const LevelState* level = LevelState::current;
   if (!level || !level->vehicleObj) return;
   auto* body = level->vehicleObj->GetComponent<engine::Rigidbody>();
   if (!body) return;
@@ -73,7 +73,7 @@ void VehicleStandardInput::BrakeLevelInput(float f) {
 }
 
 void VehicleStandardInput::Brake2() {
-  const GameManager* level = GameManager::instance;
+  const LevelState* level = LevelState::current;
   if (!level || !level->vehicleObj) return;
   if (auto* body = level->vehicleObj->GetComponent<engine::Rigidbody>()) body->SetDrag(0.0f);
 }
@@ -156,7 +156,7 @@ VehicleStandardInput::Keys VehicleStandardInput::ReadPad() {
 void VehicleStandardInput::ReadKeyboard() {
   // Before the countdown's GO shows the controls, and while they are away (pause, the end of
   // the level), held keys count as released: a finger cannot press a control that is not shown.
-  const GameManager* level = GameManager::instance;
+  const LevelState* level = LevelState::current;
   const Keys want = !level || level->DrivingControlsShown() ? ReadKeys() : Keys{};
   // Only changes are passed on, so a key left alone never fights an on-screen control.
   if (want.race != keys_.race) ThrottleInput(keys_.race = want.race);
@@ -195,7 +195,7 @@ void VehicleStandardInput::RumbleOnJolt() {
   const float jolt = (velocity - lastVelocity_).magnitude();
   lastVelocity_ = velocity;
   // A respawn stops the car dead too; only a car being driven feels its landings.
-  const GameManager* level = GameManager::instance;
+  const LevelState* level = LevelState::current;
   if (jolt < kRumbleJolt || body->isKinematic() || !level || !level->DrivingControlsShown()) {
     return;
   }
@@ -207,7 +207,7 @@ void VehicleStandardInput::FixedUpdate() {
   RumbleOnJolt();
   // The keyboard feeds the same held values as the on-screen controls and the autopilot.
   Raw raw = ReadHeld();
-  if (!GameManager::instance) return;
+  if (!LevelState::current) return;
   if (continuousForwardAndReverse) {
     const float v = target->speed();
     if (v > 0.1f) {

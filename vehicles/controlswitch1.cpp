@@ -1,7 +1,7 @@
 #include "vehicles/controlswitch1.h"
 
 #include "common/PrefKeys.h"
-#include "levelplay/StoredIndex.h"
+#include "common/StoredIndex.h"
 
 namespace game {
 

@@ -38,7 +38,7 @@ void EditorCamera::LateUpdate() {
   ReadMouse();
   ReadPad();
   if (Input::GetKeyDown(KeyCode::F) || Input::GetPadButtonDown(engine::PadButton::Y)) {
-    if (selectionBounds) Frame(selectionBounds());
+    if (onFrameKey) onFrameKey();
   }
   Apply();
 }
@@ -76,16 +76,9 @@ void EditorCamera::ReadMouse() {
 
 void EditorCamera::ReadPad() {
   const float dt = engine::Time::unscaledDeltaTime();
-  const float x = Input::GetPadAxis(engine::PadAxis::LeftX);
-  const float y = Input::GetPadAxis(engine::PadAxis::LeftY);
-  if (Input::GetPadButton(engine::PadButton::A)) {
-    const auto* lens = GetComponent<engine::Camera>();
-    const float height = lens ? static_cast<float>(lens->pixelHeight()) : 720.0f;
-    // A full stick pans half the view's height per second.
-    view.Pan({x * height * 0.5f * dt, y * height * 0.5f * dt}, height, FieldOfView(*this));
-  } else {
-    view.Orbit(x * kPadDegreesPerSecond * dt, -y * kPadDegreesPerSecond * dt);
-  }
+  const float turn = static_cast<float>(Input::GetPadButton(engine::PadButton::RightShoulder)) -
+                     static_cast<float>(Input::GetPadButton(engine::PadButton::LeftShoulder));
+  view.Orbit(turn * kPadDegreesPerSecond * dt, 0.0f);
   const float zoom = Input::GetPadAxis(engine::PadAxis::RightTrigger) -
                      Input::GetPadAxis(engine::PadAxis::LeftTrigger);
   view.Zoom(zoom * kPadZoomStepsPerSecond * dt);

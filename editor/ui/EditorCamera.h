@@ -11,13 +11,13 @@ namespace game {
 
 /// The editor's camera, driven as in a modelling tool: orbit with the right button or Alt and
 /// the left, pan with the middle button or Shift and a button, zoom with the wheel, F frames the
-/// selection. On a pad the stick orbits (pans while A is held), the triggers zoom and Y frames.
-/// Drags that start over a panel belong to the panel.
+/// selection. On a pad (whose stick works the panels) the shoulders orbit, the triggers zoom and
+/// Y frames. Drags that start over a panel belong to the panel.
 class EditorCamera final : public engine::Component {
  public:
   OrbitView view;
-  /// The box F frames; the whole track when unset.
-  std::function<engine::Bounds()> selectionBounds;
+  /// What F (and the pad's Y) asks for: framing the selection.
+  std::function<void()> onFrameKey;
 
   static constexpr float kDegreesPerPixel = 0.3f;
   static constexpr float kPadDegreesPerSecond = 120.0f;

@@ -1,14 +1,22 @@
 #include "editor/ui/EditorScene.h"
 
 #include "editor/ui/EditorCamera.h"
+#include "editor/ui/EditorController.h"
+#include "editor/ui/EditorToolbar.h"
+#include "editor/ui/ItemPicker.h"
+#include "editor/ui/OpenPanel.h"
+#include "editor/ui/OutlinePanel.h"
 #include "editor/ui/PreviewOverlays.h"
+#include "editor/ui/ProblemList.h"
+#include "editor/ui/SelectionPanel.h"
 #include "editor/ui/TrackPreview.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
-#include "scenes/level/LevelLoader.h"
+#include "engine/ui/FocusScope.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 
 namespace game {
 namespace {
@@ -26,24 +34,39 @@ EditorCamera& BuildCamera() {
   return camera.AddComponent<EditorCamera>();
 }
 
+// The screen the panels leave to the 3D view (the camera draws there, framing centres in it).
+engine::RectTransform& ViewArea(engine::Transform& canvas) {
+  engine::RectTransform& area = engine::UiFactory::CreateRect(canvas, "ViewArea", {});
+  area.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  area.SetOffsetMin({306.0f, 176.0f});
+  area.SetOffsetMax({-346.0f, -68.0f});
+  return area;
+}
+
 void BuildEditor() {
   EditorCamera& camera = BuildCamera();
-  GameObject& view = GameObject::Create("Preview");
-  TrackPreview& preview = view.AddComponent<TrackPreview>();
-  PreviewOverlays& overlays = GameObject::Create("Overlays").AddComponent<PreviewOverlays>();
-  const LevelLoadResult loaded = LoadLevel(0, 0);
-  if (!loaded.level) {
-    engine::Debug::LogError(loaded.error);
-    return;
-  }
-  preview.Show(*loaded.level);
-  overlays.Refresh(preview, {});
-  camera.view.pitch = 40.0f;
-  camera.view.yaw = loaded.level->heading + 30.0f;
-  camera.Frame(preview.TrackBounds());
-  camera.selectionBounds = [handle = engine::Handle<TrackPreview>(preview)] {
-    return handle ? handle->TrackBounds() : engine::Bounds{};
+  EditorController& editor = GameObject::Create("Editor").AddComponent<EditorController>();
+  editor.camera = camera;
+  editor.preview = GameObject::Create("Preview").AddComponent<TrackPreview>();
+  editor.overlays = GameObject::Create("Overlays").AddComponent<PreviewOverlays>();
+  camera.onFrameKey = [e = engine::Handle<EditorController>(editor)] {
+    if (e) e->FrameSelection();
   };
+
+  GameObject& canvas = engine::UiFactory::CreateCanvas("EditorCanvas");
+  // One panel of controls for the keyboard and the pad; the open popup is its own.
+  GameObject& panels = GameObject::Create("EditorPanels");
+  panels.transform().SetParent(&canvas.transform(), false);
+  engine::RectTransform::Require(panels).StretchToParent();
+  panels.AddComponent<engine::FocusScope>();
+  engine::Transform& t = panels.transform();
+  editor.viewArea = ViewArea(t);
+  OpenPanel& open = OpenPanel::Create(canvas.transform(), editor);
+  editor.panels = {EditorToolbar::Create(t, editor, open.gameObject()),
+                   OutlinePanel::Create(t, editor, BuildItemPicker(canvas.transform(), editor)),
+                   SelectionPanel::Create(t), ProblemList::Create(t, editor)};
+  // Back where the player left off, else the choice of what to open.
+  open.gameObject().SetActive(!editor.OpenLastFile());
 }
 
 }  // namespace

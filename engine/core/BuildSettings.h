@@ -4,13 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
 /// The build's settings (assets/settings.json or --settings FILE): advertising identifiers, store
 /// links, service addresses and how the simulated SDKs behave. Values are read by dotted path
-/// ("ads.rewarded.fill"); a missing or mistyped value gives the caller's fallback.
+/// ("ads.rewarded.fill"); a missing or mistyped value gives the caller's fallback. JSON is only
+/// declared here, so the many readers do not compile it; a file that sets or finds values includes
+/// <nlohmann/json.hpp>.
 class BuildSettings {
  public:
   /// Replaces the settings with the file's object; on failure keeps the old ones and says why.

@@ -4,6 +4,7 @@
 
 #include "engine/core/BuildSettings.h"
 #include "engine/core/Debug.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/DriverAllocations.h"
 
 namespace engine {
@@ -26,8 +27,8 @@ WindowSettings WindowSettings::FromBuildSettings() {
     Debug::LogWarning("display size " + std::to_string(width) + "x" + std::to_string(height) +
                       " out of range; using 1280x720");
   }
-  s.fullscreen = BuildSettings::GetBool("display.fullscreen", s.fullscreen);
-  s.vsync = BuildSettings::GetBool("display.vsync", s.vsync);
+  s.fullscreen = Display::fullScreen();
+  s.vsync = Display::vSync();
   s.title = BuildSettings::GetString("application.name", s.title);
   return s;
 }
@@ -68,8 +69,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     return nullptr;
   }
   SDL_GL_MakeCurrent(window->window_, static_cast<SDL_GLContext>(window->context_));
-  window->vsync_ = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
-  if (!settings.vsync) SDL_GL_SetSwapInterval(0);  // refused on Xvfb, which never waits anyway
+  window->SetVSync(settings.vsync);
   window->SetScreenSaverAllowed(false);
 
   if (window->driver_ == "offscreen") {
@@ -90,13 +90,19 @@ Window::~Window() {
   SDL_Quit();
 }
 
-void Window::ToggleFullscreen() {
-  const bool want = !fullscreen_;
-  if (SDL_SetWindowFullscreen(window_, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-    Debug::LogWarning(std::string("Window: fullscreen toggle failed: ") + SDL_GetError());
-    return;
+bool Window::SetFullscreen(bool on) {
+  if (on == fullscreen_) return true;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Debug::LogWarning(std::string("Window: fullscreen change failed: ") + SDL_GetError());
+    return false;
   }
-  fullscreen_ = want;
+  fullscreen_ = on;
+  return true;
+}
+
+void Window::SetVSync(bool on) {
+  vsync_ = on && SDL_GL_SetSwapInterval(1) == 0;
+  if (!on) SDL_GL_SetSwapInterval(0);  // refused on Xvfb, which never waits anyway
 }
 
 void Window::GetWindowSize(int& width, int& height) const {

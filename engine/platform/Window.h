@@ -15,8 +15,8 @@ struct WindowSettings {
   bool vsync = true;
   std::string title = "Skyramp";
 
-  /// "display.width", "display.height", "display.fullscreen", "display.vsync"; sizes outside
-  /// 64..16384 fall back to 1280 × 720.
+  /// "display.width", "display.height" (sizes outside 64..16384 fall back to 1280 × 720); the
+  /// fullscreen and vsync of Display.
   static WindowSettings FromBuildSettings();
 };
 
@@ -31,8 +31,11 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  void ToggleFullscreen();
+  /// Fullscreen at the desktop's resolution, or back to the window; false (logged) when refused.
+  bool SetFullscreen(bool on);
   bool fullscreen() const { return fullscreen_; }
+  /// Asks for vsync on or off; whether it was granted is vsync().
+  void SetVSync(bool on);
 
   /// Size in points (what mouse events use) and in pixels (what GL draws).
   void GetWindowSize(int& width, int& height) const;

@@ -2,14 +2,17 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/DriverAllocations.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/UrlPolicy.h"
@@ -44,7 +47,11 @@ std::unique_ptr<WindowedLoop> WindowedLoop::Create(World& world, const WindowSet
 }
 
 WindowedLoop::WindowedLoop(World& world, std::unique_ptr<Window> window)
-    : world_(world), window_(std::move(window)), translator_(world) {}
+    : world_(world),
+      window_(std::move(window)),
+      translator_(world),
+      fullScreen_(Display::fullScreen()),
+      vSync_(Display::vSync()) {}
 
 WindowedLoop::~WindowedLoop() {
   const DriverAllocations drivers;
@@ -60,6 +67,21 @@ WindowedLoop::~WindowedLoop() {
   }
 }
 
+namespace {
+
+// Start-up is measured from outside the process (tests/perf/startup.sh), so the moment the first
+// scene is on screen goes out as a wall-clock time.
+void LogSceneOnScreen(const Scene& scene) {
+  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  const double ms = std::chrono::duration<double, std::milli>(sinceEpoch).count();
+  char line[120];
+  std::snprintf(line, sizeof line, "Scene %d on screen at %.1f ms wall clock", scene.buildIndex,
+                ms);
+  Debug::Write(LogLevel::Debug, line);
+}
+
+}  // namespace
+
 void WindowedLoop::ApplySize() {
   int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
   window_->GetWindowSize(windowWidth, windowHeight);
@@ -73,8 +95,7 @@ void WindowedLoop::PollEvents() {
   while (SDL_PollEvent(&event) != 0) {
     switch (translator_.Handle(event)) {
       case SdlEventTranslator::Action::ToggleFullscreen:
-        window_->ToggleFullscreen();
-        ApplySize();
+        Display::SetFullScreen(!window_->fullscreen());
         break;
       case SdlEventTranslator::Action::Resized:
         ApplySize();
@@ -85,14 +106,33 @@ void WindowedLoop::PollEvents() {
   }
 }
 
+void WindowedLoop::ApplyDisplayMode() {
+  if (Display::fullScreen() != fullScreen_) {
+    // Refused, the choice goes back to what the window is, so it is not asked for again.
+    if (!window_->SetFullscreen(Display::fullScreen())) {
+      Display::SetFullScreen(window_->fullscreen());
+    }
+    fullScreen_ = Display::fullScreen();
+    ApplySize();
+  }
+  if (Display::vSync() != vSync_) {
+    vSync_ = Display::vSync();
+    window_->SetVSync(vSync_);
+  }
+}
+
 long long WindowedLoop::Run(std::optional<long long> maxFrames, const FrameHook& beforeFrame) {
   long long frames = 0;
+  bool sceneShown = false;
   while (!world_.quitRequested() && (!maxFrames || frames < *maxFrames)) {
     const float seconds = timer_.BeginFrame(FrameTimer::Clock::now());
     PollEvents();
+    ApplyDisplayMode();
     window_->SetScreenSaverAllowed(!Application::keepScreenOn());
     if (beforeFrame) beforeFrame(seconds);
     if (world_.quitRequested()) break;
+    // The scene asked for at launch is built at the end of the first frame and drawn by the next.
+    const Scene scene = SceneManager::GetActiveScene();
     {
       // The GL driver compiles and caches as it first draws things; headless runs and the unit
       // tests leave the game's own allocations to the leak checker.
@@ -100,6 +140,10 @@ long long WindowedLoop::Run(std::optional<long long> maxFrames, const FrameHook&
       world_.Step(seconds);
       translator_.PlayRumble();
       window_->SwapBuffers();
+    }
+    if (!sceneShown && !scene.name.empty()) {
+      sceneShown = true;
+      LogSceneOnScreen(scene);
     }
     Screenshot::ProcessPending();
     ++frames;

@@ -16,6 +16,7 @@ class World;
 /// The windowed run: an SDL window with the GL renderer installed in the world and sound
 /// through OpenAL (the null backend stays when no device opens). Each frame:
 ///   SDL events → input injection, pause, quit, resize, fullscreen
+///   → the Display's fullscreen and vsync, where they changed
 ///   → the caller's before-frame hook (scripts) → World::Step(measured seconds, ≤ 0.1)
 ///   → swap → captures asked for during the frame → wait for the frame cap.
 class WindowedLoop {
@@ -39,11 +40,15 @@ class WindowedLoop {
   WindowedLoop(World& world, std::unique_ptr<Window> window);
   void PollEvents();
   void ApplySize();
+  /// Follows a change of the Display's fullscreen or vsync since the last frame.
+  void ApplyDisplayMode();
 
   World& world_;
   std::unique_ptr<Window> window_;
   SdlEventTranslator translator_;
   FrameTimer timer_;
+  bool fullScreen_;
+  bool vSync_;
 };
 
 }  // namespace engine

@@ -15,4 +15,11 @@ bool Culling::Keeps(const Frustum& frustum, const Bounds& box) {
   return true;
 }
 
+bool Culling::TooSmall(const Bounds& box, const Vector3& eye, float pixelsPerUnit) {
+  if (pixelsPerUnit <= 0.0f) return false;
+  const float radius = box.extents.magnitude();
+  const float distance = (box.center - eye).magnitude();
+  return 2.0f * radius * pixelsPerUnit < kMinPixels * distance;
+}
+
 }  // namespace engine

@@ -58,16 +58,26 @@ void GlRenderer::BeginFrame(const FrameInfo& frame) {
   ReadShadowTimer();
   drawCalls_ = 0;
   EnsureTarget(frame_, info_.width, info_.height, 0);
+  const float scale = std::clamp(frame.resolutionScale, 0.1f, 1.0f);
+  viewWidth_ = std::max(1, static_cast<int>(std::lround(static_cast<float>(info_.width) * scale)));
+  viewHeight_ =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(info_.height) * scale)));
+  if (viewWidth_ != info_.width || viewHeight_ != info_.height) {
+    EnsureTarget(scaled_, viewWidth_, viewHeight_, 0);
+  } else {
+    ReleaseTarget(scaled_);
+  }
   const int samples = std::clamp(frame.msaaSamples, 0, maxSamples_);
   if (samples > 1) {
-    EnsureTarget(msaa_, info_.width, info_.height, samples);
+    EnsureTarget(msaa_, viewWidth_, viewHeight_, samples);
   } else {
     ReleaseTarget(msaa_);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, msaa_.fbo ? msaa_.fbo : frame_.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, viewsTarget());
   viewsPending_ = true;
+  viewsDrawn_ = false;
   edgesSmoothed_ = false;
-  glViewport(0, 0, info_.width, info_.height);
+  glViewport(0, 0, viewWidth_, viewHeight_);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -78,12 +88,18 @@ void GlRenderer::BeginFrame(const FrameInfo& frame) {
 
 void GlRenderer::DrawView(const RenderView& view) {
   if (!inFrame_) return;
-  const int x = static_cast<int>(view.pixelRect.x), y = static_cast<int>(view.pixelRect.y);
-  const int w = static_cast<int>(view.pixelRect.width), h = static_cast<int>(view.pixelRect.height);
-  if (w <= 0 || h <= 0) return;
+  // The view's rectangle in the views' target, which may be smaller than the frame.
+  const float sx = static_cast<float>(viewWidth_) / static_cast<float>(info_.width);
+  const float sy = static_cast<float>(viewHeight_) / static_cast<float>(info_.height);
+  const Rect& r = view.pixelRect;
+  const int x = static_cast<int>(std::floor(r.x * sx)), y = static_cast<int>(std::floor(r.y * sy));
+  const int w = static_cast<int>(std::ceil((r.x + r.width) * sx)) - x;
+  const int h = static_cast<int>(std::ceil((r.y + r.height) * sy)) - y;
+  if (r.width < 1.0f || r.height < 1.0f || w <= 0 || h <= 0) return;
+  viewsDrawn_ = true;  // a frame without a view (the one before the first scene) is not smoothed
   DrawShadows(view);
   mesh_ = meshVariants_[shadowTexture_ && view.shadows.count > 0 ? 1 : 0];
-  glBindFramebuffer(GL_FRAMEBUFFER, msaa_.fbo ? msaa_.fbo : frame_.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, viewsTarget());
   glViewport(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
   glScissor(x, y, w, h);
@@ -329,12 +345,34 @@ void GlRenderer::DrawQuads(const RenderView& view) {
   }
 }
 
+GLuint GlRenderer::viewsTarget() const {
+  if (msaa_.fbo) return msaa_.fbo;
+  return scaled_.fbo ? scaled_.fbo : frame_.fbo;
+}
+
 void GlRenderer::FinishViews() {
   if (!viewsPending_) return;
   viewsPending_ = false;
-  if (!info_.edgeSmoothing || msaa_.fbo || !edgeSmoothing_) return;
-  edgeSmoothing_->Apply(frame_.fbo, info_.width, info_.height);
-  edgesSmoothed_ = true;
+  const Target& views = scaled_.fbo ? scaled_ : frame_;
+  if (scaled_.fbo && msaa_.fbo) {
+    // Resolved here, at the views' size; unscaled, EndFrame resolves it with the overlays.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, msaa_.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scaled_.fbo);
+    glBlitFramebuffer(0, 0, viewWidth_, viewHeight_, 0, 0, viewWidth_, viewHeight_,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  if (viewsDrawn_ && info_.edgeSmoothing && !msaa_.fbo && edgeSmoothing_) {
+    // At the views' size: a smaller picture is smoothed for less.
+    edgeSmoothing_->Apply(views.fbo, viewWidth_, viewHeight_);
+    edgesSmoothed_ = true;
+  }
+  if (scaled_.fbo) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scaled_.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.fbo);
+    glBlitFramebuffer(0, 0, viewWidth_, viewHeight_, 0, 0, info_.width, info_.height,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
+  }
 }
 
 void GlRenderer::DrawOverlay(const DrawList2D& list) {
@@ -377,7 +415,7 @@ void GlRenderer::EndFrame() {
   FinishViews();
   inFrame_ = false;
   const int w = info_.width, h = info_.height;
-  if (msaa_.fbo) {
+  if (msaa_.fbo && !scaled_.fbo) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, msaa_.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.fbo);
     glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);

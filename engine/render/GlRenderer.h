@@ -21,7 +21,8 @@ struct RenderView;
 /// OpenGL 3.3 core backend. Create it while the context is current; every call must come with
 /// that context current. The frame is drawn into an offscreen target (multisampled when the
 /// quality level asks for it), then copied to the window's framebuffer in EndFrame, so
-/// ReadPixels sees the last frame even after the window swapped.
+/// ReadPixels sees the last frame even after the window swapped. With a resolution scale below
+/// 1 the views go to a smaller target that is scaled up before the overlays are drawn.
 class GlRenderer : public RenderBackend {
  public:
   /// Nullptr (and a log line) when the context is older than 3.3 or a shader does not build.
@@ -65,6 +66,8 @@ class GlRenderer : public RenderBackend {
     int samples = 0;
   };
   void EnsureTarget(Target& target, int width, int height, int samples);
+  /// Where this frame's views are drawn: the multisampled, the scaled or the frame target.
+  GLuint viewsTarget() const;
   /// Once per frame, after the last view and before any overlay: the edge-smoothing pass.
   void FinishViews();
   static void ReleaseTarget(Target& target);
@@ -156,12 +159,18 @@ class GlRenderer : public RenderBackend {
   GLint windowFbo_ = 0;
   int maxSamples_ = 0;
   Target frame_;
+  /// The views' own target when they are drawn smaller than the frame (else empty).
+  Target scaled_;
   Target msaa_;
   /// Absent when its program did not build: the frame then goes out unsmoothed.
   std::unique_ptr<GlEdgeSmoothing> edgeSmoothing_;
-  bool viewsPending_ = false;
+  bool viewsPending_ = false;  // FinishViews has yet to run this frame
+  bool viewsDrawn_ = false;
   bool edgesSmoothed_ = false;
   FrameInfo info_;
+  /// Size of the views' target this frame.
+  int viewWidth_ = 0;
+  int viewHeight_ = 0;
   bool inFrame_ = false;
   std::string device_;
 };

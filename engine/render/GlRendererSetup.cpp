@@ -143,6 +143,7 @@ GlRenderer::~GlRenderer() {
   cache_.reset();
   edgeSmoothing_.reset();
   ReleaseTarget(frame_);
+  ReleaseTarget(scaled_);
   ReleaseTarget(msaa_);
   ReleaseShadowTarget();
   if (cloudNoise_) glDeleteTextures(1, &cloudNoise_);

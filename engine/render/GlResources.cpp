@@ -1,11 +1,13 @@
 #include "engine/render/GlResources.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MipChain.h"
 #include "engine/render/Texture.h"
 
 namespace engine::gl {
@@ -24,6 +26,32 @@ static_assert(sizeof(GlVertex) == 36);
 std::uint8_t ToByte(float v) {
   const float c = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
   return static_cast<std::uint8_t>(c * 255.0f + 0.5f);
+}
+
+struct TexelLayout {
+  GLint internalFormat;
+  GLenum format;
+};
+
+TexelLayout LayoutOf(const engine::Texture& texture) {
+  // One byte a texel is sampled as white with that alpha, like the RGBA pages it replaces.
+  return texture.format() == TextureFormat::Coverage ? TexelLayout{GL_R8, GL_RED}
+                                                     : TexelLayout{GL_RGBA8, GL_RGBA};
+}
+
+// Every level from the CPU: glGenerateMipmap made software GL compile a blit program on the
+// first textured frame (44 ms) and cost 3-5 ms a texture after that.
+void UploadMipChain(const engine::Texture& texture, TexelLayout layout) {
+  std::vector<std::uint8_t> level(texture.pixels().begin(), texture.pixels().end());
+  int width = texture.width();
+  int height = texture.height();
+  for (GLint index = 1; width > 1 || height > 1; ++index) {
+    level = HalveTexels(level, width, height, texture.bytesPerPixel());
+    width = std::max(1, width / 2);
+    height = std::max(1, height / 2);
+    glTexImage2D(GL_TEXTURE_2D, index, layout.internalFormat, width, height, 0, layout.format,
+                 GL_UNSIGNED_BYTE, level.data());
+  }
 }
 
 void Configure(const engine::Texture& texture) {
@@ -119,18 +147,15 @@ GLuint ResourceCache::Texture(const engine::Texture* texture) {
   glBindTexture(GL_TEXTURE_2D, resource->id);
   if (texture->gpuVersion() != texture->version()) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const TexelLayout layout = LayoutOf(*texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, layout.internalFormat, texture->width(), texture->height(), 0,
+                 layout.format, GL_UNSIGNED_BYTE, texture->pixels().data());
     if (texture->format() == TextureFormat::Coverage) {
-      // One byte a texel, sampled as white with that alpha, like the RGBA pages it replaces.
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture->width(), texture->height(), 0, GL_RED,
-                   GL_UNSIGNED_BYTE, texture->pixels().data());
       const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
       glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-    } else {
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
-                   GL_UNSIGNED_BYTE, texture->pixels().data());
     }
     Configure(*texture);
-    if (texture->mipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture->mipmaps()) UploadMipChain(*texture, layout);
     texture->gpuVersion() = texture->version();
   }
   return resource->id;

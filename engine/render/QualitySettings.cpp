@@ -1,5 +1,6 @@
 #include "engine/render/QualitySettings.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -23,7 +24,7 @@ struct Level {
 
 constexpr Level kLevels[QualitySettings::kLevelCount] = {
     {"Low", 350.0f, 0, false, 0, false, 0.5f, 0, 0.0f, 0},
-    {"Medium", 650.0f, 2, true, 0, true, 1.0f, 1, 50.0f, 2048},
+    {"Medium", 650.0f, 2, true, 0, true, 1.0f, 1, 50.0f, 1024},
     {"High", 1000.0f, 4, true, 4, false, 1.0f, 2, 110.0f, 1024},
 };
 
@@ -78,6 +79,21 @@ float QualitySettings::shadowDistance() {
 }
 int QualitySettings::shadowResolution() {
   return CurrentLevel().shadowResolution;
+}
+
+void QualitySettings::SetResolutionScale(float scale) {
+  // A NaN is below the range too.
+  const float kept = scale >= kMinResolutionScale ? std::min(scale, 1.0f) : kMinResolutionScale;
+  if (kept != scale) {
+    Debug::LogWarning("Resolution scale " + std::to_string(scale) + " is not " +
+                      std::to_string(kMinResolutionScale) + " to 1; using " + std::to_string(kept));
+  }
+  Renderer::Current().SetResolutionScale(kept);
+}
+
+float QualitySettings::resolutionScale() {
+  const Renderer* renderer = Renderer::Find();
+  return renderer ? renderer->resolutionScale() : 1.0f;
 }
 
 }  // namespace engine

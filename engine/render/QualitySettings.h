@@ -33,6 +33,12 @@ class QualitySettings {
   static int shadowCascades();
   static float shadowDistance();
   static int shadowResolution();
+
+  /// The fraction of the window's size the 3D views are drawn at before being scaled up to it
+  /// (the UI stays sharp): kMinResolutionScale..1, 1 by default. Outside, logged and clamped.
+  static constexpr float kMinResolutionScale = 0.5f;
+  static void SetResolutionScale(float scale);
+  static float resolutionScale();
 };
 
 }  // namespace engine

@@ -26,6 +26,9 @@ struct FrameInfo {
   /// Smooth polygon edges with a post pass over the views (before the 2D overlays, so text
   /// stays crisp); used only when the frame is not multisampled.
   bool edgeSmoothing = false;
+  /// The views are drawn at this fraction of the frame's size (0.5..1) and scaled up; the 2D
+  /// overlays keep the full size.
+  float resolutionScale = 1.0f;
 };
 
 /// Draws what the Renderer collected. Per frame: BeginFrame, DrawView per camera by depth,

@@ -102,7 +102,7 @@ const std::shared_ptr<Texture>& Renderer::softDot() {
 void Renderer::Render() {
   ++frames_;
   backend_->BeginFrame(FrameInfo{width_, height_, QualitySettings::antiAliasing(),
-                                 QualitySettings::edgeSmoothing()});
+                                 QualitySettings::edgeSmoothing(), resolutionScale_});
   if (!backend_->wantsFrameContent()) {
     backend_->EndFrame();
     overlay_.Clear();

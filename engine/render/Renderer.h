@@ -96,6 +96,8 @@ class Renderer : public Subsystem {
   const RenderSettingsState& settingsView() const { return settings_; }
   int qualityLevel() const { return quality_; }
   void SetQualityLevel(int level) { quality_ = level; }
+  float resolutionScale() const { return resolutionScale_; }
+  void SetResolutionScale(float scale) { resolutionScale_ = scale; }
 
   /// Shared soft white dot (particles, flares, blob shadows).
   const std::shared_ptr<Texture>& softDot();
@@ -127,6 +129,7 @@ class Renderer : public Subsystem {
   float dpi_ = 96.0f;
   RenderSettingsState settings_;
   int quality_ = 1;
+  float resolutionScale_ = 1.0f;
   std::shared_ptr<Texture> softDot_;
   std::uint64_t frames_ = 0;
 };

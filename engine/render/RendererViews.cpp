@@ -147,6 +147,8 @@ void Renderer::CollectRenderers(const Camera& camera, RenderView& view) {
   }
   const int mask = camera.cullingMask();
   const bool blobs = QualitySettings::blobShadows();
+  // Pixels a unit covers one unit ahead: the projection's vertical scale over half the height.
+  const float pixelsPerUnit = view.projection(1, 1) * 0.5f * view.pixelRect.height;
   for (const Handle<MeshRenderer>& h : renderers_) {
     MeshRenderer* r = h.get();
     if (!r || !r->isActiveAndEnabled() || r->gameObject().inDestroyedHierarchy()) continue;
@@ -157,7 +159,8 @@ void Renderer::CollectRenderers(const Camera& camera, RenderView& view) {
     if (!mesh || mesh->vertexCount() == 0) continue;
 
     const Bounds world = r->bounds();
-    const bool seen = Culling::Keeps(frustum, world);
+    const bool seen = Culling::Keeps(frustum, world) &&
+                      !Culling::TooSmall(world, view.cameraPosition, pixelsPerUnit);
     bool casts = false;
     if (r->castShadows) {
       for (int i = 0; i < view.shadows.count && !casts; ++i) {

@@ -11,8 +11,12 @@
 namespace engine {
 namespace {
 
+// Rounds half away from zero as std::lround does, without its library call: the fraction of a
+// non-negative float is exact, so this matches it for every input.
 std::uint8_t ToByte(float v) {
-  return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  const float scaled = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+  const int whole = static_cast<int>(scaled);
+  return static_cast<std::uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
 }
 
 int Wrap(int i, int n, TextureWrapMode mode) {
@@ -85,6 +89,18 @@ DecodeResult Texture::Decode(std::span<const std::uint8_t> bytes) {
 bool Texture::SetPixels(std::span<const std::uint8_t> bytes) {
   if (bytes.size() != pixels_.size()) return false;
   std::copy(bytes.begin(), bytes.end(), pixels_.begin());
+  return true;
+}
+
+bool Texture::SetRow(int x, int y, std::span<const std::uint8_t> texels) {
+  const std::size_t texel = static_cast<std::size_t>(bytesPerPixel());
+  if (x < 0 || y < 0 || y >= height_ || texels.size() % texel != 0 ||
+      static_cast<std::size_t>(x) + texels.size() / texel > static_cast<std::size_t>(width_)) {
+    return false;
+  }
+  std::copy(texels.begin(), texels.end(),
+            pixels_.begin() +
+                static_cast<std::ptrdiff_t>((static_cast<std::size_t>(y) * width_ + x) * texel));
   return true;
 }
 

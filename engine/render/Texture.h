@@ -56,6 +56,9 @@ class Texture {
   /// Replaces every pixel; false (and nothing changes) unless `bytes` holds width × height ×
   /// bytesPerPixel() bytes.
   bool SetPixels(std::span<const std::uint8_t> bytes);
+  /// Copies raw texels (bytesPerPixel() bytes each) into row `y` from column `x`; false (and
+  /// nothing changes) when they do not fit.
+  bool SetRow(int x, int y, std::span<const std::uint8_t> texels);
   /// Out-of-range coordinates are ignored.
   void SetPixel(int x, int y, const Color& color);
   /// Clear for out-of-range coordinates.

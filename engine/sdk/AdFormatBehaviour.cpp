@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/BuildSettings.h"
 #include "engine/core/Debug.h"
 #include "engine/sdk/SdkSettings.h"

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/BuildSettings.h"
 #include "engine/core/Debug.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <span>
 
 #include "engine/core/Debug.h"
 #include "engine/render/Texture.h"
@@ -47,9 +47,12 @@ std::unique_ptr<FontFace> FontFace::Load(const char* fileName) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) continue;
     std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (bytes.empty()) continue;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::filesystem::file_size(path, ec)));
+    if (ec || bytes.empty() ||
+        !in.read(reinterpret_cast<char*>(bytes.data()),
+                 static_cast<std::streamsize>(bytes.size()))) {
+      continue;
+    }
     std::unique_ptr<FontFace> face(new FontFace(path.string(), std::move(bytes)));
     const int offset = stbtt_GetFontOffsetForIndex(face->bytes_.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&face->impl_->info, face->bytes_.data(), offset)) {
@@ -108,22 +111,44 @@ void FontFace::Rasterize(int glyph, float scale, std::uint8_t* out, int w, int h
   stbtt_MakeGlyphBitmap(&impl_->info, out, w, h, w, scale, scale, glyph);
 }
 
+namespace {
+
+constexpr char32_t kFirstPrintable = 32;
+constexpr char32_t kLastPrintable = 126;
+constexpr std::u32string_view kDigits = U"0123456789";
+// A large size holds its digits and about this many other glyphs on its first page.
+constexpr int kLargeSizeExtraGlyphs = 8;
+
+}  // namespace
+
 FontAtlas::FontAtlas(const FontFace& face, int pixelSize)
     : face_(face),
       pixelSize_(pixelSize),
       scale_(face.ScaleForSize(static_cast<float>(pixelSize))),
-      pageSize_(PageSizeFor(face, scale_)) {
-  for (char32_t c = 32; c < 127; ++c) Glyph(face_.GlyphIndex(c));
+      pageSize_(PageSizeFor(face, scale_, pixelSize <= kFullSetPixels)) {
+  if (pixelSize_ > kFullSetPixels) {
+    Prepare(kDigits);
+    return;
+  }
+  for (char32_t c = kFirstPrintable; c <= kLastPrintable; ++c) Glyph(face_.GlyphIndex(c));
 }
 
-int FontAtlas::PageSizeFor(const FontFace& face, float scale) {
-  // Big enough for printable ASCII with the shelves' waste, so most sizes need one page; a
-  // larger page would only hold empty texels.
+void FontAtlas::Prepare(std::u32string_view text) {
+  for (const char32_t c : text) Glyph(face_.GlyphIndex(c));
+}
+
+int FontAtlas::PageSizeFor(const FontFace& face, float scale, bool fullSet) {
+  // Big enough for what the atlas starts with (and, for a large size, a few glyphs more) with
+  // the shelves' waste, so most sizes need one page; a larger page would only hold empty texels.
   double area = 0.0;
-  for (char32_t c = 32; c < 127; ++c) {
+  for (char32_t c = kFirstPrintable; c <= kLastPrintable; ++c) {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     face.GlyphBox(face.GlyphIndex(c), scale, x0, y0, x1, y1);
     area += static_cast<double>(x1 - x0 + 2) * static_cast<double>(y1 - y0 + 2);
+  }
+  if (!fullSet) {
+    const double meanGlyph = area / static_cast<double>(kLastPrintable - kFirstPrintable + 1);
+    area = meanGlyph * static_cast<double>(kDigits.size() + kLargeSizeExtraGlyphs);
   }
   int side = 64;
   while (side < 1024 && static_cast<double>(side) * side < area * 1.4) side *= 2;
@@ -178,11 +203,10 @@ const AtlasGlyph& FontAtlas::Rasterize(int glyphIndex) {
     Texture& page = *pages_.back();
     // Coverage reads as white with that alpha, so the vertex colour tints it. Texture row 0 is
     // the bottom, stb's row 0 the top.
+    const std::span<const std::uint8_t> rows(coverage);
     for (int row = 0; row < h; ++row) {
-      for (int col = 0; col < w; ++col) {
-        const float a = coverage[static_cast<std::size_t>(row * w + col)] / 255.0f;
-        page.SetPixel(px + kPad + col, py + kPad + (h - 1 - row), Color{1.0f, 1.0f, 1.0f, a});
-      }
+      page.SetRow(px + kPad, py + kPad + (h - 1 - row),
+                  rows.subspan(static_cast<std::size_t>(row * w), static_cast<std::size_t>(w)));
     }
     page.Apply();
     const float size = static_cast<float>(pageSize_);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -68,10 +69,14 @@ struct AtlasGlyph {
 };
 
 /// The glyphs of one face at one pixel size, rasterised with stb_truetype into one-byte coverage
-/// pages sized to hold printable ASCII (64 to 1024 pixels a side). Printable ASCII is rasterised
-/// when the atlas is made, other characters when first shown.
+/// pages (64 to 1024 pixels a side). Up to kFullSetPixels the atlas is made with printable ASCII
+/// and its pages are sized to hold it; larger sizes (countdown digits, big numbers) start with
+/// the digits alone on pages sized for a few more. Other characters are rasterised when first
+/// shown, or ahead of time by Prepare.
 class FontAtlas {
  public:
+  static constexpr int kFullSetPixels = 48;
+
   FontAtlas(const FontFace& face, int pixelSize);
   ~FontAtlas();
   FontAtlas(const FontAtlas&) = delete;
@@ -80,11 +85,13 @@ class FontAtlas {
   int pixelSize() const { return pixelSize_; }
   const FontFace& face() const { return face_; }
   const AtlasGlyph& Glyph(int glyphIndex);
+  /// Rasterises the characters of `text` now, so showing it later adds nothing to a frame.
+  void Prepare(std::u32string_view text);
   int pageCount() const { return static_cast<int>(pages_.size()); }
   const Texture& page(int index) const { return *pages_.at(static_cast<std::size_t>(index)); }
 
  private:
-  static int PageSizeFor(const FontFace& face, float scale);
+  static int PageSizeFor(const FontFace& face, float scale, bool fullSet);
   const AtlasGlyph& Rasterize(int glyphIndex);
   bool Place(int w, int h, int& x, int& y);
   void AddPage();

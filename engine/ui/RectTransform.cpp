@@ -53,6 +53,22 @@ void RectTransform::Push(const Rect& parent) {
   syncedParent_ = t.parent();
 }
 
+template <typename Change>
+void RectTransform::Reshape(Change change) {
+  Pull();
+  const Vector2 anchorMin = anchorMin_, anchorMax = anchorMax_, pivot = pivot_, size = sizeDelta_;
+  change();
+  if (anchorMin != anchorMin_ || anchorMax != anchorMax_ || pivot != pivot_ || size != sizeDelta_) {
+    ++layoutGeneration_;
+  }
+  Push();
+}
+
+void RectTransform::OnEnable() {
+  // Skipped while inactive, it may have missed a parent's change.
+  ++layoutGeneration_;
+}
+
 void RectTransform::ApplyLayout() {
   Pull();
   Push();
@@ -104,22 +120,18 @@ void RectTransform::SetAnchorMax(const Vector2& anchor) {
 }
 
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
-  Pull();
-  anchorMin_ = min;
-  anchorMax_ = max;
-  Push();
+  Reshape([&] {
+    anchorMin_ = min;
+    anchorMax_ = max;
+  });
 }
 
 void RectTransform::SetPivot(const Vector2& pivot) {
-  Pull();
-  pivot_ = pivot;
-  Push();
+  Reshape([&] { pivot_ = pivot; });
 }
 
 void RectTransform::SetSizeDelta(const Vector2& size) {
-  Pull();
-  sizeDelta_ = size;
-  Push();
+  Reshape([&] { sizeDelta_ = size; });
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -143,27 +155,27 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(const Vector2& offset) {
   const Vector2 change = offset - offsetMin();
-  Pull();
-  sizeDelta_ -= change;
-  anchoredPosition_ += Vector2::Scale(change, Vector2::one() - pivot_);
-  Push();
+  Reshape([&] {
+    sizeDelta_ -= change;
+    anchoredPosition_ += Vector2::Scale(change, Vector2::one() - pivot_);
+  });
 }
 
 void RectTransform::SetOffsetMax(const Vector2& offset) {
   const Vector2 change = offset - offsetMax();
-  Pull();
-  sizeDelta_ += change;
-  anchoredPosition_ += Vector2::Scale(change, pivot_);
-  Push();
+  Reshape([&] {
+    sizeDelta_ += change;
+    anchoredPosition_ += Vector2::Scale(change, pivot_);
+  });
 }
 
 void RectTransform::StretchToParent() {
-  Pull();
-  anchorMin_ = Vector2::zero();
-  anchorMax_ = Vector2::one();
-  sizeDelta_ = Vector2::zero();
-  anchoredPosition_ = Vector2::zero();
-  Push();
+  Reshape([&] {
+    anchorMin_ = Vector2::zero();
+    anchorMax_ = Vector2::one();
+    sizeDelta_ = Vector2::zero();
+    anchoredPosition_ = Vector2::zero();
+  });
 }
 
 Rect RectTransform::rect() const {

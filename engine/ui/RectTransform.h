@@ -80,7 +80,18 @@ class RectTransform : public Component {
   Graphic* graphic() const;
   RectMask2D* mask() const;
 
+  /// Bumped whenever a rectangle may have changed size or anchoring (a setter changed it, or a
+  /// RectTransform came alive); while it stands still, laying out again would move nothing.
+  static std::uint64_t layoutGeneration() { return layoutGeneration_; }
+
+  void OnEnable() override;
+
  private:
+  static inline std::uint64_t layoutGeneration_ = 0;
+
+  /// Pull, `change` the anchors, pivot, size or position, note a new shape, Push.
+  template <typename Change>
+  void Reshape(Change change);
   void Pull() const;
   void Push();
   void Push(const Rect& parent);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
@@ -72,5 +74,10 @@ class Text : public Graphic {
   mutable TextLayoutResult layout_;
   mutable int sizeUsed_ = 14;
 };
+
+/// Sets the text of the label a handle names; an unset handle or a destroyed label is skipped.
+inline void SetText(const Handle<Text>& text, std::string value) {
+  if (text) text->SetText(std::move(value));
+}
 
 }  // namespace engine

@@ -79,11 +79,11 @@ void Visit(Transform& t, const Matrix4x4& parentMatrix, const Rect& parentRect, 
 }
 
 // The layout half of Visit alone: the same walk, writing each widget's Transform but listing
-// nothing, for frames nobody draws.
+// nothing, for frames nobody draws. Widgets scaled to zero are placed too, so one shown again
+// by its scale alone is where it belongs even when no pass runs that frame.
 void Place(Transform& t, const Rect& parentRect, bool isRoot) {
   GameObject& object = t.gameObject();
   if (!object.activeSelf() || object.isDestroyed()) return;
-  if (Collapsed(t.localScale())) return;
   Rect local;
   if (RectTransform* rect = object.GetComponent<RectTransform>()) {
     if (isRoot) {
@@ -187,12 +187,31 @@ std::vector<UiCanvasFrame> UiLayout::Build() {
   return frames;
 }
 
-void UiLayout::Apply() {
+namespace {
+
+// The root canvases a pass places, their root transforms brought up to the screen first.
+std::vector<Canvas*> CanvasesToPlace() {
+  std::vector<Canvas*> placed;
   for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
     canvas->UpdateRootTransform();
     if (canvas->renderMode() == RenderMode::WorldSpace && !canvas->eventCamera()) continue;
-    Place(canvas->transform(), Rect{}, true);
+    placed.push_back(canvas);
   }
+  return placed;
+}
+
+}  // namespace
+
+void UiLayout::Apply() {
+  for (Canvas* canvas : CanvasesToPlace()) Place(canvas->transform(), Rect{}, true);
+}
+
+void UiLayout::ApplyIfChanged(UiLayoutStamp& last) {
+  const std::vector<Canvas*> placed = CanvasesToPlace();
+  UiLayoutStamp now{RectTransform::layoutGeneration(), {placed.begin(), placed.end()}};
+  if (now == last) return;
+  for (Canvas* canvas : placed) Place(canvas->transform(), Rect{}, true);
+  last = std::move(now);
 }
 
 std::vector<UiHit> UiLayout::RaycastAll(const std::vector<UiCanvasFrame>& frames,

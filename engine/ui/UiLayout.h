@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -52,6 +53,14 @@ struct UiHit {
   Vector2 localPosition;
 };
 
+/// What a layout pass depended on beyond each widget's own pose: the rectangles' generation and
+/// the root canvases it placed, in order.
+struct UiLayoutStamp {
+  std::uint64_t generation = ~std::uint64_t{0};
+  std::vector<const Canvas*> canvases;
+  bool operator==(const UiLayoutStamp&) const = default;
+};
+
 /// The UI's layout pass: places every root canvas on the screen, writes each widget's
 /// Transform from its RectTransform and lists what is drawable, top-down in hierarchy order.
 /// Inactive objects and everything under an object scaled to zero (x or y) are left out, so they
@@ -60,6 +69,9 @@ struct UiLayout {
   static std::vector<UiCanvasFrame> Build();
   /// Only the placing half of Build: every widget's Transform written, nothing listed.
   static void Apply();
+  /// Apply, unless no rectangle and no placed canvas changed since `last` (updated here): a pass
+  /// then would move nothing, since a widget moved by code keeps its place.
+  static void ApplyIfChanged(UiLayoutStamp& last);
   /// Every raycast target under `screen`, topmost first.
   static std::vector<UiHit> RaycastAll(const std::vector<UiCanvasFrame>& frames,
                                        const Vector2& screen);

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ void UiRenderer::Render() {
   if (renderer.drawsFrameContent()) {
     DrawInto(renderer.overlay());
   } else {
-    UiLayout::Apply();  // widgets still land where the screen would show them
+    UiLayout::ApplyIfChanged(placed_);  // widgets still land where the screen would show them
   }
 }
 
@@ -49,7 +50,9 @@ void UiRenderer::PrepareFonts() {
     for (const Text* text : canvas->gameObject().GetComponentsInChildren<Text>(true)) {
       const int pixelSize =
           static_cast<int>(std::lround(static_cast<float>(text->fontSize()) * scale));
-      fonts_.Atlas(text->fontStyle(), std::max(1, pixelSize));
+      if (FontAtlas* atlas = fonts_.Atlas(text->fontStyle(), std::max(1, pixelSize))) {
+        atlas->Prepare(DecodeUtf8(text->text()));
+      }
     }
   }
   unprepared_.clear();

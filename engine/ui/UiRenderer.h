@@ -7,6 +7,7 @@
 #include "engine/core/Subsystem.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine {
 
@@ -56,6 +57,7 @@ class UiRenderer final : public Subsystem {
   FontLibrary fonts_;
   std::vector<Vertex2D> scratch_;
   UiDrawStats stats_;
+  UiLayoutStamp placed_;  // what the last layout-only pass saw
 };
 
 }  // namespace engine

@@ -33,6 +33,14 @@ std::string Num(float value) {
   return text;
 }
 
+/// Appends a problem (with `prefix`) unless it is empty; true when it did.
+bool Add(std::vector<std::string>& problems, const std::string& problem,
+         const std::string& prefix = "") {
+  if (problem.empty()) return false;
+  problems.push_back(prefix + problem);
+  return true;
+}
+
 bool Launches(const SegmentSpec& s) {
   return s.kind == SegmentKind::Ramp || s.kind == SegmentKind::Kicker ||
          s.kind == SegmentKind::Stairs;
@@ -135,49 +143,54 @@ std::string CheckPlacedItem(const LevelData& level, const ItemSpec& item,
   return "";
 }
 
-// The items of one chain (`track` is the level as that chain sees it).
-std::string CheckItemList(const LevelData& track, float length, const std::string& prefix,
-                          ItemTally& tally) {
+// One item of a chain (`track` is the level as that chain sees it).
+std::string CheckItem(const LevelData& track, float length, const ItemSpec& item,
+                      const std::string& where, ItemTally& tally) {
+  if (!IsKnownItemTag(item.tag)) return where + " has an unknown tag";
+  if (item.placed) {
+    if (std::string problem = CheckPlacedItem(track, item, where); !problem.empty()) return problem;
+  } else {
+    if (item.at < 0.0f || item.at > length) {
+      return where + " \"at\" " + Num(item.at) + " is beyond the track (0–" + Num(length) + ")";
+    }
+    const int segment = SegmentAt(track, item.at);
+    const SegmentSpec& s = track.segments[static_cast<std::size_t>(segment)];
+    const float width = s.width > 0.0f ? s.width : track.width;
+    const float road = (width + (s.kind == SegmentKind::Fork ? s.apart : 0.0f)) * 0.5f;
+    const float reach = track.groundSize > 0.0f ? track.groundSize : road + 1.0f;
+    if (std::abs(item.offset) > reach) {
+      return where + " offset " + Num(item.offset) + " is off the road";
+    }
+    const ItemKind* kind = FindItemKind(item.tag);
+    const bool airborne = kind && kind->airborne;
+    const bool onGround = track.groundSize > 0.0f && std::abs(item.offset) > width * 0.5f;
+    if (s.kind == SegmentKind::Gap && !airborne && !onGround) return where + " stands in a gap";
+  }
+  if (item.tag == "Move" && track.mode != 1 && track.index % 2 == 0) {
+    return where + " is a stunt zone on an even level";
+  }
+  if (item.tag == "NewCar") {
+    if (track.mode != 1) return where + " is a car offer outside the free map";
+    if (!Contains(kOfferNames, item.name)) return where + " name \"" + item.name + "\" is no offer";
+    if (!tally.offers.insert(item.name).second) {
+      return where + " offers \"" + item.name + "\" twice";
+    }
+  }
+  return "";
+}
+
+// The items of one chain, each with its first problem.
+void CheckItemList(const LevelData& track, const std::string& prefix, ItemTally& tally,
+                   std::vector<std::string>& problems) {
+  const float length = TrackLength(track);
   for (std::size_t i = 0; i < track.items.size(); ++i) {
     const ItemSpec& item = track.items[i];
     const std::string where = prefix + "item " + std::to_string(i) + " (" + item.tag + ")";
-    if (!IsKnownItemTag(item.tag)) return where + " has an unknown tag";
-    if (item.placed) {
-      if (std::string problem = CheckPlacedItem(track, item, where); !problem.empty())
-        return problem;
-    } else {
-      if (item.at < 0.0f || item.at > length) {
-        return where + " \"at\" " + Num(item.at) + " is beyond the track (0–" + Num(length) + ")";
-      }
-      const int segment = SegmentAt(track, item.at);
-      const SegmentSpec& s = track.segments[static_cast<std::size_t>(segment)];
-      const float width = s.width > 0.0f ? s.width : track.width;
-      const float road = (width + (s.kind == SegmentKind::Fork ? s.apart : 0.0f)) * 0.5f;
-      const float reach = track.groundSize > 0.0f ? track.groundSize : road + 1.0f;
-      if (std::abs(item.offset) > reach) {
-        return where + " offset " + Num(item.offset) + " is off the road";
-      }
-      const ItemKind* kind = FindItemKind(item.tag);
-      const bool airborne = kind && kind->airborne;
-      const bool onGround = track.groundSize > 0.0f && std::abs(item.offset) > width * 0.5f;
-      if (s.kind == SegmentKind::Gap && !airborne && !onGround) return where + " stands in a gap";
-    }
-    if (item.tag == "Move" && track.mode != 1 && track.index % 2 == 0) {
-      return where + " is a stunt zone on an even level";
-    }
-    if (item.tag == "NewCar") {
-      if (track.mode != 1) return where + " is a car offer outside the free map";
-      if (!Contains(kOfferNames, item.name))
-        return where + " name \"" + item.name + "\" is no offer";
-      if (!tally.offers.insert(item.name).second) {
-        return where + " offers \"" + item.name + "\" twice";
-      }
-    }
+    Add(problems, CheckItem(track, length, item, where, tally));
     tally.gates += item.tag == "checkpoint";
     tally.finishLines += item.tag == "FinishLine";
     tally.endPoints += item.tag == "EndPoint";
   }
-  return "";
 }
 
 std::string CheckTally(const LevelData& level, const ItemTally& tally) {
@@ -225,15 +238,20 @@ std::string CheckCrossings(const LevelData& level) {
   return "";
 }
 
-// The segments of one chain and their length.
-std::string CheckChainRoad(const LevelData& chain) {
-  if (chain.segments.empty()) return "\"segments\" is empty";
+// The segments of one chain, each with its first problem, and their length; false when the
+// road cannot be laid out as it stands.
+bool CheckChainRoad(const LevelData& chain, const std::string& prefix,
+                    std::vector<std::string>& problems) {
+  if (chain.segments.empty()) return !Add(problems, prefix + "\"segments\" is empty");
+  bool sound = true;
   for (std::size_t i = 0; i < chain.segments.size(); ++i) {
-    if (std::string problem = CheckSegment(chain, i); !problem.empty()) return problem;
+    if (Add(problems, CheckSegment(chain, i), prefix)) sound = false;
   }
   const float length = TrackLength(chain);
-  if (length > 5000.0f) return "the track is longer than 5 km (" + Num(length) + " m)";
-  return "";
+  if (length > 5000.0f) {
+    sound = !Add(problems, prefix + "the track is longer than 5 km (" + Num(length) + " m)");
+  }
+  return sound;
 }
 
 }  // namespace
@@ -261,31 +279,37 @@ bool IsKnownItemTag(std::string_view tag) {
   return FindItemKind(tag) != nullptr;
 }
 
-std::string CheckLevel(const LevelData& level) {
+std::vector<std::string> ListLevelProblems(const LevelData& level) {
+  std::vector<std::string> problems;
   if (level.look != "day" && level.look != "sunset" && level.look != "night") {
-    return "\"look\" \"" + level.look + "\" is not day, sunset or night";
+    Add(problems, "\"look\" \"" + level.look + "\" is not day, sunset or night");
   }
   static constexpr std::array<std::string_view, 5> kWorlds = {"hills", "islands", "canyon", "city",
                                                               "snow"};
-  if (!Contains(kWorlds, level.world)) return "\"world\" \"" + level.world + "\" is unknown";
+  if (!Contains(kWorlds, level.world))
+    Add(problems, "\"world\" \"" + level.world + "\" is unknown");
   if (level.authorTime >= level.timeLimit) {
-    return "\"authorTime\" is not below the time limit";  // every medal must be reachable
+    // every medal must be reachable
+    Add(problems, "\"authorTime\" is not below the time limit");
   }
-  if (level.origin.y < 0.0f || level.origin.y > 400.0f)
-    return "\"origin\" height is outside 0–400 m";
+  if (level.origin.y < 0.0f || level.origin.y > 400.0f) {
+    Add(problems, "\"origin\" height is outside 0–400 m");
+  }
   if (std::abs(level.origin.x) > 5000.0f || std::abs(level.origin.z) > 5000.0f) {
-    return "\"origin\" is more than 5 km from the world's centre";
+    Add(problems, "\"origin\" is more than 5 km from the world's centre");
   }
-  if (std::string problem = CheckMapKeys(level); !problem.empty()) return problem;
-  if (level.segments.empty()) return "\"segments\" is empty";
+  Add(problems, CheckMapKeys(level));
+  if (level.segments.empty()) {
+    Add(problems, "\"segments\" is empty");
+    return problems;  // nothing along the track can be placed
+  }
   if (level.mode != 1 &&
       (level.segments[0].kind != SegmentKind::Straight || level.segments[0].length < 40.0f)) {
-    return "the track must start with a straight of at least 40 m";
+    Add(problems, "the track must start with a straight of at least 40 m");
   }
+  bool roads = true;
   for (std::size_t c = 0; c < ChainCount(level); ++c) {
-    if (std::string problem = CheckChainRoad(ChainAsLevel(level, c)); !problem.empty()) {
-      return ChainPrefix(c) + problem;
-    }
+    if (!CheckChainRoad(ChainAsLevel(level, c), ChainPrefix(c), problems)) roads = false;
   }
   const float length = TrackLength(level);
   const float endAt = level.endAt < 0.0f ? length - 4.0f : level.endAt;
@@ -295,32 +319,35 @@ std::string CheckLevel(const LevelData& level) {
                                                  {"\"intro\" \"at\"", level.introAt}};
   for (const auto& [name, at] : poses) {
     if (at < 0.0f || at > length) {
-      return std::string(name) + " " + Num(at) + " is beyond the track (0–" + Num(length) + ")";
-    }
-    if (level.segments[static_cast<std::size_t>(SegmentAt(level, at))].kind == SegmentKind::Gap) {
-      return std::string(name) + " " + Num(at) + " is in a gap";
+      Add(problems,
+          std::string(name) + " " + Num(at) + " is beyond the track (0–" + Num(length) + ")");
+    } else if (level.segments[static_cast<std::size_t>(SegmentAt(level, at))].kind ==
+               SegmentKind::Gap) {
+      Add(problems, std::string(name) + " " + Num(at) + " is in a gap");
     }
   }
-  if (endAt <= level.vehicleAt) return "\"end\" is not after the vehicle start";
+  if (endAt <= level.vehicleAt) Add(problems, "\"end\" is not after the vehicle start");
   const StartRecordSpec& r = level.startRecord;
   if (r.cameraTarget != "vehicle" && r.cameraTarget != "start" && r.cameraTarget != "end") {
-    return "\"startRecord\" \"target\" is not vehicle, start or end";
+    Add(problems, "\"startRecord\" \"target\" is not vehicle, start or end");
   }
   ItemTally tally;
   for (std::size_t c = 0; c < ChainCount(level); ++c) {
     const LevelData chain = ChainAsLevel(level, c);
     const std::string prefix = ChainPrefix(c);
-    if (std::string problem = CheckItemList(chain, TrackLength(chain), prefix, tally);
-        !problem.empty()) {
-      return problem;
-    }
-    if (std::string problem = CheckCrossings(chain); !problem.empty()) return prefix + problem;
+    CheckItemList(chain, prefix, tally, problems);
+    if (roads) Add(problems, CheckCrossings(chain), prefix);
   }
-  if (std::string problem = CheckTally(level, tally); !problem.empty()) return problem;
-  if (level.mode == 3) {
-    if (std::string problem = CheckRace(level); !problem.empty()) return problem;
-  }
-  return CheckMap(level);
+  Add(problems, CheckTally(level, tally));
+  if (level.mode == 3) Add(problems, CheckRace(level));
+  // The map's checks lay out every road and drive to every item: only once all else is sound.
+  if (problems.empty()) Add(problems, CheckMap(level));
+  return problems;
+}
+
+std::string CheckLevel(const LevelData& level) {
+  const std::vector<std::string> problems = ListLevelProblems(level);
+  return problems.empty() ? "" : problems.front();
 }
 
 }  // namespace game

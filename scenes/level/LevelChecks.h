@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "scenes/level/LevelData.h"
 
@@ -15,6 +16,11 @@ int SegmentAt(const LevelData& level, float distance);
 
 /// True for the tags the track items are built for.
 bool IsKnownItemTag(std::string_view tag);
+
+/// Every inconsistency of a parsed level, each naming what it concerns ("chain 2 segment 4 …",
+/// "item 3 (Ring) …"): one per segment or item at most, in the order CheckLevel meets them. The
+/// rules that need the roads laid out are skipped while a segment is wrong.
+std::vector<std::string> ListLevelProblems(const LevelData& level);
 
 /// The first inconsistency of a parsed level ("item 4 \"at\" 812 is beyond the track end 640"),
 /// or empty when the level can be built and played. The range of each number on its own is

@@ -302,4 +302,8 @@ std::string WriteLevelText(const LevelData& level) {
   return text;
 }
 
+std::string_view SegmentTypeName(SegmentKind kind) {
+  return kSegmentTypes[static_cast<std::size_t>(kind)];
+}
+
 }  // namespace game

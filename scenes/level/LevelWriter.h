@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "scenes/level/LevelData.h"
 
@@ -11,5 +12,8 @@ namespace game {
 /// order, and values equal to the loader's defaults left out. Loading the text gives `level`
 /// back (its "file" aside); the same level always gives the same text.
 std::string WriteLevelText(const LevelData& level);
+
+/// The "type" a segment of this kind is written with ("straight", "halfpipe", …).
+std::string_view SegmentTypeName(SegmentKind kind);
 
 }  // namespace game

@@ -81,6 +81,128 @@ float GapSpeed(const LevelData& level, std::size_t i) {
   return LaunchSpeedKmh(gap.length, slope, -gap.climb);
 }
 
+// Speeds per segment: the shape's own, then raised before each gap to what clears it.
+std::vector<float> SegmentSpeeds(const LevelData& level) {
+  std::vector<float> speeds(level.segments.size());
+  for (std::size_t i = 0; i < level.segments.size(); ++i) {
+    speeds[i] = level.segments[i].speed > 0.0f ? level.segments[i].speed : DefaultSpeed(level, i);
+  }
+  for (std::size_t i = 0; i < level.segments.size(); ++i) {
+    const float needed = GapSpeed(level, i);
+    if (needed <= 0.0f) continue;
+    // The lip and up to two straight segments of run-up before it; curves keep their limit.
+    for (std::size_t back = 0; back < 3 && back <= i; ++back) {
+      const SegmentSpec& s = level.segments[i - back];
+      if (back > 0 && (s.speed > 0.0f || Turns(s) || s.kind == SegmentKind::Gap)) break;
+      speeds[i - back] = std::max(speeds[i - back], needed);
+    }
+    speeds[i + 1] = std::max(speeds[i + 1], needed);
+  }
+  return speeds;
+}
+
+/// Where a segment starts: what its frames are laid out from.
+struct SegmentStart {
+  Vector3 position;
+  float heading = 0.0f;
+  float width = 0.0f;
+};
+
+/// The height of the road `t` of the way along segment `s` (and its slope); on gaps and between
+/// stairs the frame is marked as having no road.
+float HeightAt(const SegmentSpec& s, const Profile& profile, float startY, float t, int k,
+               int steps, TrackFrame& f, float& slope) {
+  const float along = s.length * t;
+  if (s.kind == SegmentKind::Gap) {
+    slope = s.climb / s.length;
+    f.gap = k > 0 && k < steps;
+    return startY + s.climb * t;
+  }
+  if (s.kind == SegmentKind::Stairs) {
+    // Each step: a flat run, then a short drop through the air onto the next one.
+    // The gaps stay short (6 m at most) so a car slowed by a landing still clears the next.
+    const float stepLength = s.length / static_cast<float>(s.steps);
+    const float stepDrop = s.climb / static_cast<float>(s.steps);
+    const float lip = 1.0f - std::min(6.0f, 0.35f * stepLength) / stepLength;
+    const int step = std::min(s.steps - 1, static_cast<int>(along / stepLength));
+    const float u = along / stepLength - static_cast<float>(step);
+    f.gap = u > lip && k != steps;
+    return startY + stepDrop * static_cast<float>(step) +
+           (u > lip ? stepDrop * (u - lip) / (1.0f - lip) : 0.0f);
+  }
+  slope = s.climb * profile.slope(t) / s.length;
+  return startY + s.climb * profile.height(t);
+}
+
+/// The road's ground position (y left at 0) and heading `t` of the way along segment `s`:
+/// curves turn evenly along their length; position integrates the heading.
+Vector3 GroundAt(const SegmentSpec& s, const SegmentStart& start, float t, float& heading) {
+  heading = start.heading;
+  if (!Turns(s)) {
+    const float a = Radians(start.heading);
+    return start.position + Vector3{std::sin(a), 0.0f, std::cos(a)} * (s.length * t);
+  }
+  heading = start.heading + s.turn * t;
+  const float radius = s.length / Radians(s.turn);  // signed: positive turns right
+  const float a0 = Radians(start.heading), a1 = Radians(heading);
+  // Centre of the turn lies to the right of the start heading.
+  const Vector3 rightStart{std::cos(a0), 0.0f, -std::sin(a0)};
+  const Vector3 centre = start.position + rightStart * radius;
+  const Vector3 rightNow{std::cos(a1), 0.0f, -std::sin(a1)};
+  return centre - rightNow * radius;
+}
+
+/// The frame's axes from its heading and slope; banks roll them in and out over their ends.
+void Orient(const SegmentSpec& s, float heading, float slope, float t, TrackFrame& f) {
+  const float a = Radians(heading);
+  const Vector3 horizontal{std::sin(a), 0.0f, std::cos(a)};
+  f.forward = (horizontal + Vector3::up() * slope).normalized();
+  Vector3 right{std::cos(a), 0.0f, -std::sin(a)};
+  if (s.kind == SegmentKind::Bank) {
+    const float ease = Smooth(std::clamp(std::min(t, 1.0f - t) / 0.2f, 0.0f, 1.0f));
+    const float roll = Radians(std::abs(s.bank) * ease * (s.turn > 0 ? 1.0f : -1.0f));
+    right = right * std::cos(roll) - Vector3::up() * std::sin(roll);
+  }
+  f.up = Vector3::Cross(f.forward, right).normalized();
+  f.right = Vector3::Cross(f.up, f.forward).normalized();
+}
+
+/// Appends segment `i`'s frames, from its start (its first frame is the previous segment's
+/// last, so only the first segment lays one at its start).
+void LayOutSegment(const LevelData& level, std::size_t i, const SegmentStart& start, float distance,
+                   float speed, std::vector<TrackFrame>& frames) {
+  const SegmentSpec& s = level.segments[i];
+  const float targetWidth = s.width > 0.0f ? s.width : level.width;
+  const bool rails = s.rails < 0 ? level.rails : s.rails == 1;
+  const Profile profile{LaunchesIntoGap(level, i)};
+  const int steps = std::max(1, static_cast<int>(std::ceil(s.length / kStep)));
+  for (int k = (i == 0 ? 0 : 1); k <= steps; ++k) {
+    const float t = static_cast<float>(k) / static_cast<float>(steps);
+    const float along = s.length * t;
+    TrackFrame f;
+    f.segment = static_cast<int>(i);
+    f.distance = distance + along;
+    f.speed = speed;
+    f.nitro = s.nitro;
+    f.rails = rails && s.kind != SegmentKind::Gap;
+    f.wall = s.kind == SegmentKind::HalfPipe ? s.wall : 0.0f;
+    f.apart = s.kind == SegmentKind::Fork ? s.apart : 0.0f;
+    f.lane = static_cast<float>(s.take) * f.apart * 0.5f;
+    // Widths blend over the first metres; a fork's lanes start at their own width at once.
+    const float widthBlend = s.kind == SegmentKind::Fork
+                                 ? 1.0f
+                                 : std::min(1.0f, along / std::min(8.0f, s.length * 0.5f));
+    f.width = start.width + (targetWidth - start.width) * widthBlend;
+    float slope = 0.0f;
+    const float y = HeightAt(s, profile, start.position.y, t, k, steps, f, slope);
+    float heading = 0.0f;
+    const Vector3 flat = GroundAt(s, start, t, heading);
+    f.position = {flat.x, y, flat.z};
+    Orient(s, heading, slope, t, f);
+    frames.push_back(f);
+  }
+}
+
 }  // namespace
 
 float LaunchSpeedKmh(float range, float slope, float drop) {
@@ -103,112 +225,18 @@ float LaunchSpeedKmh(float range, float slope, float drop) {
 
 std::vector<TrackFrame> LayOutTrack(const LevelData& level) {
   std::vector<TrackFrame> frames;
-  Vector3 position = level.origin;
-  float heading = level.heading;
+  const std::vector<float> speeds = SegmentSpeeds(level);
+  SegmentStart start{level.origin, level.heading, level.width};
   float distance = 0.0f;
-  float width = level.width;
-
-  // Speeds per segment: the shape's own, then raised before each gap to what clears it.
-  std::vector<float> speeds(level.segments.size());
-  for (std::size_t i = 0; i < level.segments.size(); ++i) {
-    speeds[i] = level.segments[i].speed > 0.0f ? level.segments[i].speed : DefaultSpeed(level, i);
-  }
-  for (std::size_t i = 0; i < level.segments.size(); ++i) {
-    const float needed = GapSpeed(level, i);
-    if (needed <= 0.0f) continue;
-    // The lip and up to two straight segments of run-up before it; curves keep their limit.
-    for (std::size_t back = 0; back < 3 && back <= i; ++back) {
-      const SegmentSpec& s = level.segments[i - back];
-      if (back > 0 && (s.speed > 0.0f || Turns(s) || s.kind == SegmentKind::Gap)) break;
-      speeds[i - back] = std::max(speeds[i - back], needed);
-    }
-    speeds[i + 1] = std::max(speeds[i + 1], needed);
-  }
-
   for (std::size_t i = 0; i < level.segments.size(); ++i) {
     const SegmentSpec& s = level.segments[i];
-    const float targetWidth = s.width > 0.0f ? s.width : level.width;
-    const float startWidth = width;
-    const bool rails = s.rails < 0 ? level.rails : s.rails == 1;
-    const Profile profile{LaunchesIntoGap(level, i)};
-    const float startY = position.y;
-    const float startHeading = heading;
-    const Vector3 startPosition = position;
-    const int steps = std::max(1, static_cast<int>(std::ceil(s.length / kStep)));
-    const float stepLength = s.length / static_cast<float>(s.steps);
-    const float stepDrop = s.climb / static_cast<float>(s.steps);
-    for (int k = (i == 0 ? 0 : 1); k <= steps; ++k) {
-      const float t = static_cast<float>(k) / static_cast<float>(steps);
-      const float along = s.length * t;
-      TrackFrame f;
-      f.segment = static_cast<int>(i);
-      f.distance = distance + along;
-      f.speed = speeds[i];
-      f.nitro = s.nitro;
-      f.rails = rails && s.kind != SegmentKind::Gap;
-      f.wall = s.kind == SegmentKind::HalfPipe ? s.wall : 0.0f;
-      f.apart = s.kind == SegmentKind::Fork ? s.apart : 0.0f;
-      f.lane = static_cast<float>(s.take) * f.apart * 0.5f;
-      // Widths blend over the first metres; a fork's lanes start at their own width at once.
-      const float widthBlend = s.kind == SegmentKind::Fork
-                                   ? 1.0f
-                                   : std::min(1.0f, along / std::min(8.0f, s.length * 0.5f));
-      f.width = startWidth + (targetWidth - startWidth) * widthBlend;
-      const bool turns = Turns(s);
-      float slope = 0.0f;
-      float y = startY;
-      if (s.kind == SegmentKind::Gap) {
-        y = startY + s.climb * t;
-        slope = s.climb / s.length;
-        f.gap = k > 0 && k < steps;
-      } else if (s.kind == SegmentKind::Stairs) {
-        // Each step: a flat run, then a short drop through the air onto the next one.
-        // The gaps stay short (6 m at most) so a car slowed by a landing still clears the next.
-        const float lip = 1.0f - std::min(6.0f, 0.35f * stepLength) / stepLength;
-        const int step = std::min(s.steps - 1, static_cast<int>(along / stepLength));
-        const float u = along / stepLength - static_cast<float>(step);
-        f.gap = u > lip && k != steps;
-        y = startY + stepDrop * static_cast<float>(step) +
-            (u > lip ? stepDrop * (u - lip) / (1.0f - lip) : 0.0f);
-      } else {
-        y = startY + s.climb * profile.height(t);
-        slope = s.climb * profile.slope(t) / s.length;
-      }
-      // Heading: curves turn evenly along their length; position integrates the heading.
-      float h = startHeading;
-      Vector3 flat;
-      if (turns) {
-        h = startHeading + s.turn * t;
-        const float radius = s.length / Radians(s.turn);  // signed: positive turns right
-        const float a0 = Radians(startHeading), a1 = Radians(h);
-        // Centre of the turn lies to the right of the start heading.
-        const Vector3 rightStart{std::cos(a0), 0.0f, -std::sin(a0)};
-        const Vector3 centre = startPosition + rightStart * radius;
-        const Vector3 rightNow{std::cos(a1), 0.0f, -std::sin(a1)};
-        flat = centre - rightNow * radius;
-      } else {
-        const float a = Radians(startHeading);
-        flat = startPosition + Vector3{std::sin(a), 0.0f, std::cos(a)} * along;
-      }
-      f.position = {flat.x, y, flat.z};
-      const float a = Radians(h);
-      const Vector3 horizontal{std::sin(a), 0.0f, std::cos(a)};
-      f.forward = (horizontal + Vector3::up() * slope).normalized();
-      Vector3 right{std::cos(a), 0.0f, -std::sin(a)};
-      if (s.kind == SegmentKind::Bank) {
-        const float ease = Smooth(std::clamp(std::min(t, 1.0f - t) / 0.2f, 0.0f, 1.0f));
-        const float roll = Radians(std::abs(s.bank) * ease * (s.turn > 0 ? 1.0f : -1.0f));
-        right = right * std::cos(roll) - Vector3::up() * std::sin(roll);
-      }
-      f.up = Vector3::Cross(f.forward, right).normalized();
-      f.right = Vector3::Cross(f.up, f.forward).normalized();
-      frames.push_back(f);
-    }
+    LayOutSegment(level, i, start, distance, speeds[i], frames);
     distance += s.length;
+    const float targetWidth = s.width > 0.0f ? s.width : level.width;
     // After a fork the road goes on as wide as both lanes together.
-    width = s.kind == SegmentKind::Fork ? s.apart + targetWidth : targetWidth;
-    heading = startHeading + (Turns(s) ? s.turn : 0.0f);
-    position = frames.back().position;
+    start.width = s.kind == SegmentKind::Fork ? s.apart + targetWidth : targetWidth;
+    start.heading += Turns(s) ? s.turn : 0.0f;
+    start.position = frames.back().position;
   }
   return frames;
 }

@@ -1,30 +1,15 @@
 #include "tests/ads/AdsFixture.h"
 
-#include "ads/AdMob_Korvel.h"
-#include "ads/AdsIds_Korvel.h"
-#include "ads/Lovin_Korvel.h"
-#include "ads/Native_AdsController.h"
+#include <nlohmann/json.hpp>
+
 #include "ads/PardoAdsManager.h"
 #include "common/DatabaseManager.h"
-#include "common/GlobalConstant.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "services/Data_Korvel.h"
 
 namespace game::test {
-
-namespace {
-void ResetStatics() {
-  GlobalConstant::ResetForTests();
-  Data_Korvel::ResetForTests();
-  PardoAdsManager::ResetForTests();
-  AdsIds_Korvel::ResetForTests();
-  AdMob_Korvel::ResetForTests();
-  Lovin_Korvel::sdkKey.clear();
-  Native_AdsController::nativeAdsID.clear();
-}
-}  // namespace
 
 AdsTest::AdsTest() {
   engine::BuildSettings::Reset();
@@ -36,7 +21,6 @@ AdsTest::AdsTest() {
     engine::BuildSettings::Set(path + ".videoLength", 0.1);
   }
   engine::PlayerPrefs::OpenInMemory();
-  ResetStatics();
   world_ = std::make_unique<engine::test::TestWorld>();
   CheckInternetPing_Korvel::SetPingFactory(
       [this](std::string_view) { return std::make_unique<FixedPing>(pingMs_); });
@@ -45,7 +29,6 @@ AdsTest::AdsTest() {
 AdsTest::~AdsTest() {
   world_.reset();
   CheckInternetPing_Korvel::SetPingFactory({});
-  ResetStatics();
   engine::PlayerPrefs::Close();
   engine::BuildSettings::Reset();
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "cameras/CamerFollow.h"
 #include "cameras/SpeedSound.h"
 #include "engine/audio/AudioSource.h"

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <nlohmann/json.hpp>
+
 #include "crosspromo/NativeAdsLinkHandler.h"
 #include "crosspromo/SelfCrossPromotionHandler.h"
 #include "engine/core/GameObject.h"

@@ -28,6 +28,7 @@ check_bad "--frames -1" --frames -1
 check_bad "--frames 18446744073709551616" --frames 18446744073709551616
 check_bad "--frames 99999999999999999999999" --frames 99999999999999999999999
 check_bad "--frames 1e3" --frames 1e3
+check_bad "--fullscreen excludes --windowed" --fullscreen --windowed --frames 1
 
 # Settings that are not a regular file, or whose sections are not objects.
 check_bad "is not a regular file" --settings "$scratch" --frames 1

@@ -3,10 +3,13 @@
 #include <fstream>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "editor/LevelDocument.h"
 #include "editor/LevelTemplates.h"
 #include "engine/storage/DataDirectory.h"
 #include "scenes/level/LevelLoader.h"
+#include "tests/scenes/level/BadLevels.h"
 #include "tests/scenes/level/LevelTestSupport.h"
 #include "tests/support/TestWorld.h"
 
@@ -121,18 +124,75 @@ TEST_F(LevelDocumentTest, ADraggedSliderIsOneStep) {
   EXPECT_FALSE(document.CanUndo());
 }
 
-TEST_F(LevelDocumentTest, ProblemsNameTheirSegmentOrItem) {
+TEST_F(LevelDocumentTest, EveryProblemIsListedNamingItsSegmentOrItem) {
   LevelDocument document = LevelDocument::New(0, Mine("mine.json"));
   SegmentSpec tight = document.level().segments[1];
-  tight.length = 5.0f;
+  tight.length = 5.0f;  // the track is now 125 m long: the finish line at 170 m lies beyond it
   tight.turn = 90.0f;
   ASSERT_TRUE(document.SetSegment(0, 1, tight));
-  ASSERT_EQ(document.Problems().size(), 1u);
-  EXPECT_EQ(document.Problems()[0].subject, ProblemSubject::Segment);
-  EXPECT_EQ(document.Problems()[0].index, 1);
-  EXPECT_NE(document.Problems()[0].text.find("tighter than"), std::string::npos);
+  ItemSpec ring = document.level().items[0];
+  ring.offset = 30.0f;
+  ASSERT_TRUE(document.SetItem(0, 0, ring));
+  const std::vector<LevelProblem> expected = {
+      {"segment 1 turns tighter than an 8 m radius", ProblemSubject::Segment, 0, 1},
+      {"item 0 (Ring1) offset 30 is off the road", ProblemSubject::Item, 0, 0},
+      {"item 2 (FinishLine) \"at\" 170 is beyond the track (0–125)", ProblemSubject::Item, 0, 2},
+  };
+  EXPECT_EQ(document.Problems(), expected);
+  ASSERT_TRUE(document.Undo());
   ASSERT_TRUE(document.Undo());
   EXPECT_TRUE(document.Problems().empty());
+}
+
+// Every level the loader's own tests see refused: the editor either cannot open it, with the
+// loader's very line, or opens it listing the loader's problem first. Every shipped level opens
+// without a problem.
+TEST_F(LevelDocumentTest, TheEditorsChecksAgreeWithTheLoaders) {
+  const std::filesystem::path shipped = world.dataDirectory() / "shipped";
+  std::filesystem::create_directories(shipped);
+  SetLevelDirectory(shipped);
+  int opened = 0;
+  for (const test::BadLevel& bad : test::kBadLevels) {
+    SCOPED_TRACE(bad.name);
+    nlohmann::json level = test::MinimalLevel();
+    level.merge_patch(nlohmann::json::parse(bad.patch));
+    std::ofstream(shipped / "career_04.json") << level.dump();
+    const std::string refused = LoadLevel(0, 4).error;
+    ASSERT_NE(refused.find(bad.expected), std::string::npos) << refused;
+    const LevelOpenResult open = LevelDocument::Open(shipped / "career_04.json");
+    if (!open.document) {
+      EXPECT_EQ(open.error, refused);
+      continue;
+    }
+    ++opened;
+    const std::vector<LevelProblem>& problems = open.document->Problems();
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ("career_04.json: " + problems.front().text, refused);
+  }
+  EXPECT_GT(opened, 0) << "no case reached the checks between values";
+
+  SetLevelDirectory(test::SourceLevels());
+  for (const auto& entry : std::filesystem::directory_iterator(test::SourceLevels())) {
+    const LevelOpenResult open = LevelDocument::Open(entry.path());
+    ASSERT_TRUE(open.document) << open.error;
+    EXPECT_TRUE(open.document->Problems().empty())
+        << entry.path().filename() << ": " << open.document->Problems().front().text;
+  }
+}
+
+TEST(LevelProblems, TheOpeningWordsNameTheSubject) {
+  const LevelProblem cases[] = {
+      {"chain 2 segment 4 gap is longer than 60 m", ProblemSubject::Segment, 2, 4},
+      {"chain 1 item 0 (Ring) stands in a gap", ProblemSubject::Item, 1, 0},
+      {"chain 3 \"origin\" is off the ground or above 200 m", ProblemSubject::Chain, 3, 3},
+      {"prop 12 stands on the road of chain 0 at 40 m", ProblemSubject::Prop, 0, 12},
+      {"route step 1 is off the ground", ProblemSubject::Route, 0, 1},
+      {"\"end\" is not after the vehicle start", ProblemSubject::Level, 0, -1},
+      {"segments are fine", ProblemSubject::Level, 0, -1},
+  };
+  for (const LevelProblem& expected : cases) {
+    EXPECT_EQ(ProblemFromText(expected.text), expected) << expected.text;
+  }
 }
 
 TEST_F(LevelDocumentTest, AShippedLevelOpensAsACopyAndSavesThere) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/BuildSettings.h"
 #include "tests/levelplay/TriggerFixture.h"
 

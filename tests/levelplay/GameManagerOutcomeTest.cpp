@@ -1,6 +1,8 @@
 // The outcome of a level: completion with its count-up and payout, the double reward, failing,
 // and the rule that a failed level stays failed.
 
+#include <nlohmann/json.hpp>
+
 #include "ads/RewardedAdCodes.h"
 #include "common/DatabaseManager.h"
 #include "common/PrefKeys.h"

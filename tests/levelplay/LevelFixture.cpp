@@ -1,8 +1,7 @@
 #include "tests/levelplay/LevelFixture.h"
 
-#include "ads/AdMob_Korvel.h"
-#include "ads/AdsIds_Korvel.h"
-#include "ads/PardoAdsManager.h"
+#include <nlohmann/json.hpp>
+
 #include "cameras/CamerFollow.h"
 #include "common/DatabaseManager.h"
 #include "common/GlobalConstant.h"
@@ -14,8 +13,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "levelplay/TimerCountDown.h"
-#include "levelplay/reset.h"
-#include "menus/MainMenu.h"
 #include "services/Data_Korvel.h"
 
 namespace game::test {
@@ -23,18 +20,6 @@ namespace game::test {
 using engine::GameObject;
 
 namespace {
-
-void ResetStatics() {
-  // Scene 2 started in a test creates the persistent advertising objects as a direct start does.
-  PardoAdsManager::ResetForTests();
-  AdsIds_Korvel::ResetForTests();
-  AdMob_Korvel::ResetForTests();
-  GlobalConstant::ResetForTests();
-  Data_Korvel::ResetForTests();
-  MainMenu::ResetForTests();
-  GameManager::ResetForTests();
-  reset::ResetForTests();
-}
 
 GameObject* Object(const std::string& name, bool active = true) {
   GameObject& object = GameObject::Create(name);
@@ -62,13 +47,11 @@ LevelTest::LevelTest() {
   engine::BuildSettings::Reset();
   engine::BuildSettings::Set("sdk.network.reachability", "lan");
   engine::BuildSettings::Set("sdk.analytics.writeFile", false);
-  ResetStatics();
   world_ = std::make_unique<engine::test::TestWorld>();
 }
 
 LevelTest::~LevelTest() {
   world_.reset();
-  ResetStatics();
   engine::BuildSettings::Reset();
 }
 

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "levelplay/DetachableObject.h"
 #include "tests/levelplay/LevelFixture.h"
-#include "vehicles/DetachableObject.h"
 
 namespace game::test {
 namespace {

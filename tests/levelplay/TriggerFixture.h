@@ -109,12 +109,7 @@ class TriggerTest : public ::testing::Test {
 
   static int Coins() { return engine::PlayerPrefs::GetInt("Coins"); }
 
-  void TearDown() override {
-    reset::ResetForTests();
-    GlobalConstant::ResetForTests();
-    MainMenu::ResetForTests();
-    engine::Time::SetTimeScale(1.0f);
-  }
+  void TearDown() override { engine::Time::SetTimeScale(1.0f); }
 
   engine::test::TestWorld world;
   GameManager* gm = nullptr;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/PardoAdsManager.h"
 #include "common/PrefKeys.h"
 #include "engine/core/BuildSettings.h"

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/RewardedAdCodes.h"
 #include "common/DatabaseManager.h"
 #include "common/PrefKeys.h"

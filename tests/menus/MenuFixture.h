@@ -15,11 +15,7 @@ namespace game::test {
 /// helper for the plain scene objects the menu's panels are.
 class MenuTest : public ServicesTest {
  protected:
-  MenuTest() {
-    MainMenu::ResetForTests();
-    CreateCoreServices();
-  }
-  ~MenuTest() override { MainMenu::ResetForTests(); }
+  MenuTest() { CreateCoreServices(); }
 
   static engine::Handle<engine::GameObject> Object(const std::string& name, bool active) {
     auto& object = engine::GameObject::Create(name);

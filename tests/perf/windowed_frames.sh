@@ -2,10 +2,12 @@
 # Windowed figures under Xvfb at 1280x720 (llvmpipe): for each case the frames' work median, 99th
 # percentile and maximum after the first second, and the process's peak RSS. Not a test: it
 # prints numbers to compare builds side by side.
-#   tests/perf/windowed_frames.sh build/skyramp [QUALITY]
+#   tests/perf/windowed_frames.sh build/skyramp [QUALITY] [SCALE]
+# SCALE is the 3D resolution in percent of the window (50-100, 100 by default).
 set -euo pipefail
 skyramp=$(realpath "$1")
 quality=${2:-1}
+scale=${3:-100}
 scratch=$(mktemp -d)
 # One X server for every case, so the peak RSS is the game's own.
 display=:$((100 + RANDOM % 800))
@@ -28,7 +30,7 @@ for entry in "${cases[@]}"; do
   data="$scratch/data-${name// /_}"
   /usr/bin/time -v -o "$scratch/time.txt" "$skyramp" \
     --data-dir "$data" --set PRIVACYPOLICEY=1 --set Tutorial=1 --set QualityLevel="$quality" \
-    --log-level debug "${args[@]}" >"$scratch/run.log" 2>&1 || true
+    --set ResolutionScale="$scale" --log-level debug "${args[@]}" >"$scratch/run.log" 2>&1 || true
   line=$(grep -o 'work median .* ms' "$scratch/run.log" | tail -n 1 || true)
   median=$(sed -n 's/.*median \([0-9.]*\) ms.*/\1/p' <<<"$line")
   p99=$(sed -n 's/.*percentile \([0-9.]*\) ms.*/\1/p' <<<"$line")

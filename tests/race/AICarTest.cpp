@@ -21,7 +21,6 @@ constexpr float kSpeed = 15.0f;
 class AICarTest : public ::testing::Test {
  protected:
   AICarTest() {
-    GlobalConstant::ResetForTests();
     GameObject& object = GameObject::Create("Opponent");
     object.SetTag("AI");
     body = &object.AddComponent<engine::Rigidbody>();
@@ -38,7 +37,6 @@ class AICarTest : public ::testing::Test {
     world.Frames(1);
     GlobalConstant::m_RaceStart = true;
   }
-  ~AICarTest() override { GlobalConstant::ResetForTests(); }
 
   void Pad(float z) {
     GameObject& pad = GameObject::Create("BoostPad");

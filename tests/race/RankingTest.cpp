@@ -16,9 +16,6 @@ namespace {
 
 class RankingTest : public ::testing::Test {
  protected:
-  RankingTest() { GlobalConstant::ResetForTests(); }
-  ~RankingTest() override { GlobalConstant::ResetForTests(); }
-
   /// A racer whose distance the test sets itself (it is never set up, so it keeps it).
   UserInfo& Racer(const char* name, float distance) {
     UserInfo& racer = engine::GameObject::Create(name).AddComponent<UserInfo>();

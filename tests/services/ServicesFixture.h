@@ -9,6 +9,7 @@
 #include "common/DatabaseManager.h"
 #include "common/GlobalConstant.h"
 #include "engine/core/BuildSettings.h"
+#include "engine/core/StaticResets.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "services/CheckInternetPing_Korvel.h"
@@ -24,8 +25,6 @@ class ServicesTest : public ::testing::Test {
   ServicesTest() {
     engine::PlayerPrefs::OpenInMemory();
     engine::BuildSettings::Reset();
-    GlobalConstant::ResetForTests();
-    Data_Korvel::ResetForTests();
     std::random_device seed;
     dataDir_ = std::filesystem::temp_directory_path() /
                ("skyramp-services-" + std::to_string(seed()) + std::to_string(seed()));
@@ -34,11 +33,7 @@ class ServicesTest : public ::testing::Test {
   }
   ~ServicesTest() override {
     // The world goes after this body; its objects must not be reachable as instances meanwhile.
-    SoundManager::instance = nullptr;
-    DatabaseManager::instance = nullptr;
-    CheckInternetPing_Korvel::_instance = nullptr;
-    GlobalConstant::ResetForTests();
-    Data_Korvel::ResetForTests();
+    engine::StaticResets::RunAll();
     engine::BuildSettings::Reset();
     engine::PlayerPrefs::Close();
     std::error_code ignored;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -24,6 +25,7 @@ std::filesystem::path MakeScratchDirectory() {
 }  // namespace
 
 TestWorld::TestWorld() : dataDirectory_(MakeScratchDirectory()) {
+  StaticResets::RunAll();
   Debug::SetConsoleEnabled(false);
   DataDirectory::SetCurrent(DataDirectory(dataDirectory_));
   PlayerPrefs::OpenInMemory();
@@ -36,6 +38,8 @@ TestWorld::TestWorld() : dataDirectory_(MakeScratchDirectory()) {
 
 TestWorld::~TestWorld() {
   world_.reset();
+  // After the world: destroying its objects may still touch statics.
+  StaticResets::RunAll();
   PlayerPrefs::Close();
   Time::UseSystemClock();
   std::error_code ignored;

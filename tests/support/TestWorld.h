@@ -10,7 +10,8 @@ namespace engine::test {
 
 /// A fresh world for one test: current while it lives, captured log, console quiet, fixed
 /// 1/60 s frames, wall clock pinned, random seeded, an in-memory preferences store and a
-/// temporary data directory removed afterwards (tests never touch a player's saves). Subsystems
+/// temporary data directory removed afterwards (tests never touch a player's saves), and the
+/// game's process-wide statics reset before and after (engine::StaticResets). Subsystems
 /// (physics, null renderer, null audio, input) are created on first use as in a headless run.
 class TestWorld {
  public:

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "common/PrefKeys.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "common/DeveloperMode.h"
 #include "common/GlobalConstant.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -12,7 +15,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "levelplay/DeveloperMode.h"
 #include "tests/support/TestWorld.h"
 #include "vehicles/FanRotation.h"
 #include "vehicles/FlareInjection.h"
@@ -167,7 +169,6 @@ class ParachuteTest : public ::testing::Test {
     deploy = &point.AddComponent<Parachute_point>();
     world.Frames(1);
   }
-  void TearDown() override { GlobalConstant::ResetForTests(); }
 
   bool Open() const {
     auto* chute = deploy->parachute()->GetComponent<ParachuteController>();

@@ -12,11 +12,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "levelplay/LaneCircuit.h"
-#include "levelplay/TurnAngleTrigger.h"
 #include "tests/support/TestWorld.h"
 #include "vehicles/LaneCars.h"
 #include "vehicles/M_VehicleControllerAI.h"
 #include "vehicles/M_VehicleControllerSplash.h"
+#include "vehicles/TurnAngleTrigger.h"
 
 namespace game::test {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/storage/DataDirectory.h"
 #include "tests/vehicles/VehicleFixture.h"
 #include "vehicles/BindingsFile.h"

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/render/Mesh.h"
 #include "tests/vehicles/VehicleFixture.h"
 #include "vehicles/Skidmarks1.h"

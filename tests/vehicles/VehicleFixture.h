@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "common/GlobalConstant.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
@@ -20,8 +19,6 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "levelplay/GameManager.h"
-#include "levelplay/reset.h"
-#include "menus/MainMenu.h"
 #include "tests/support/TestWorld.h"
 #include "vehicles/VehicleNitro1.h"
 #include "vehicles/VehiclePrefabs.h"
@@ -95,10 +92,6 @@ class VehicleTest : public ::testing::Test {
 
   void TearDown() override {
     engine::BuildSettings::Set("developer.enabled", false);
-    GlobalConstant::ResetForTests();
-    MainMenu::ResetForTests();
-    VehicleNitro1::ResetForTests();
-    reset::ResetForTests();
     engine::Time::SetTimeScale(1.0f);
   }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/ConstructionScope.h"
 #include "engine/kits/WheeledVehicle.h"
 #include "garage/GarageData.h"

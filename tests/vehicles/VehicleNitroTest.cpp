@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "common/MenuFlags.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/render/Material.h"
@@ -9,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PressHoldButton.h"
-#include "menus/MainMenu.h"
 #include "tests/vehicles/VehicleFixture.h"
 #include "vehicles/Nos.h"
 
@@ -142,7 +144,7 @@ TEST_P(AutoNitroTest, FiresByItselfOnlyInKidsMode) {
   const bool kids = GetParam();
   Prepare(0, 0.0f);
   gm->currentMode = 2;  // the kids' levels
-  MainMenu::kidsmode = kids;
+  MenuFlags::kidsmode = kids;
   Pickup("AutoNitro", 25.0f);
   DriveTo(28.0f);
   EXPECT_EQ(VehicleNitro1::NitroClicked, kids);

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/kits/WheelCollider.h"
 #include "engine/render/Material.h"
 #include "levelplay/camerhight.h"

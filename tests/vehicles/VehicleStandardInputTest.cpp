@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "common/GlobalConstant.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/ConstructionScope.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/BuildSettings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/input/InputBindings.h"
 #include "tests/engine/input/InputTestSupport.h"
 

@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/BuildSettings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/UrlPolicy.h"

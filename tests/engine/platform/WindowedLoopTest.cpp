@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/WindowedLoop.h"
 #include "engine/render/Camera.h"
@@ -23,6 +24,7 @@ class WindowedLoopTest : public ::testing::Test {
     setenv("ALSOFT_DRIVERS", "null", 1);  // OpenAL's silent device: no sound card needed
   }
   ~WindowedLoopTest() override {
+    Display::Reset();
     unsetenv("SDL_VIDEODRIVER");
     unsetenv("ALSOFT_DRIVERS");
   }
@@ -71,6 +73,36 @@ TEST_F(WindowedLoopTest, RunsMeasuredFramesWithTheGlRendererAndPutsTheNullOneBac
   }
   EXPECT_EQ(w.world().Get<Renderer>().backend().name(), "null")
       << "the GL backend goes before its context";
+}
+
+// A fullscreen or vsync choice made during a frame reaches the window before the next one, and
+// the frame's size follows (the offscreen driver keeps the desktop size after fullscreen, so
+// the way back is checked by the mode alone).
+TEST_F(WindowedLoopTest, TheDisplaysChoicesReachTheWindowBetweenFrames) {
+  Display::SetVSync(false);
+  auto loop = Open({320, 240, false, false, "test"});
+  ASSERT_TRUE(loop);
+  int frame = 0;
+  bool fullscreenSeen = false;
+  loop->Run(4, [&](float) {
+    if (frame == 1) fullscreenSeen = loop->window().fullscreen();
+    if (frame == 2) {
+      EXPECT_TRUE(loop->window().fullscreen()) << "applied before this frame";
+      int width = 0, height = 0;
+      loop->window().GetDrawableSize(width, height);
+      EXPECT_EQ(Screen::width(), width) << "the frame follows the new size";
+    }
+    if (frame == 0) {
+      Display::SetFullScreen(true);
+      Display::SetVSync(true);
+    }
+    ++frame;
+  });
+  EXPECT_TRUE(fullscreenSeen);
+  EXPECT_TRUE(Display::fullScreen());
+  Display::SetFullScreen(false);
+  loop->Run(2);
+  EXPECT_FALSE(loop->window().fullscreen());
 }
 
 TEST_F(WindowedLoopTest, QuitFromTheHookEndsTheRunBeforeItsFrame) {

@@ -29,6 +29,11 @@ const std::vector<Case> kCases = {
     {"just beyond the far clip", {0, 0, 310}, {1, 1, 1}, false},
     {"centre outside, reaching in", {0, 0, -30}, {1, 1, 80}, true},
     {"long and thin across the view", {0, 12, 30}, {200, 0.2f, 0.2f}, true},
+    // 1280 x 720: one unit one unit away covers 360 / tan 30° = 624 pixels.
+    {"a speck far off (1.3 pixels)", {0, 0, 250}, {0.3f, 0.3f, 0.3f}, false},
+    {"a pebble at 20 m (5.4 pixels)", {0, 0, 20}, {0.1f, 0.1f, 0.1f}, true},
+    {"a grain at 20 m (1.1 pixels)", {0, 0, 20}, {0.02f, 0.02f, 0.02f}, false},
+    {"a big box at the far clip (11 pixels)", {0, 0, 290}, {3, 3, 3}, true},
 };
 
 TEST(CullingTest, KeepsWhatIsInViewAndDropsWhatIsNot) {

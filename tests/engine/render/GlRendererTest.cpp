@@ -183,8 +183,10 @@ TEST_F(GlRendererTest, HighQualityMultisamplesAndStillReadsBack) {
 }
 
 // Medium quality smooths the stair steps of a slanted edge with its post pass; low draws them
-// hard, and the 2D overlay drawn after the pass stays crisp at both.
-TEST_F(GlRendererTest, MediumQualitySmoothsSlantedEdgesButNotTheOverlay) {
+// hard, unless the views are drawn at half resolution and blown up, which softens them too. The
+// picture keeps the frame's size and the 2D overlay drawn on top stays crisp in every case. With
+// multisampling, the smaller picture is resolved before it is scaled.
+TEST_F(GlRendererTest, SmoothingAndScalingSoftenSlantedEdgesButNotTheOverlay) {
   Camera& camera = test::MakeCamera({0, 0, -5});
   camera.SetClearFlags(CameraClearFlags::SolidColor);
   camera.SetBackgroundColor(Color::black());
@@ -200,17 +202,32 @@ TEST_F(GlRendererTest, MediumQualitySmoothsSlantedEdgesButNotTheOverlay) {
     for (std::size_t i = 0; i < f.rgba.size(); i += 4) count += f.rgba[i] > 8 && f.rgba[i] < 247;
     return count;
   };
-  for (const int level : {0, 1}) {
-    QualitySettings::SetQualityLevel(level);
+  const struct {
+    int level;
+    float scale;
+    bool smoothed, soft;
+  } cases[] = {{0, 1.0f, false, false}, {1, 1.0f, true, true}, {0, 0.5f, false, true}};
+  for (const auto& c : cases) {
+    QualitySettings::SetQualityLevel(c.level);
+    QualitySettings::SetResolutionScale(c.scale);
     Renderer::Current().overlay().AddQuad(texture.get(), {20, 20, 20, 20}, {0, 0, 1, 1},
                                           Color::white());
     const FrameCapture frame = Frame();
-    EXPECT_EQ(gl->edgesSmoothed(), level == 1);
-    // The box's outline is a few hundred pixels long: smoothed, most of it turns grey.
-    EXPECT_EQ(greys(frame) > 200, level == 1) << "quality " << level << ": " << greys(frame);
-    EXPECT_EQ(At(frame, 25, 25), (Color32{255, 255, 255, 255})) << level;
-    EXPECT_EQ(At(frame, 35, 25), (Color32{0, 0, 0, 255})) << level;
+    const std::string what = "quality " + std::to_string(c.level) + " scale " +
+                             std::to_string(c.scale) + ": " + std::to_string(greys(frame));
+    EXPECT_EQ(frame.width, kWidth) << what;
+    EXPECT_EQ(frame.height, kHeight) << what;
+    EXPECT_EQ(gl->edgesSmoothed(), c.smoothed) << what;
+    // The box's outline is a few hundred pixels long: softened, most of it turns grey.
+    EXPECT_EQ(greys(frame) > 200, c.soft) << what;
+    EXPECT_EQ(At(frame, kWidth / 2, kHeight / 2), (Color32{255, 255, 255, 255})) << what;
+    EXPECT_EQ(At(frame, 25, 25), (Color32{255, 255, 255, 255})) << what;
+    EXPECT_EQ(At(frame, 35, 25), (Color32{0, 0, 0, 255})) << what;
   }
+  QualitySettings::SetQualityLevel(2);
+  const FrameCapture multisampled = Frame();
+  EXPECT_EQ(At(multisampled, kWidth / 2, kHeight / 2), (Color32{255, 255, 255, 255}));
+  EXPECT_EQ(At(multisampled, 2, 2), (Color32{0, 0, 0, 255}));
 }
 
 TEST_F(GlRendererTest, ResourcesOutliveOrDieBeforeTheirRenderer) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/render/LensFlare.h"
@@ -212,6 +213,27 @@ TEST(RendererTest, ScreenSizeFollowsTheViewport) {
   EXPECT_EQ(Screen::height(), 1);
   w.Frames(1);
   EXPECT_EQ(test::Null().lastFrameInfo().width, 1);
+}
+
+// The resolution scale reaches the backend with every frame; outside 0.5..1 it is logged and
+// held to the range (a NaN to its bottom).
+TEST(RendererTest, ResolutionScaleReachesTheFrameWithinItsRange) {
+  test::RecordingWorld w;
+  const struct {
+    float asked, kept;
+    bool logged;
+  } cases[] = {{0.75f, 0.75f, false},
+               {0.5f, 0.5f, false},
+               {0.3f, 0.5f, true},
+               {1.5f, 1.0f, true},
+               {std::nanf(""), 0.5f, true}};
+  for (const auto& c : cases) {
+    w.log().Clear();
+    QualitySettings::SetResolutionScale(c.asked);
+    w.Frames(1);
+    EXPECT_FLOAT_EQ(test::Null().lastFrameInfo().resolutionScale, c.kept) << c.asked;
+    EXPECT_EQ(w.log().CountContaining("Resolution scale") == 1, c.logged) << c.asked;
+  }
 }
 
 TEST(RendererTest, AGlowingObjectGetsOneAdditiveHaloInItsColour) {

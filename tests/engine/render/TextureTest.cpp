@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -88,6 +90,39 @@ TEST(TextureTest, PixelsAndVersions) {
   EXPECT_EQ(t->GetPixel(0, 0), Color::white());
   EXPECT_EQ(Texture::Create(0, 100000)->width(), 1);
   EXPECT_EQ(Texture::Create(0, 100000)->height(), Texture::kMaxDimension);
+}
+
+TEST(TextureTest, ChannelsRoundHalfAwayFromZeroLikeLround) {
+  // Every float a channel can hold between two bytes' midpoints must land where std::lround puts
+  // it: values just below, at and just above each midpoint, and the clamped ends.
+  Texture t(1, 1, TextureFormat::Coverage);
+  for (int k = 0; k < 255; ++k) {
+    const float mid = (static_cast<float>(k) + 0.5f) / 255.0f;
+    for (const float a : {std::nextafter(mid, 0.0f), mid, std::nextafter(mid, 1.0f),
+                          static_cast<float>(k) / 255.0f}) {
+      t.SetPixel(0, 0, Color{1.0f, 1.0f, 1.0f, a});
+      ASSERT_EQ(t.pixels()[0], std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f)) << a;
+    }
+  }
+  t.SetPixel(0, 0, Color{1.0f, 1.0f, 1.0f, -0.5f});
+  EXPECT_EQ(t.pixels()[0], 0);
+  t.SetPixel(0, 0, Color{1.0f, 1.0f, 1.0f, 7.0f});
+  EXPECT_EQ(t.pixels()[0], 255);
+}
+
+TEST(TextureTest, SetRowCopiesTexelsOnlyWhenTheyFit) {
+  Texture t(4, 2, TextureFormat::Coverage);
+  const std::vector<std::uint8_t> three = {10, 20, 30};
+  EXPECT_TRUE(t.SetRow(1, 1, three));
+  EXPECT_EQ(t.pixels(), (std::vector<std::uint8_t>{0, 0, 0, 0, 0, 10, 20, 30}));
+  EXPECT_FALSE(t.SetRow(2, 0, three));  // one texel past the right edge
+  EXPECT_FALSE(t.SetRow(0, 2, three));  // above the top row
+  EXPECT_FALSE(t.SetRow(-1, 0, three));
+  Texture rgba(2, 1);
+  EXPECT_FALSE(rgba.SetRow(0, 0, three));  // not whole texels
+  EXPECT_TRUE(rgba.SetRow(1, 0, std::vector<std::uint8_t>{1, 2, 3, 4}));
+  EXPECT_EQ(rgba.pixels(), (std::vector<std::uint8_t>{0, 0, 0, 0, 1, 2, 3, 4}));
+  EXPECT_EQ(t.pixels()[0], 0);  // a refused row wrote nothing
 }
 
 TEST(TextureTest, GeneratedPatterns) {

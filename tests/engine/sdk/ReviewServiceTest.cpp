@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/engine/sdk/SdkTestSupport.h"
 
 namespace engine::test {

@@ -32,6 +32,70 @@ TEST_F(RectTransformTest, AnchoredPositionDrivesTheTransformAndBack) {
   EXPECT_EQ(item.transform().localPosition(), (Vector3{-200, 0, 0}));
 }
 
+// Frames nobody draws lay the UI out only when a rectangle changed; a widget that was inactive
+// or scaled to zero while its parent changed must still land right once it shows again.
+enum class HiddenBy { Nothing, Deactivation, ZeroScale };
+
+class LayoutWhileHiddenTest : public RectTransformTest,
+                              public ::testing::WithParamInterface<HiddenBy> {};
+
+TEST_P(LayoutWhileHiddenTest, AResizedParentPlacesItsChildOnceItShows) {
+  RectTransform& item = UiFactory::CreateRect(panel.transform(), "Item", {50, 50});
+  item.SetAnchors({1, 1}, {1, 1});  // top-right corner of the panel
+  item.SetAnchoredPosition({-10, -10});
+  w.Frames(2);
+  GameObject& object = item.gameObject();
+  const auto hide = [&](bool hidden) {
+    if (GetParam() == HiddenBy::Deactivation) object.SetActive(!hidden);
+    if (GetParam() == HiddenBy::ZeroScale) {
+      object.transform().SetLocalScale(hidden ? Vector3::zero() : Vector3::one());
+    }
+  };
+  hide(true);
+  w.Frames(1);
+  panel.SetSizeDelta({600, 300});
+  w.Frames(2);
+  hide(false);
+  w.Frames(1);
+  EXPECT_EQ(item.transform().localPosition(), (Vector3{290, 140, 0}));
+  EXPECT_EQ(item.transform().position(), (Vector3{930, 500, 0}));
+
+  // Nothing changes afterwards: code that moves the widget keeps it where it put it.
+  item.transform().SetLocalPosition({0, 0, 0});
+  w.Frames(3);
+  EXPECT_EQ(item.transform().localPosition(), (Vector3{0, 0, 0}));
+  EXPECT_EQ(item.anchoredPosition(), (Vector2{-300, -150}));
+}
+
+TEST_F(RectTransformTest, AWindowResizeLaysTheCanvasOutOnTheNextFrame) {
+  RectTransform& badge = UiFactory::CreateRect(canvas(), "Badge", {50, 50});
+  badge.SetAnchors({1, 1}, {1, 1});
+  badge.SetAnchoredPosition({-10, -10});
+  w.Frames(2);
+  const Vector3 before = badge.transform().position();
+  Screen::SetResolution(1920, 1200);
+  w.Frames(1);
+  const Vector3 placed = badge.transform().position();
+  badge.UpdateLayoutChain();  // the whole chain laid out at once, as a reader would see it
+  EXPECT_EQ(placed, badge.transform().position());
+  EXPECT_NE(placed, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hidden, LayoutWhileHiddenTest,
+                         ::testing::Values(HiddenBy::Nothing, HiddenBy::Deactivation,
+                                           HiddenBy::ZeroScale),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case HiddenBy::Nothing:
+                               return "Shown";
+                             case HiddenBy::Deactivation:
+                               return "Inactive";
+                             case HiddenBy::ZeroScale:
+                               return "ScaledToZero";
+                           }
+                           return "";
+                         });
+
 TEST_F(RectTransformTest, StretchedRectsFollowTheirParentWithOffsets) {
   RectTransform& inner = UiFactory::CreateRect(panel.transform(), "Inner", {0, 0});
   inner.SetAnchors({0, 0}, {1, 1});

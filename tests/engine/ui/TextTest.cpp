@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
+#include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
@@ -56,6 +59,17 @@ TEST_F(TextTest, TextIsReadBackAndDrawsOneQuadPerVisibleGlyph) {
   EXPECT_EQ(Build().vertices().size(), 2u * 6u);
   label.SetText("");
   EXPECT_TRUE(Build().empty());
+}
+
+TEST_F(TextTest, SettingTextThroughAHandleSkipsALabelThatIsGone) {
+  const Handle<Text> handle(label);
+  SetText(handle, "90");
+  EXPECT_EQ(label.text(), "90");
+  Object::Destroy(label.gameObject());
+  w.Frames(1);
+  SetText(handle, "100");  // the label is gone: nothing to write to
+  SetText(Handle<Text>{}, "100");
+  EXPECT_FALSE(handle);
 }
 
 TEST_F(TextTest, AlignmentPlacesTheLineInTheRectangle) {
@@ -119,15 +133,46 @@ TEST_F(TextTest, DisabledTextDrawsNothing) {
 TEST_F(TextTest, HiddenTextsGetTheirGlyphPagesWithTheFirstDrawnFrame) {
   GameObject& panel = GameObject::Create("Panel");
   panel.transform().SetParent(&canvas(), false);
-  UiFactory::CreateText(panel.transform(), "Later", "WIN", 72);
+  const Text& later = UiFactory::CreateText(panel.transform(), "Later", "WIN", 72);
   panel.SetActive(false);
   FontLibrary& fonts = World::Current().Get<UiRenderer>().fonts();
   EXPECT_EQ(fonts.atlasCount(), 0) << "nothing is rasterised before a frame is drawn";
   OverlayVertices();
   EXPECT_EQ(fonts.atlasCount(), 2);
+  // 72 px is a large size, made with its digits only: the hidden text's own letters came too.
+  const FontAtlas& large = *fonts.Atlas(later.fontStyle(), 72);
+  const std::uint64_t version = large.page(0).version();
   panel.SetActive(true);
   OverlayVertices();
   EXPECT_EQ(fonts.atlasCount(), 2);
+  EXPECT_EQ(large.page(0).version(), version) << "showing the panel rasterised glyphs";
+}
+
+TEST(FontAtlasTest, SmallSizesHoldPrintableAsciiAndLargeOnesStartWithTheDigits) {
+  const FontFace* face = FontFace::Get(FontStyle::Bold);
+  ASSERT_NE(face, nullptr);
+  const auto glyph = [face](char32_t c) { return face->GlyphIndex(c); };
+  FontAtlas small(*face, FontAtlas::kFullSetPixels);
+  const std::uint64_t smallVersion = small.page(0).version();
+  for (const char32_t c : std::u32string_view(U"Az~ 09")) small.Glyph(glyph(c));
+  EXPECT_EQ(small.page(0).version(), smallVersion) << "printable ASCII is made with the atlas";
+
+  // The countdown's size: a page of 512 or less instead of two of 1024.
+  FontAtlas large(*face, 160);
+  EXPECT_EQ(large.pageCount(), 1);
+  EXPECT_LE(large.page(0).width(), 512);
+  const std::uint64_t digits = large.page(0).version();
+  large.Glyph(glyph(U'7'));
+  EXPECT_EQ(large.page(0).version(), digits);
+  large.Prepare(U"GO!");
+  const std::uint64_t prepared = large.page(0).version();
+  EXPECT_GT(prepared, digits);
+  large.Glyph(glyph(U'G'));
+  EXPECT_EQ(large.page(0).version(), prepared);
+  // Anything else still comes on first use, on a new page once the first is full.
+  const AtlasGlyph& w = large.Glyph(glyph(U'W'));
+  EXPECT_NE(w.texture, nullptr);
+  EXPECT_GT(w.uv.width, 0.0f);
 }
 
 TEST_F(TextTest, GlyphsAreRasterisedAtTheScreenSize) {

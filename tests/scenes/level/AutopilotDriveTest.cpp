@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/kits/VehicleBuilder.h"
@@ -30,7 +32,6 @@ TEST_P(AutopilotDrive, ReachesTheEndWithinTheTimeLimit) {
   engine::test::TestWorld world;
   Autopilot::requested = true;
   const BuiltTrack track = BuildTrack(level);
-  Autopilot::ResetStatics();
   const engine::WheeledVehicleDef def =
       level.mode == 2 ? KidsVehicleSpec(0).def : GarageVehicleSpec(0).def;
   engine::WheeledVehicle& car = engine::CreateWheeledVehicle(

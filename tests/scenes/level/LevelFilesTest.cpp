@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "scenes/level/LevelChecks.h"
 #include "scenes/level/LevelLoader.h"
 #include "scenes/level/TrackBuilder.h"

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "scenes/level/LevelLoader.h"
 #include "scenes/level/LevelWriter.h"
 #include "tests/scenes/level/LevelTestSupport.h"

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "scenes/level/LevelLoader.h"
 
 namespace game {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/kits/VehicleBuilder.h"
 #include "engine/kits/WheeledVehicle.h"
@@ -180,7 +182,6 @@ TEST_F(BuiltLevel, AForkIsTwoLanesWithAirBetweenThemAndTheAutopilotDrivesOne) {
   Autopilot::requested = true;
   const LevelData level = Parse(ForkLevel("left"));
   const BuiltTrack track = BuildTrack(level);
-  Autopilot::ResetStatics();
   // Between the lanes (|x| < 4) there is nothing to stand on; on each lane there is road.
   const auto roadBelow = [](float x, float z) {
     for (auto* collider : engine::GameObject::FindObjectsOfType<engine::MeshCollider>()) {
@@ -269,7 +270,6 @@ TEST_F(BuiltLevel, AnEndMarkerMapStopsTheCarAtTheRoadEnd) {
   json["items"].push_back(nlohmann::json::parse(R"({"tag": "EndPoint", "at": 120})"));
   Autopilot::requested = true;
   const BuiltTrack track = BuildTrack(Parse(json));
-  Autopilot::ResetStatics();
   engine::WheeledVehicle& car = engine::CreateWheeledVehicle(
       "Player", GarageVehicleSpec(0).def, track.vehicleStart.position, track.vehicleStart.rotation);
   car.gameObject().SetTag("Player");
@@ -288,7 +288,6 @@ TEST_F(BuiltLevel, AnEndMarkerMapStopsTheCarAtTheRoadEnd) {
 TEST_F(BuiltLevel, TheAutopilotReportsARespawnButNotAFall) {
   Autopilot::requested = true;
   const BuiltTrack track = BuildTrack(Parse(test::MinimalLevel()));
-  Autopilot::ResetStatics();
   engine::WheeledVehicle& car = engine::CreateWheeledVehicle(
       "Player", GarageVehicleSpec(0).def, track.vehicleStart.position, track.vehicleStart.rotation);
   car.gameObject().SetTag("Player");
@@ -313,7 +312,6 @@ TEST_F(BuiltLevel, TheAutopilotComesWithTheLevelOnlyWhenAsked) {
   EXPECT_EQ(engine::GameObject::FindObjectOfType<Autopilot>(), nullptr);
   Autopilot::requested = true;
   BuildTrack(Parse(test::MinimalLevel()));
-  Autopilot::ResetStatics();
   EXPECT_NE(engine::GameObject::FindObjectOfType<Autopilot>(), nullptr);
 }
 

@@ -1,4 +1,4 @@
-#include "levelplay/StoredIndex.h"
+#include "common/StoredIndex.h"
 
 #include <string>
 

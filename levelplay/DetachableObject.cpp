@@ -1,4 +1,4 @@
-#include "vehicles/DetachableObject.h"
+#include "levelplay/DetachableObject.h"
 
 #include "engine/core/GameObject.h"
 #include "levelplay/GameManager.h"

@@ -1,1 +1,0 @@
-#include "levelplay/TurnAngleTrigger.h"

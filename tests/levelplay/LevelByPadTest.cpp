@@ -1,0 +1,126 @@
+// A career level played with a pad only: SDL's virtual joystick feeds the translator, the input
+// system and the level as a plugged-in controller would, from the trigger to the pause panel.
+
+#include <functional>
+
+#include <SDL2/SDL.h>
+
+#include "common/PrefKeys.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/kits/WheeledVehicle.h"
+#include "engine/platform/SdlEventTranslator.h"
+#include "engine/ui/Image.h"
+#include "menus/MainMenu.h"
+#include "scenes/GameplayScene.h"
+#include "tests/levelplay/LevelFixture.h"
+#include "vehicles/VehicleNitro1.h"
+
+namespace game::test {
+namespace {
+
+using engine::Vector3;
+
+constexpr Sint16 kFull = 32767;
+
+class LevelByPadTest : public LevelTest {
+ protected:
+  LevelByPadTest() : translator(w().world()) {
+    const int index = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    EXPECT_GE(index, 0) << SDL_GetError();
+    pad = SDL_JoystickOpen(index);
+  }
+  ~LevelByPadTest() override {
+    SDL_JoystickClose(pad);
+    for (int i = SDL_NumJoysticks() - 1; i >= 0; --i) {
+      if (SDL_JoystickIsVirtual(i)) SDL_JoystickDetachVirtual(i);
+    }
+  }
+
+  void Pump(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      SDL_JoystickUpdate();
+      SDL_Event event;
+      while (SDL_PollEvent(&event) != 0) translator.Handle(event);
+      w().Frames(1);
+    }
+  }
+  bool PumpUntil(const std::function<bool()>& done, int frames = 900) {
+    for (int i = 0; i < frames && !done(); ++i) Pump();
+    return done();
+  }
+  void Press(SDL_GameControllerButton button) {
+    SDL_JoystickSetVirtualButton(pad, button, 1);
+    Pump();
+    SDL_JoystickSetVirtualButton(pad, button, 0);
+    Pump(3);
+  }
+
+  engine::SdlEventTranslator translator;
+  SDL_Joystick* pad = nullptr;
+};
+
+TEST_F(LevelByPadTest, TriggerStickNitroAndPauseDriveACareerLevel) {
+  SetPref(PrefKeys::Mode, 0);
+  SetPref(PrefKeys::LevelNo, 5);  // a level with nitro bottles on its road
+  RegisterGameplayScene();
+  engine::SceneManager::Register({1, {"MainMenu"}, [] {}});
+  engine::SceneManager::LoadScene(2);
+  Pump(2);
+  GameManager* gm = GameManager::instance;
+  ASSERT_NE(gm, nullptr);
+  ASSERT_EQ(translator.gamepads().count(), 1);
+  ASSERT_TRUE(PumpUntil([gm] { return gm->DrivingControlsShown() && gm->vehicleObj; }));
+  engine::Transform& car = gm->vehicleObj->transform();
+  const auto* wheels = gm->vehicleObj->GetComponent<engine::WheeledVehicle>();
+  ASSERT_NE(wheels, nullptr);
+
+  // The right trigger: the car pulls away along its nose.
+  const Vector3 start = car.position();
+  const Vector3 ahead = car.forward();
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, kFull);
+  Pump(90);
+  EXPECT_GT(wheels->speed(), 20.0f);
+  EXPECT_GT(Vector3::Dot(car.position() - start, ahead), 5.0f);
+
+  // A bottle on the road ahead offers the nitro; B fires it and it drains the bar.
+  engine::GameObject* bottle = engine::GameObject::FindWithTag("Nitor");
+  ASSERT_NE(bottle, nullptr);
+  bottle->transform().SetPosition(car.position() + car.forward() * 8.0f);
+  ASSERT_TRUE(PumpUntil([gm] { return gm->nosbtn->activeInHierarchy(); }, 60));
+  EXPECT_FALSE(VehicleNitro1::NitroClicked);
+  const float fullBar = gm->Nosbar->fillAmount();
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, 1);
+  Pump(15);
+  EXPECT_TRUE(VehicleNitro1::NitroClicked);
+  EXPECT_LT(gm->Nosbar->fillAmount(), fullBar);
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, 0);
+  Pump(2);
+  EXPECT_FALSE(VehicleNitro1::NitroClicked);
+
+  // The stick pushed right: the nose swings right.
+  const Vector3 before = car.forward();
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, kFull);
+  Pump(20);
+  EXPECT_GT(Vector3::SignedAngle(before, car.forward(), Vector3::up()), 3.0f);
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 0);
+
+  // Start pauses the level with the car where it is; B is the pause panel's Resume.
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+  Press(SDL_CONTROLLER_BUTTON_START);
+  ASSERT_TRUE(gm->pausePanel->activeInHierarchy());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+  const Vector3 paused = car.position();
+  Pump(30);
+  EXPECT_EQ(car.position(), paused);
+  Press(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_FALSE(gm->pausePanel->activeInHierarchy());
+  EXPECT_TRUE(gm->DrivingControlsShown());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  Pump(5);
+  EXPECT_NE(car.position(), paused) << "the car rolls on";
+}
+
+}  // namespace
+}  // namespace game::test
