@@ -155,34 +155,48 @@ void BM_GlLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GlLevelFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A real career level (range(1)) as scene 2 builds it, its look, world below and items, seen
-// from the chase camera behind the starting car, with the speed lines of top speed.
+// A real career level as scene 2 builds it, its look, world below and items, seen from the
+// chase camera behind the starting car, with the speed lines of top speed.
+void BuildCareerView(benchmark::State& state, int index) {
+  const int mode = index == 20 ? 1 : 0;  // slot 20 is the free map
+  const game::LevelLoadResult loaded = game::LoadLevel(mode, index);
+  if (!loaded.level) {
+    state.SkipWithError(loaded.error.c_str());
+    return;
+  }
+  const game::BuiltTrack track = game::BuildTrack(*loaded.level);
+  const Vector3 at = track.vehicleStart.position;
+  const Vector3 forward = track.vehicleStart.rotation * Vector3::forward();
+  GameObject& car = GameObject::Create("Car");
+  car.transform().SetPositionAndRotation(at, track.vehicleStart.rotation);
+  game::BuildVehicleModel(0, car.transform());
+  GameObject& cameraObject = GameObject::Create("Main Camera");
+  cameraObject.SetTag("MainCamera");
+  cameraObject.transform().SetPosition(at - forward * 8.0f + Vector3::up() * 3.5f);
+  cameraObject.transform().LookAt(at + forward * 12.0f);
+  cameraObject.AddComponent<Camera>();
+  cameraObject.AddComponent<engine::SpeedLines>().strength = 1.0f;
+}
+
+// Career level range(1) at quality range(0).
 void BM_GlCareerFrame(benchmark::State& state) {
-  TimeFrames(state, [&state] {
-    const int index = static_cast<int>(state.range(1));
-    const int mode = index == 20 ? 1 : 0;  // slot 20 is the free map
-    const game::LevelLoadResult loaded = game::LoadLevel(mode, index);
-    if (!loaded.level) {
-      state.SkipWithError(loaded.error.c_str());
-      return;
-    }
-    const game::BuiltTrack track = game::BuildTrack(*loaded.level);
-    const Vector3 at = track.vehicleStart.position;
-    const Vector3 forward = track.vehicleStart.rotation * Vector3::forward();
-    GameObject& car = GameObject::Create("Car");
-    car.transform().SetPositionAndRotation(at, track.vehicleStart.rotation);
-    game::BuildVehicleModel(0, car.transform());
-    GameObject& cameraObject = GameObject::Create("Main Camera");
-    cameraObject.SetTag("MainCamera");
-    cameraObject.transform().SetPosition(at - forward * 8.0f + Vector3::up() * 3.5f);
-    cameraObject.transform().LookAt(at + forward * 12.0f);
-    cameraObject.AddComponent<Camera>();
-    cameraObject.AddComponent<engine::SpeedLines>().strength = 1.0f;
-  });
+  TimeFrames(state, [&state] { BuildCareerView(state, static_cast<int>(state.range(1))); });
 }
 // Day canyon with gates, sunset city, night canyon with lamps, and the free map's open country.
 BENCHMARK(BM_GlCareerFrame)
     ->ArgsProduct({{0, 1, 2}, {2, 3, 7, 20}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The same frames with the 3D views drawn at range(2) % of the window and scaled up.
+void BM_GlCareerFrameScaled(benchmark::State& state) {
+  TimeFrames(state, [&state] {
+    BuildCareerView(state, static_cast<int>(state.range(1)));
+    QualitySettings::SetResolutionScale(static_cast<float>(state.range(2)) / 100.0f);
+  });
+}
+BENCHMARK(BM_GlCareerFrameScaled)
+    ->ArgsProduct({{1}, {2, 20}, {100, 75, 50}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

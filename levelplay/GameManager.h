@@ -138,7 +138,9 @@ class GameManager : public engine::Component, public LevelState {
   bool GameoverOnce = false;  ///< the vehicle broke apart
   ObjectRef freeMode;
   ObjectRef challengeMode;
-  bool isMultiplayerMode = false;     ///< true in the race scene
+  bool isMultiplayerMode = false;  ///< true in the race scene
+  /// A player's level file: it unlocks nothing and its Next goes back to the level list.
+  bool playingFile = false;
   std::vector<ObjectRef> vehiclePos;  ///< vehicle start pose per slot 0–20
   ObjectRef startPointObj, endPointObj;
   ObjectRef startPointPositions, endPointPositions;  ///< child i: marker pose of level i

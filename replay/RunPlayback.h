@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Subsystem.h"
 #include "replay/RunRecording.h"
 
@@ -26,6 +27,7 @@ class RunPlayback final : public engine::Component {
     requested.reset();
     quitWhenDone = false;
   }
+  static inline const bool staticsReset_ = engine::StaticResets::Add(&RunPlayback::ResetStatics);
 
   std::shared_ptr<const RunRecording> run;
 

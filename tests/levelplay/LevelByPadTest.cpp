@@ -2,6 +2,7 @@
 // system and the level as a plugged-in controller would, from the trigger to the pause panel.
 
 #include <functional>
+#include <string>
 
 #include <SDL2/SDL.h>
 
@@ -10,7 +11,9 @@
 #include "engine/core/Time.h"
 #include "engine/kits/WheeledVehicle.h"
 #include "engine/platform/SdlEventTranslator.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "menus/MainMenu.h"
 #include "scenes/GameplayScene.h"
 #include "tests/levelplay/LevelFixture.h"
@@ -50,6 +53,20 @@ class LevelByPadTest : public LevelTest {
     for (int i = 0; i < frames && !done(); ++i) Pump();
     return done();
   }
+  GameManager* Load(int level) {
+    SetPref(PrefKeys::Mode, 0);
+    SetPref(PrefKeys::LevelNo, level);
+    RegisterGameplayScene();
+    engine::SceneManager::Register({1, {"MainMenu"}, [] {}});
+    engine::SceneManager::LoadScene(2);
+    Pump(2);
+    return GameManager::instance;
+  }
+  static std::string Focused() {
+    const auto* navigator = engine::FocusNavigator::current();
+    const engine::Selectable* focused = navigator ? navigator->focused() : nullptr;
+    return focused ? focused->gameObject().name() : "(none)";
+  }
   void Press(SDL_GameControllerButton button) {
     SDL_JoystickSetVirtualButton(pad, button, 1);
     Pump();
@@ -62,13 +79,7 @@ class LevelByPadTest : public LevelTest {
 };
 
 TEST_F(LevelByPadTest, TriggerStickNitroAndPauseDriveACareerLevel) {
-  SetPref(PrefKeys::Mode, 0);
-  SetPref(PrefKeys::LevelNo, 5);  // a level with nitro bottles on its road
-  RegisterGameplayScene();
-  engine::SceneManager::Register({1, {"MainMenu"}, [] {}});
-  engine::SceneManager::LoadScene(2);
-  Pump(2);
-  GameManager* gm = GameManager::instance;
+  GameManager* gm = Load(5);  // a level with nitro bottles on its road
   ASSERT_NE(gm, nullptr);
   ASSERT_EQ(translator.gamepads().count(), 1);
   ASSERT_TRUE(PumpUntil([gm] { return gm->DrivingControlsShown() && gm->vehicleObj; }));
@@ -120,6 +131,31 @@ TEST_F(LevelByPadTest, TriggerStickNitroAndPauseDriveACareerLevel) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
   Pump(5);
   EXPECT_NE(car.position(), paused) << "the car rolls on";
+}
+
+// The end-of-level screens have no Back: A takes the way on that is focused, B leaves for the
+// menu as HOME does.
+TEST_F(LevelByPadTest, TheEndOfLevelScreensStartOnTheWayOnAndBLeavesForTheMenu) {
+  const struct {
+    const char* name;
+    void (*end)(GameManager&);
+    const char* focused;
+  } cases[] = {
+      {"complete", [](GameManager& gm) { gm.MissionComplete(); }, "NextButton"},
+      {"failed", [](GameManager& gm) { gm.MissionFail(GameManager::FailCause::Hurdle); },
+       "FailRestartButton"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameManager* gm = Load(0);
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(PumpUntil([gm] { return gm->DrivingControlsShown(); }));
+    c.end(*gm);
+    ASSERT_TRUE(PumpUntil([&c] { return Focused() == c.focused; }, 600)) << Focused();
+    Press(SDL_CONTROLLER_BUTTON_B);
+    ASSERT_TRUE(
+        PumpUntil([] { return engine::SceneManager::GetActiveScene().name == "MainMenu"; }, 120));
+  }
 }
 
 }  // namespace
