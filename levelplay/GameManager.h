@@ -82,7 +82,8 @@ class GameManager : public engine::Component, public LevelState {
   GameManager();
   ~GameManager() override;
 
-  // Fields, in the order of the scene data (the private ones sit where that order puts them).
+  // Fields, in the order of the scene data (the private ones sit where that order puts them;
+  // those the vehicles and cameras read are LevelState's).
   engine::Handle<FirstCameraManager> firstCameraManager;  ///< the intro camera behaviour
   std::vector<StartPointManager> satrtPointManager;       ///< start record per slot 0–20
   engine::Handle<VehicleStandardInput> vsi;               ///< the driving input

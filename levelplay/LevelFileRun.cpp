@@ -73,7 +73,7 @@ std::optional<LevelFileRunResult> LevelFileRuns::TakeResult() {
   return result;
 }
 
-void LevelFileRuns::ResetStatics() {
+void LevelFileRuns::ResetForTests() {
   State() = {};
 }
 

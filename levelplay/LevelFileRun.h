@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/StaticResets.h"
 
 namespace game {
 
@@ -40,7 +41,8 @@ class LevelFileRuns {
   /// The result of the last run from the editor, once.
   static std::optional<LevelFileRunResult> TakeResult();
 
-  static void ResetStatics();
+  static void ResetForTests();
+  static inline const bool staticsReset_ = engine::StaticResets::Add(&LevelFileRuns::ResetForTests);
 };
 
 /// Brings a run from the editor back to it: at the finish, a fail or Escape it leaves the result

@@ -272,6 +272,7 @@ void BuildMenuScene() {
   menu::BuildModePanel(refs);
   refs.loadingPanel = BuildLoadingPanel(*refs.canvas);
   menu::BuildLevelLists(refs);
+  menu::BuildPlayerLevels(refs);
 
   GameObject& turntable = GameObject::Create("GarageTurntable");
   turntable.AddComponent<SelectionCamMovemoment>().SetEnabled(false);

@@ -15,7 +15,6 @@ using engine::PlayerPrefs;
 
 class DriveLevelTest : public ::testing::Test {
  protected:
-  ~DriveLevelTest() override { LevelFileRuns::ResetStatics(); }
   engine::test::TestWorld world;
 };
 
