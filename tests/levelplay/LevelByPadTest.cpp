@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <SDL2/SDL.h>
 
@@ -10,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/kits/WheeledVehicle.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/SdlEventTranslator.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
@@ -29,8 +31,18 @@ constexpr Sint16 kFull = 32767;
 class LevelByPadTest : public LevelTest {
  protected:
   LevelByPadTest() : translator(w().world()) {
-    const int index = SDL_JoystickAttachVirtual(
-        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    // A pad with motors: what the game asks of them is kept.
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.userdata = &rumbles;
+    desc.Rumble = [](void* userdata, Uint16 low, Uint16 /*high*/) {
+      if (low > 0) static_cast<std::vector<float>*>(userdata)->push_back(low / 65535.0f);
+      return 0;
+    };
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
     EXPECT_GE(index, 0) << SDL_GetError();
     pad = SDL_JoystickOpen(index);
   }
@@ -47,6 +59,7 @@ class LevelByPadTest : public LevelTest {
       SDL_Event event;
       while (SDL_PollEvent(&event) != 0) translator.Handle(event);
       w().Frames(1);
+      translator.PlayRumble();  // as the windowed loop does after each frame
     }
   }
   bool PumpUntil(const std::function<bool()>& done, int frames = 900) {
@@ -76,6 +89,7 @@ class LevelByPadTest : public LevelTest {
 
   engine::SdlEventTranslator translator;
   SDL_Joystick* pad = nullptr;
+  std::vector<float> rumbles;  // strengths the pad's motors were asked for
 };
 
 TEST_F(LevelByPadTest, TriggerStickNitroAndPauseDriveACareerLevel) {
@@ -156,6 +170,34 @@ TEST_F(LevelByPadTest, TheEndOfLevelScreensStartOnTheWayOnAndBLeavesForTheMenu) 
     ASSERT_TRUE(
         PumpUntil([] { return engine::SceneManager::GetActiveScene().name == "MainMenu"; }, 120));
   }
+}
+
+// The pad's motors answer a hard landing and a crash, and stay quiet while the car just drives.
+TEST_F(LevelByPadTest, ThePadRumblesOnAHardLandingAndACrashNotWhileDriving) {
+  GameManager* gm = Load(5);
+  ASSERT_NE(gm, nullptr);
+  ASSERT_TRUE(PumpUntil([gm] { return gm->DrivingControlsShown() && gm->vehicleObj; }));
+  engine::Transform& car = gm->vehicleObj->transform();
+  auto* body = gm->vehicleObj->GetComponent<engine::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  Press(SDL_CONTROLLER_BUTTON_A);  // the pad in use drives, and rumbles
+  Pump(30);
+
+  // Dropped from 8 m: the suspension spreads the stop over several steps.
+  car.SetPosition(car.position() + Vector3(0.0f, 8.0f, 0.0f));
+  body->SetVelocity(Vector3::zero());
+  ASSERT_TRUE(PumpUntil([this] { return !rumbles.empty(); }, 120)) << "no rumble on landing";
+  EXPECT_GT(rumbles[0], 0.2f);
+  EXPECT_LT(rumbles[0], 0.8f);
+
+  // Full throttle along the road: nothing.
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, kFull);
+  Pump(90);
+  EXPECT_EQ(rumbles.size(), 1u);
+  // Hard right at speed, into the side of the road.
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, kFull);
+  ASSERT_TRUE(PumpUntil([this] { return rumbles.size() == 2; }, 120)) << "no rumble on a crash";
+  EXPECT_GT(rumbles[1], 0.3f);
 }
 
 }  // namespace
