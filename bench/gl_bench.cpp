@@ -12,7 +12,10 @@
 #include <functional>
 #include <memory>
 
+#include "editor/ui/OrbitView.h"
+#include "editor/ui/TrackPreview.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -197,6 +200,46 @@ void BM_GlCareerFrameScaled(benchmark::State& state) {
 }
 BENCHMARK(BM_GlCareerFrameScaled)
     ->ArgsProduct({{1}, {2, 20}, {100, 75, 50}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The track editor's preview of the longest career level while a slider drags one segment's
+// length back and forth: every frame rebuilds the roads from that segment on, uploads them and
+// draws the level from the editor's camera. range(1): the segment (0 rebuilds all 17, 16 one).
+class PreviewDrag final : public Component {
+ public:
+  game::LevelData level;
+  Handle<game::TrackPreview> preview;
+  std::size_t segment = 0;
+  void Update() override {
+    level.segments[segment].length += step_;
+    step_ = -step_;
+    if (preview) preview->Show(level);
+  }
+
+ private:
+  float step_ = 2.0f;
+};
+
+void BM_GlEditorPreviewDrag(benchmark::State& state) {
+  TimeFrames(state, [&state] {
+    const game::LevelLoadResult loaded = game::LoadLevel(0, 19);
+    if (!loaded.level) return state.SkipWithError(loaded.error.c_str());
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.AddComponent<Camera>().SetFarClipPlane(5000.0f);
+    auto& drag = GameObject::Create("Preview").AddComponent<PreviewDrag>();
+    drag.preview = drag.gameObject().AddComponent<game::TrackPreview>();
+    drag.level = *loaded.level;
+    drag.segment = static_cast<std::size_t>(state.range(1));
+    drag.preview->Show(drag.level);
+    game::OrbitView view;
+    view.Frame(drag.preview->TrackBounds(), 60.0f, 16.0f / 9.0f);
+    cameraObject.transform().SetPositionAndRotation(view.Eye(), view.Rotation());
+  });
+}
+BENCHMARK(BM_GlEditorPreviewDrag)
+    ->ArgsProduct({{1}, {0, 16}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
