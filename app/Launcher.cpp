@@ -12,6 +12,7 @@
 #include "app/HeadlessRun.h"
 #include "app/SettingsFile.h"
 #include "app/WindowedRun.h"
+#include "editor/EditScript.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -27,6 +28,7 @@
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "levelplay/Autopilot.h"
+#include "levelplay/LevelFileRun.h"
 #include "menus/DisplaySettings.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/RaceScene.h"
@@ -90,7 +92,9 @@ bool LockDataDirectory(const std::filesystem::path& root, engine::InstanceLock& 
 }
 
 bool StartScene(const LaunchOptions& options, std::string& error) {
-  const std::string& scene = options.scene.empty() ? std::string("0") : options.scene;
+  if (!options.playFile.empty()) game::LevelFileRuns::Request({options.playFile});
+  const std::string& scene =
+      !options.scene.empty() ? options.scene : std::string(options.playFile.empty() ? "0" : "2");
   int index = -1;
   const auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
   const bool numeric = ec == std::errc() && end == scene.data() + scene.size();
@@ -171,6 +175,13 @@ int Launch(const LaunchOptions& options) {
   engine::PlayerPrefs::Open(dataDir.root());
   for (const auto& [key, value] : options.presetInts) engine::PlayerPrefs::SetInt(key, value);
 
+  if (!options.editScript.empty()) {
+    game::EditScript edits;
+    const bool ran = edits.RunFile(options.editScript);
+    engine::PlayerPrefs::Close();
+    return ran ? 0 : Fail(edits.error());
+  }
+
   engine::World world;
   // A fresh seed every start (the kids' car is a surprise); --seed repeats a run.
   const std::uint32_t seed = options.seed.value_or(std::random_device{}());
@@ -191,6 +202,7 @@ int Launch(const LaunchOptions& options) {
   std::optional<engine::ScriptRunner> runner;
   if (script) runner.emplace(std::move(*script));
   const int code = Run(world, options, runner ? &*runner : nullptr);
+  game::LevelFileRuns::End();  // a level file played last hands the stored slot back
   engine::PlayerPrefs::Close();
   return code;
 }

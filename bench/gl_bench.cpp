@@ -12,7 +12,10 @@
 #include <functional>
 #include <memory>
 
+#include "editor/ui/OrbitView.h"
+#include "editor/ui/TrackPreview.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -155,34 +158,88 @@ void BM_GlLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GlLevelFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A real career level (range(1)) as scene 2 builds it, its look, world below and items, seen
-// from the chase camera behind the starting car, with the speed lines of top speed.
+// A real career level as scene 2 builds it, its look, world below and items, seen from the
+// chase camera behind the starting car, with the speed lines of top speed.
+void BuildCareerView(benchmark::State& state, int index) {
+  const int mode = index == 20 ? 1 : 0;  // slot 20 is the free map
+  const game::LevelLoadResult loaded = game::LoadLevel(mode, index);
+  if (!loaded.level) {
+    state.SkipWithError(loaded.error.c_str());
+    return;
+  }
+  const game::BuiltTrack track = game::BuildTrack(*loaded.level);
+  const Vector3 at = track.vehicleStart.position;
+  const Vector3 forward = track.vehicleStart.rotation * Vector3::forward();
+  GameObject& car = GameObject::Create("Car");
+  car.transform().SetPositionAndRotation(at, track.vehicleStart.rotation);
+  game::BuildVehicleModel(0, car.transform());
+  GameObject& cameraObject = GameObject::Create("Main Camera");
+  cameraObject.SetTag("MainCamera");
+  cameraObject.transform().SetPosition(at - forward * 8.0f + Vector3::up() * 3.5f);
+  cameraObject.transform().LookAt(at + forward * 12.0f);
+  cameraObject.AddComponent<Camera>();
+  cameraObject.AddComponent<engine::SpeedLines>().strength = 1.0f;
+}
+
+// Career level range(1) at quality range(0).
 void BM_GlCareerFrame(benchmark::State& state) {
-  TimeFrames(state, [&state] {
-    const int index = static_cast<int>(state.range(1));
-    const int mode = index == 20 ? 1 : 0;  // slot 20 is the free map
-    const game::LevelLoadResult loaded = game::LoadLevel(mode, index);
-    if (!loaded.level) {
-      state.SkipWithError(loaded.error.c_str());
-      return;
-    }
-    const game::BuiltTrack track = game::BuildTrack(*loaded.level);
-    const Vector3 at = track.vehicleStart.position;
-    const Vector3 forward = track.vehicleStart.rotation * Vector3::forward();
-    GameObject& car = GameObject::Create("Car");
-    car.transform().SetPositionAndRotation(at, track.vehicleStart.rotation);
-    game::BuildVehicleModel(0, car.transform());
-    GameObject& cameraObject = GameObject::Create("Main Camera");
-    cameraObject.SetTag("MainCamera");
-    cameraObject.transform().SetPosition(at - forward * 8.0f + Vector3::up() * 3.5f);
-    cameraObject.transform().LookAt(at + forward * 12.0f);
-    cameraObject.AddComponent<Camera>();
-    cameraObject.AddComponent<engine::SpeedLines>().strength = 1.0f;
-  });
+  TimeFrames(state, [&state] { BuildCareerView(state, static_cast<int>(state.range(1))); });
 }
 // Day canyon with gates, sunset city, night canyon with lamps, and the free map's open country.
 BENCHMARK(BM_GlCareerFrame)
     ->ArgsProduct({{0, 1, 2}, {2, 3, 7, 20}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The same frames with the 3D views drawn at range(2) % of the window and scaled up.
+void BM_GlCareerFrameScaled(benchmark::State& state) {
+  TimeFrames(state, [&state] {
+    BuildCareerView(state, static_cast<int>(state.range(1)));
+    QualitySettings::SetResolutionScale(static_cast<float>(state.range(2)) / 100.0f);
+  });
+}
+BENCHMARK(BM_GlCareerFrameScaled)
+    ->ArgsProduct({{1}, {2, 20}, {100, 75, 50}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The track editor's preview of the longest career level while a slider drags one segment's
+// length back and forth: every frame rebuilds the roads from that segment on, uploads them and
+// draws the level from the editor's camera. range(1): the segment (0 rebuilds all 17, 16 one).
+class PreviewDrag final : public Component {
+ public:
+  game::LevelData level;
+  Handle<game::TrackPreview> preview;
+  std::size_t segment = 0;
+  void Update() override {
+    level.segments[segment].length += step_;
+    step_ = -step_;
+    if (preview) preview->Show(level);
+  }
+
+ private:
+  float step_ = 2.0f;
+};
+
+void BM_GlEditorPreviewDrag(benchmark::State& state) {
+  TimeFrames(state, [&state] {
+    const game::LevelLoadResult loaded = game::LoadLevel(0, 19);
+    if (!loaded.level) return state.SkipWithError(loaded.error.c_str());
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.AddComponent<Camera>().SetFarClipPlane(5000.0f);
+    auto& drag = GameObject::Create("Preview").AddComponent<PreviewDrag>();
+    drag.preview = drag.gameObject().AddComponent<game::TrackPreview>();
+    drag.level = *loaded.level;
+    drag.segment = static_cast<std::size_t>(state.range(1));
+    drag.preview->Show(drag.level);
+    game::OrbitView view;
+    view.Frame(drag.preview->TrackBounds(), 60.0f, 16.0f / 9.0f);
+    cameraObject.transform().SetPositionAndRotation(view.Eye(), view.Rotation());
+  });
+}
+BENCHMARK(BM_GlEditorPreviewDrag)
+    ->ArgsProduct({{1}, {0, 16}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

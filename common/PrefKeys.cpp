@@ -10,6 +10,14 @@ std::string BestMedal(int mode, int level) {
   return "Mode" + std::to_string(mode) + "Level" + std::to_string(level) + "Medal";
 }
 
+std::string FileBestTime(std::string_view fileName) {
+  return "LevelFile" + std::string(fileName) + "BestTime";
+}
+
+std::string FileBestMedal(std::string_view fileName) {
+  return "LevelFile" + std::string(fileName) + "Medal";
+}
+
 std::string BestRacePlace(int level) {
   return "Mode3Level" + std::to_string(level) + "BestPlace";
 }

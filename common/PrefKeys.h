@@ -68,6 +68,9 @@ std::string AchievementClaimed(int achievement);
 std::string BestTime(int mode, int level);
 /// "Mode" + m + "Level" + l + "Medal": the best medal earned there (0 none … 4 author).
 std::string BestMedal(int mode, int level);
+/// "LevelFile" + name + "BestTime" / "Medal": the same for a player's level file, by its name.
+std::string FileBestTime(std::string_view fileName);
+std::string FileBestMedal(std::string_view fileName);
 /// "Mode3Level" + l + "BestPlace": the best finish in race level l, 1 for first (absent: never
 /// finished).
 std::string BestRacePlace(int level);

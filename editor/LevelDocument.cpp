@@ -7,6 +7,7 @@
 
 #include "editor/LevelProblems.h"
 #include "editor/LevelTemplates.h"
+#include "engine/core/Debug.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/DataFile.h"
@@ -20,6 +21,8 @@ namespace {
 
 // Enough for an afternoon's work; the oldest steps go first.
 constexpr std::size_t kMaxUndoSteps = 500;
+// Each listed level is read and checked; a folder filled with thousands must not stall a list.
+constexpr std::size_t kMaxPlayerLevels = 200;
 
 /// The slot of a shipped level file name ("career_03.json" → 0, 3), if it is one.
 std::optional<std::pair<int, int>> SlotOfFileName(const std::string& name) {
@@ -295,6 +298,12 @@ std::vector<std::filesystem::path> PlayerLevelFiles() {
     }
   }
   std::sort(files.begin(), files.end());
+  if (files.size() > kMaxPlayerLevels) {
+    engine::Debug::LogWarning("Player levels: " + std::to_string(files.size()) + " files in " +
+                              PlayerLevelDirectory().string() + ", listing the first " +
+                              std::to_string(kMaxPlayerLevels));
+    files.resize(kMaxPlayerLevels);
+  }
   return files;
 }
 

@@ -120,7 +120,8 @@ struct LevelOpenResult {
 /// The folder of the player's own levels: "levels" in the data directory.
 std::filesystem::path PlayerLevelDirectory();
 
-/// The player's level files (*.json there), sorted by name; empty when the folder is missing.
+/// The player's level files (*.json there), sorted by name, the first 200 of them (more give a
+/// log line); empty when the folder is missing.
 std::vector<std::filesystem::path> PlayerLevelFiles();
 
 }  // namespace game

@@ -82,7 +82,8 @@ class GameManager : public engine::Component, public LevelState {
   GameManager();
   ~GameManager() override;
 
-  // Fields, in the order of the scene data (the private ones sit where that order puts them).
+  // Fields, in the order of the scene data (the private ones sit where that order puts them;
+  // those the vehicles and cameras read are LevelState's).
   engine::Handle<FirstCameraManager> firstCameraManager;  ///< the intro camera behaviour
   std::vector<StartPointManager> satrtPointManager;       ///< start record per slot 0–20
   engine::Handle<VehicleStandardInput> vsi;               ///< the driving input
@@ -138,7 +139,9 @@ class GameManager : public engine::Component, public LevelState {
   bool GameoverOnce = false;  ///< the vehicle broke apart
   ObjectRef freeMode;
   ObjectRef challengeMode;
-  bool isMultiplayerMode = false;     ///< true in the race scene
+  bool isMultiplayerMode = false;  ///< true in the race scene
+  /// A player's level file: it unlocks nothing and its Next goes back to the level list.
+  bool playingFile = false;
   std::vector<ObjectRef> vehiclePos;  ///< vehicle start pose per slot 0–20
   ObjectRef startPointObj, endPointObj;
   ObjectRef startPointPositions, endPointPositions;  ///< child i: marker pose of level i

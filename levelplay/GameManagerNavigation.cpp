@@ -80,6 +80,10 @@ void GameManager::Restartp() {
 
 void GameManager::Next() {
   Unlock();
+  if (playingFile) {
+    Home();
+    return;
+  }
   if (currentMode != 2) {
     if (currentLevel == kCareerLevelCount - 1) {
       MenuFlags::levelscomplete = true;

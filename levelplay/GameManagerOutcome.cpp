@@ -45,7 +45,7 @@ void SetListenerVolumeBySound() {
 int GameManager::Unlock() {
   const std::string key = PrefKeys::ModeLevelsUnlocked(currentMode);
   int unlocked = PlayerPrefs::GetInt(key);
-  if (unlocked <= 18 && currentLevel >= unlocked) {
+  if (!playingFile && unlocked <= 18 && currentLevel >= unlocked) {
     unlocked += 1;
     PlayerPrefs::SetInt(key, unlocked);
   }

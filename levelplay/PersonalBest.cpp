@@ -37,7 +37,8 @@ std::string MedalLine(Medal won, const MedalTimes& times) {
 
 void PersonalBest::Finished(float seconds) {
   if (!std::isfinite(seconds) || seconds < 0.0f) return;
-  const std::string timeKey = PrefKeys::BestTime(mode, level);
+  const std::string timeKey =
+      file.empty() ? PrefKeys::BestTime(mode, level) : PrefKeys::FileBestTime(file);
   const int runMs = static_cast<int>(std::lround(seconds * 1000.0f));
   const int storedMs = PlayerPrefs::GetInt(timeKey, 0);
   const bool newBest = storedMs <= 0 || runMs < storedMs;
@@ -46,7 +47,8 @@ void PersonalBest::Finished(float seconds) {
 
   const std::optional<MedalTimes> times = MedalTimesFor(authorTime);
   const Medal won = times ? MedalFor(seconds, *times) : Medal::None;
-  const std::string medalKey = PrefKeys::BestMedal(mode, level);
+  const std::string medalKey =
+      file.empty() ? PrefKeys::BestMedal(mode, level) : PrefKeys::FileBestMedal(file);
   if (won > StoredMedal(PlayerPrefs::GetInt(medalKey))) {
     PlayerPrefs::SetInt(medalKey, static_cast<int>(won));
   }
@@ -56,8 +58,10 @@ void PersonalBest::Finished(float seconds) {
     medalText->SetText(times ? MedalLine(won, *times) : "");
     if (won != Medal::None) medalText->SetColor(MedalColor(won));
   }
-  engine::Debug::Log("PersonalBest: mode " + std::to_string(mode) + " level " +
-                     std::to_string(level) + " finished in " + Seconds(seconds) + ", best " +
+  const std::string what = file.empty()
+                               ? "mode " + std::to_string(mode) + " level " + std::to_string(level)
+                               : "file " + file;
+  engine::Debug::Log("PersonalBest: " + what + " finished in " + Seconds(seconds) + ", best " +
                      Seconds(best) +
                      (times ? ", medal " + std::string(won == Medal::None ? "none" : MedalName(won))
                             : std::string()));

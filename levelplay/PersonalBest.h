@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -16,6 +18,7 @@ class PersonalBest final : public engine::Component {
   int mode = 0;
   int level = 0;
   float authorTime = 0.0f;  ///< the level file's; 0: the level has no medals
+  std::string file;         ///< a player's level file: its records are its own, by this name
 
   engine::Handle<engine::Text> bestText;   ///< the best time, or "NEW BEST"
   engine::Handle<engine::Text> medalText;  ///< the medal won and the next medal's time

@@ -3,6 +3,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
+#include "engine/ui/FocusScope.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "race/MP_Manager.h"
 #include "race/PlayersRankManager.h"
@@ -26,6 +28,11 @@ void GameWinController::OnEnable() {
     NextlevelButton();
   } else if (tryAgain) {
     tryAgain->SetActive(true);
+  }
+  // The keys and the pad start on the way on: Next after a win, Try again after a loss.
+  if (auto* keys = GetComponent<engine::FocusScope>()) {
+    const engine::Handle<engine::GameObject>& onward = won ? NextButton : tryAgain;
+    keys->firstSelected = onward ? onward->GetComponent<engine::Selectable>() : nullptr;
   }
   engine::Debug::Log(std::string("GameWinController: ") + (won ? "YOU WIN !" : "TRY AGAIN!"));
   const engine::Handle<engine::Text>* names[] = {&firstPlacName, &SecondPlacName, &ThirdPlacName};

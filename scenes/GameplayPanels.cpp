@@ -144,8 +144,10 @@ void BuildComplete(Transform& canvas, GameManager& gm, const Manager& m) {
   navigation.transform().SetParent(&card, false);
   engine::UiFactory::Place(navigation.AddComponent<engine::RectTransform>(), {0.5f, 0.0f},
                            {0.0f, 24.0f}, {720.0f, 84.0f});
-  ActionButton(navigation.transform(), "HomeButton", "HOME", {0.0f, 0.5f}, {10.0f, 0.0f},
-               {220.0f, 84.0f}, palette::kPanelLight, Call(m, &GameManager::Home));
+  // No Back on the end-of-level screens: Escape and pad B leave for the menu, as HOME does.
+  engine::FocusScope::MarkCancel(ActionButton(navigation.transform(), "HomeButton", "HOME",
+                                              {0.0f, 0.5f}, {10.0f, 0.0f}, {220.0f, 84.0f},
+                                              palette::kPanelLight, Call(m, &GameManager::Home)));
   ActionButton(navigation.transform(), "RestartButton", "RESTART", {0.5f, 0.5f}, {0.0f, 0.0f},
                {220.0f, 84.0f}, palette::kPrimary, Call(m, &GameManager::Restart));
   modal.GetComponent<engine::FocusScope>()->firstSelected =
@@ -197,8 +199,9 @@ void BuildFail(Transform& canvas, GameManager& gm, const Manager& m, bool freeMo
         {400.0f, 28.0f}, palette::kTextMuted);
   gm.levelfailtotalcoin = &Label(total.transform(), "FailTotalText", "0", 56, {0.5f, 0.0f},
                                  {0.0f, 4.0f}, {460.0f, 64.0f}, palette::kAccent);
-  ActionButton(card, "FailHomeButton", "HOME", {0.5f, 0.0f}, {-210.0f, 28.0f}, {200.0f, 84.0f},
-               palette::kPanelLight, Call(m, &GameManager::Home));
+  engine::FocusScope::MarkCancel(ActionButton(card, "FailHomeButton", "HOME", {0.5f, 0.0f},
+                                              {-210.0f, 28.0f}, {200.0f, 84.0f},
+                                              palette::kPanelLight, Call(m, &GameManager::Home)));
   modal.GetComponent<engine::FocusScope>()->firstSelected =
       &ActionButton(card, "FailRestartButton", "RESTART", {0.5f, 0.0f}, {0.0f, 28.0f},
                     {200.0f, 84.0f}, palette::kPrimary, Call(m, &GameManager::Restart));

@@ -24,7 +24,9 @@
 #include "engine/render/SpeedLines.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "garage/VehicleRecord.h"
+#include "levelplay/Autopilot.h"
 #include "levelplay/GameManager.h"
+#include "levelplay/LevelFileRun.h"
 #include "levelplay/PersonalBest.h"
 #include "levelplay/camerhight.h"
 #include "levelplay/moneyadd.h"
@@ -80,6 +82,22 @@ LevelSlot ChooseSlot(bool direct) {
   const bool kids = mode == 2 && (MainMenu::kidsmode || direct);
   const int count = kids ? kKidsLevelCount : kCareerLevelCount;
   return {kids ? 2 : 0, ReadStoredIndex(PrefKeys::LevelNo, count, false)};
+}
+
+/// The level scene 2 builds now: a level file's run when one is requested (a player's own
+/// level, or the editor's), else the stored slot.
+LevelLoadResult LoadChosenLevel(bool direct, LevelSlot& slot) {
+  const LevelFileRun* run = LevelFileRuns::Current();
+  if (!run) {
+    slot = ChooseSlot(direct);
+    return LoadLevel(slot.fileMode, slot.index);
+  }
+  LevelLoadResult loaded = LoadLevelFile(run->path, kModeFromFile, 0);
+  if (loaded.level && loaded.level->mode == 3) {
+    return {std::nullopt, loaded.level->file + ": a race is driven in the race scene"};
+  }
+  if (loaded.level) slot = {loaded.level->mode, loaded.level->index};
+  return loaded;
 }
 
 }  // namespace
@@ -325,8 +343,8 @@ void WireVehicleScreens(GameManager& gm, GameObject& savePointBadge) {
 }  // namespace
 
 std::string GameplayLevelError() {
-  const LevelSlot slot = ChooseSlot(StartedDirectly());
-  return LoadLevel(slot.fileMode, slot.index).error;
+  LevelSlot slot;
+  return LoadChosenLevel(StartedDirectly(), slot).error;
 }
 
 void BuildGameplayScene() {
@@ -335,12 +353,20 @@ void BuildGameplayScene() {
   const bool direct = PrepareLevelStart();
   if (direct && StoredMode() == 2) MainMenu::kidsmode = true;
 
-  const LevelSlot slot = ChooseSlot(direct);
-  const LevelLoadResult loaded = LoadLevel(slot.fileMode, slot.index);
+  LevelSlot slot;
+  LevelLoadResult loaded = LoadChosenLevel(direct, slot);
   if (!loaded.level) {
     engine::Debug::LogError(loaded.error);
+    LevelFileRuns::End();
     engine::SceneManager::LoadScene(1);
     return;
+  }
+  const LevelFileRun* run = LevelFileRuns::Current();
+  if (run) {
+    // A player's level pays what its rings pay, not a completion reward.
+    loaded.level->reward = 0;
+    LevelFileRuns::Enter(slot.fileMode, slot.index);
+    if (slot.fileMode == 2) MainMenu::kidsmode = true;
   }
   const LevelData& level = *loaded.level;
 
@@ -349,7 +375,10 @@ void BuildGameplayScene() {
   VehicleStandardInput& input =
       GameObject::Create("VehicleInput").AddComponent<VehicleStandardInput>();
   gm.vsi = &input;
+  const bool autopilot = Autopilot::requested;
+  Autopilot::requested = autopilot || (run && run->autopilot);
   const BuiltTrack track = BuildTrack(level);
+  Autopilot::requested = autopilot;
   CreateSkidmarks();
   const Cameras cameras = BuildCameras(gm, track);
   FillLevelArrays(gm, slot, level, track);
@@ -358,6 +387,11 @@ void BuildGameplayScene() {
     best.mode = slot.fileMode;
     best.level = slot.index;
     best.authorTime = level.authorTime;
+    if (run) best.file = run->path.filename().string();
+  }
+  if (run) {
+    gm.playingFile = true;
+    if (run->fromEditor) gm.gameObject().AddComponent<LevelFileRunner>();
   }
   BuildVehicles(gm, slot, level, cameras);
   const int vehicle = ReadStoredIndex(PrefKeys::CurrentVehicle, kGarageVehicleCount, false);

@@ -33,6 +33,7 @@
 #include "garage/SelectionCamMovemoment.h"
 #include "garage/VehicleInfo.h"
 #include "garage/VehicleSelection.h"
+#include "levelplay/LevelFileRun.h"
 #include "menus/DailyRewards.h"
 #include "menus/MainMenu.h"
 #include "scenes/BannerClearance.h"
@@ -135,7 +136,8 @@ void BuildMainPanel(MenuRefs& refs, MainMenu& mainMenu) {
                                         if (m) m->Play();
                                       });
   play.GetComponentInChildren<engine::Text>(true)->SetFontSize(palette::kNumberSize);
-  panelObject.AddComponent<engine::FocusScope>().firstSelected = &play;
+  auto& keys = panelObject.AddComponent<engine::FocusScope>();
+  keys.firstSelected = &play;
 
   struct Side {
     const char* name;
@@ -165,6 +167,8 @@ void BuildMainPanel(MenuRefs& refs, MainMenu& mainMenu) {
           if (m && handler) (m.get()->*handler)();
         });
     if (handler == &MainMenu::OpenStore) HideWithoutAds(button.gameObject());  // videos only
+    // Nothing to go back to: Escape and pad B only point at Exit, which quits on a press.
+    if (handler == &MainMenu::EXIT) keys.cancelFocus = &button;
   }
   // The track editor, where players build their own levels.
   ActionButton(p, "EditorButton", "Editor", {1.0f, 0.5f}, {-24.0f, -130.0f}, {200.0f, 72.0f},
@@ -243,6 +247,8 @@ void BuildMenuScene() {
   // Started directly (--scene 1) the persistent services are not there yet.
   CreateCoreServices();
   CreateAdServices();
+  // Back in the menu, a player's level file has been played out: the stored slot is theirs.
+  LevelFileRuns::End();
 
   engine::ConstructionScope scope;
   menu::BuildShowroom();
@@ -266,6 +272,7 @@ void BuildMenuScene() {
   menu::BuildModePanel(refs);
   refs.loadingPanel = BuildLoadingPanel(*refs.canvas);
   menu::BuildLevelLists(refs);
+  menu::BuildPlayerLevels(refs);
 
   GameObject& turntable = GameObject::Create("GarageTurntable");
   turntable.AddComponent<SelectionCamMovemoment>().SetEnabled(false);

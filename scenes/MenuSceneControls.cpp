@@ -21,15 +21,15 @@ using engine::Vector2;
 namespace palette = engine::UiPalette;
 
 constexpr float kRowTop = -126.0f;
-constexpr float kRowStep = 42.0f;
+constexpr float kRowStep = 40.0f;
 constexpr float kSlotX[ControlsPanel::kSlotCount] = {300.0f, 460.0f, 640.0f, 800.0f};
-constexpr Vector2 kSlotSize{150.0f, 36.0f};
+constexpr Vector2 kSlotSize{150.0f, 34.0f};
 constexpr const char* kSlotNames[ControlsPanel::kSlotCount] = {"key1", "key2", "pad1", "pad2"};
 
 }  // namespace
 
 GameObject& BuildControlsPanel(engine::Transform& canvas) {
-  engine::Image& box = Popup(canvas, "ControlsPanel", {1160.0f, 620.0f});
+  engine::Image& box = Popup(canvas, "ControlsPanel", {1160.0f, 600.0f});
   GameObject& panel = box.transform().parent()->gameObject();
   engine::Transform& b = box.transform();
   auto& controls = panel.AddComponent<ControlsPanel>();
@@ -69,14 +69,14 @@ GameObject& BuildControlsPanel(engine::Transform& canvas) {
     controls.rows.push_back(row);
   }
 
-  controls.status = Label(b, "ControlsStatus", "", 24, {0.5f, 0.0f}, {0.0f, 86.0f},
+  controls.status = Label(b, "ControlsStatus", "", 24, {0.5f, 0.0f}, {0.0f, 76.0f},
                           {1100.0f, 32.0f}, palette::kAccent, true);
-  ActionButton(b, "ControlsReset", "Reset to defaults", {0.0f, 0.0f}, {40.0f, 16.0f},
-               {320.0f, 60.0f}, palette::kPanelLight, [c] {
+  ActionButton(b, "ControlsReset", "Reset to defaults", {0.0f, 0.0f}, {40.0f, 12.0f},
+               {320.0f, 56.0f}, palette::kPanelLight, [c] {
                  if (c) c->ResetToDefaults();
                });
   engine::FocusScope::MarkCancel(ActionButton(b, "ControlsBack", "Back", {1.0f, 0.0f},
-                                              {-40.0f, 16.0f}, {220.0f, 60.0f}, palette::kPrimary,
+                                              {-40.0f, 12.0f}, {220.0f, 56.0f}, palette::kPrimary,
                                               [c] {
                                                 if (c) c->Back();
                                               }));
@@ -84,8 +84,8 @@ GameObject& BuildControlsPanel(engine::Transform& canvas) {
   engine::RectTransform& picking = engine::UiFactory::CreateRect(b, "ControlsPicking", {});
   picking.StretchToParent();
   picking.gameObject().AddComponent<engine::FocusScope>();
-  ActionButton(picking.transform(), "ControlsClear", "Clear slot", {0.5f, 0.0f}, {0.0f, 16.0f},
-               {240.0f, 60.0f}, palette::kNegative, [c] {
+  ActionButton(picking.transform(), "ControlsClear", "Clear slot", {0.5f, 0.0f}, {0.0f, 12.0f},
+               {240.0f, 56.0f}, palette::kNegative, [c] {
                  if (c) c->ClearPicked();
                });
   controls.whilePicking = picking.gameObject();

@@ -190,7 +190,7 @@ void BuildKeysRow(Transform& b, MenuRefs& refs) {
 }  // namespace
 
 void BuildSettingsPanel(MenuRefs& refs) {
-  engine::Image& box = Popup(*refs.canvas, "SettingsPanel", {1240.0f, 680.0f});
+  engine::Image& box = Popup(*refs.canvas, "SettingsPanel", {1240.0f, 616.0f});
   GameObject& panel = box.transform().parent()->gameObject();
   Transform& b = box.transform();
   Label(b, "SettingsTitle", "SETTINGS", 44, {0.5f, 1.0f}, {0.0f, -24.0f}, {600.0f, 60.0f},
@@ -201,7 +201,7 @@ void BuildSettingsPanel(MenuRefs& refs) {
   BuildQualityRow(b, settings);
   BuildControlLayoutRow(b, panel);
   engine::FocusScope::MarkCancel(ActionButton(b, "SettingsClose", "Close", {0.5f, 0.0f},
-                                              {0.0f, 30.0f}, {240.0f, 76.0f}, palette::kPrimary,
+                                              {0.0f, 12.0f}, {240.0f, 60.0f}, palette::kPrimary,
                                               [s] {
                                                 if (s) s->Back();
                                               }));

@@ -82,6 +82,8 @@ BackdropDrive BuildBackdropDrive(engine::GameObject* panel);
 
 /// The three level lists ("levelSelection", "KidsLevelSelection", "Multiplayer"), inactive.
 void BuildLevelLists(MenuRefs& refs);
+/// "My levels" (the player's own level files), opened from the career list's "My levels".
+void BuildPlayerLevels(MenuRefs& refs);
 
 /// Settings, daily reward, achievements and privacy popups; the mode panel.
 void BuildModePanel(MenuRefs& refs);

@@ -65,8 +65,10 @@ void BuildResultPanel(Transform& canvas, GameManager& gm, Mp_FinalPointControlle
                        {420.0f, 50.0f}, palette::kText);
     (*names[i])->SetAlignment(engine::TextAnchor::MiddleRight);
   }
-  ActionButton(card, "HomeButton", "HOME", {0.5f, 0.0f}, {-250.0f, 28.0f}, {220.0f, 84.0f},
-               palette::kPanelLight, Call(gm, &GameManager::Home));
+  // No Back here: Escape and pad B leave for the menu, as HOME does.
+  engine::FocusScope::MarkCancel(ActionButton(card, "HomeButton", "HOME", {0.5f, 0.0f},
+                                              {-250.0f, 28.0f}, {220.0f, 84.0f},
+                                              palette::kPanelLight, Call(gm, &GameManager::Home)));
   ActionButton(card, "RestartButton", "RESTART", {0.5f, 0.0f}, {0.0f, 28.0f}, {220.0f, 84.0f},
                palette::kPrimary, Call(gm, &GameManager::Restart));
   // Next after a win, Try again after a loss: both go on through Mp_NextScene, which replays
@@ -79,8 +81,6 @@ void BuildResultPanel(Transform& canvas, GameManager& gm, Mp_FinalPointControlle
       &ActionButton(card, "TryAgainButton", "TRY AGAIN", {0.5f, 0.0f}, {250.0f, 28.0f},
                     {220.0f, 84.0f}, palette::kAccent, Call(gm, &GameManager::Mp_NextScene))
            .gameObject();
-  // After a win the way on is focused; after a loss, the first button.
-  modal.GetComponent<engine::FocusScope>()->firstSelected = &next;
   result.NextButton->SetActive(false);
   result.tryAgain->SetActive(false);
   stage.LevelCompleteUI = &modal;

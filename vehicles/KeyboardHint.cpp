@@ -30,11 +30,12 @@ void KeyboardHint::Update() {
 
 KeyboardHint& KeyboardHint::Build(engine::Transform& parent) {
   // Below the heads-up display's top rows, on a dark strip so it reads over sky and track.
-  engine::Image& strip = engine::UiFactory::CreateImage(parent, "KeyboardHint", {840.0f, 36.0f},
+  // As wide as it can be and still clear the speed dial on its left.
+  engine::Image& strip = engine::UiFactory::CreateImage(parent, "KeyboardHint", {880.0f, 36.0f},
                                                         {0.0f, 0.0f, 0.0f, 0.55f});
   strip.SetCornerRadius(18.0f);
   strip.SetRaycastTarget(false);
-  engine::UiFactory::Place(strip.rectTransform(), {0.5f, 1.0f}, {0.0f, -245.0f}, {840.0f, 36.0f});
+  engine::UiFactory::Place(strip.rectTransform(), {0.5f, 1.0f}, {0.0f, -245.0f}, {880.0f, 36.0f});
   engine::Text& text =
       engine::UiFactory::CreateText(strip.transform(), "Keys", KeyboardHintText(), 18);
   text.SetRaycastTarget(false);

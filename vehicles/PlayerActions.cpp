@@ -170,7 +170,7 @@ std::string KeyboardHintText() {
   for (const auto& item : rest) {
     const std::string key = FirstKey(*bindings, item.action);
     if (key.empty()) continue;
-    text += (text.empty() ? "" : "   ") + key + " " + item.what;
+    text += (text.empty() ? "" : "  ") + key + " " + item.what;
   }
   return text;
 }

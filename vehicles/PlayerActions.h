@@ -39,7 +39,7 @@ bool ActionDown(PlayerAction action);
 std::string KeyLabel(engine::KeyCode key);
 std::string PadLabel(engine::PadButton button);
 /// The keyboard line shown on the first level, from the current bindings:
-/// "Arrows or WASD drive   Space handbrake   L Shift nitro ...".
+/// "Arrows or WASD drive  Space handbrake  L Shift nitro ...".
 std::string KeyboardHintText();
 
 }  // namespace game

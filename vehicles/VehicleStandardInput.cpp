@@ -1,12 +1,14 @@
 #include "vehicles/VehicleStandardInput.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/DeveloperMode.h"
 #include "common/GlobalConstant.h"
 #include "common/LevelState.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
@@ -23,7 +25,9 @@ constexpr float kAirBrakeDrag = 1.25f;
 constexpr int kFreeMode = 1;
 constexpr float kStickDeadZone = 0.2f;
 constexpr float kTriggerDeadZone = 0.05f;
-// Speed lost or gained in one step (m/s) from which the pad rumbles, and at which it is full.
+// Speed lost or gained within a tenth of a second (m/s) from which the pad rumbles, and at which
+// it is full. Not within one step: the suspension spreads a landing's stop over several.
+constexpr float kJoltWindow = 0.1f;
 constexpr float kRumbleJolt = 6.0f;
 constexpr float kFullRumbleJolt = 20.0f;
 constexpr float kRumbleSeconds = 0.3f;
@@ -174,14 +178,23 @@ void VehicleStandardInput::RumbleOnJolt() {
   const auto* body = target->GetComponent<engine::Rigidbody>();
   if (!body) return;
   const engine::Vector3 velocity = body->velocity();
-  const float jolt = (velocity - lastVelocity_).magnitude();
-  lastVelocity_ = velocity;
-  // A respawn stops the car dead too; only a car being driven feels its landings.
-  const LevelState* level = LevelState::current;
-  if (jolt < kRumbleJolt || body->isKinematic() || !level || !level->DrivingControlsShown()) {
+  // A respawn stops the car dead too, and its speed before counts for nothing after it.
+  if (body->isKinematic()) {
+    recentVelocities_ = {velocity};
     return;
   }
+  const float jolt =
+      recentVelocities_.empty() ? 0.0f : (velocity - recentVelocities_.front()).magnitude();
+  const auto window = static_cast<std::size_t>(
+      std::max(1.0f, std::round(kJoltWindow / engine::Time::fixedDeltaTime())));
+  recentVelocities_.push_back(velocity);
+  if (recentVelocities_.size() > window) recentVelocities_.pop_front();
+  // Only a car being driven feels its landings.
+  const LevelState* level = LevelState::current;
+  if (jolt < kRumbleJolt || !level || !level->DrivingControlsShown()) return;
   engine::Input::Rumble(std::min(1.0f, jolt / kFullRumbleJolt), kRumbleSeconds);
+  // One rumble for one knock, not one for each step the window still spans it.
+  recentVelocities_ = {velocity};
 }
 
 void VehicleStandardInput::FixedUpdate() {

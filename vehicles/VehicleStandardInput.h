@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/input/KeyCode.h"
@@ -76,7 +78,8 @@ class VehicleStandardInput final : public engine::Component {
   Keys ReadKeys() const;
   /// The driving pad's sticks and triggers, as the keys would ask.
   static Keys ReadPad();
-  /// A hard landing or a crash stops the body short in one step: the pad rumbles with it.
+  /// A hard landing or a crash stops the body short within a tenth of a second: the pad
+  /// rumbles with it.
   void RumbleOnJolt();
   /// Keyboard and pad driving on desktop, fed through the entry points when they change, and
   /// only while the level's driving controls are shown.
@@ -91,7 +94,8 @@ class VehicleStandardInput final : public engine::Component {
   // What the keyboard last asked for, so a held key does not override the on-screen controls.
   Keys keys_;
   bool keyNitro_ = false;
-  engine::Vector3 lastVelocity_;
+  /// The body's velocity over the last tenth of a second of steps, oldest first.
+  std::deque<engine::Vector3> recentVelocities_;
 };
 
 }  // namespace game

@@ -5,8 +5,9 @@
 #include <limits>
 #include <utility>
 
+#include "editor/DriveLevel.h"
 #include "editor/ui/EditorCamera.h"
-#include "editor/ui/NumberField.h"
+#include "editor/ui/EditorWidgets.h"
 #include "editor/ui/TrackPlace.h"
 #include "editor/ui/TrackPreview.h"
 #include "engine/core/Debug.h"
@@ -41,13 +42,6 @@ constexpr float kStartViewYaw = 25.0f;
 
 bool Held(KeyCode a, KeyCode b) {
   return Input::GetKey(a) || Input::GetKey(b);
-}
-
-bool Typing() {
-  for (const NumberField* field : engine::GameObject::FindObjectsOfType<NumberField>()) {
-    if (field->editing()) return true;
-  }
-  return false;
 }
 
 // A free name for a new level in the player's folder: "new_career.json", "new_career_2.json" …
@@ -324,6 +318,44 @@ void EditorController::LeaveToMenu() {
   engine::SceneManager::LoadScene(1);
 }
 
+void EditorController::Drive(bool autopilot) {
+  if (!document_) return;
+  if (!document_->Problems().empty()) {
+    SetStatus("Mend the problems first: " + document_->Problems().front().text);
+    return;
+  }
+  // The editor comes back by opening the file again: the work is saved before it leaves (a
+  // shipped level's copy included, which is on disk only once saved).
+  if (!Save()) return;
+  const DriveStart start = DriveLevel(*document_, autopilot);
+  if (!start.started) {
+    SetStatus("Cannot drive: " + start.error);
+    return;
+  }
+  engine::Debug::Log("Editor: driving " + document_->path().filename().string() +
+                     (autopilot ? " with the autopilot" : ""));
+}
+
+void EditorController::ShowRun(const LevelFileRunResult& run) {
+  const std::string seconds = editor::FormatNumber(run.seconds);
+  finishedRun_.reset();
+  if (run.finished) {
+    finishedRun_ = run.seconds;
+    SetStatus("Finished in " + seconds + " s: Times makes it the author time, 1.5 times the limit");
+  } else {
+    SetStatus("The run ended after " + seconds + " s without the finish");
+  }
+  engine::Debug::Log("Editor: run of " + run.file +
+                     (run.finished ? " finished in " : " ended after ") + seconds + " s");
+}
+
+void EditorController::SetTimesFromRun() {
+  if (!document_ || !finishedRun_ || !document_->SetTimesFromRun(*finishedRun_)) return;
+  const LevelData& level = document_->level();
+  SetStatus("Time limit " + editor::FormatNumber(level.timeLimit) + " s, author time " +
+            editor::FormatNumber(level.authorTime) + " s (Save to keep them)");
+}
+
 const SegmentSpec* EditorController::SelectedSegment() const {
   if (!document_ || selection_.kind != Kind::Segment) return nullptr;
   const auto* segments = document_->Segments(selection_.chain);
@@ -339,7 +371,9 @@ const ItemSpec* EditorController::SelectedItem() const {
 }
 
 void EditorController::Update() {
-  if (!Typing()) ReadKeys();
+  const bool typing = std::any_of(panels.begin(), panels.end(),
+                                  [](const auto& panel) { return panel && panel->typing(); });
+  if (!typing) ReadKeys();
   ReadPointer();
   Catchup();
 }
@@ -380,6 +414,8 @@ void EditorController::ReadKeys() {
   if (Input::GetKeyDown(KeyCode::Insert)) AddSegment();
   if (Input::GetKeyDown(KeyCode::PageDown)) SelectNext(1);
   if (Input::GetKeyDown(KeyCode::PageUp)) SelectNext(-1);
+  if (Input::GetKeyDown(KeyCode::F5)) Drive(false);
+  if (Input::GetKeyDown(KeyCode::F6)) Drive(true);
 }
 
 void EditorController::ReadPointer() {

@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
+#include "levelplay/LevelFileRun.h"
 
 namespace engine {
 class RectTransform;
@@ -28,6 +29,8 @@ class TrackPreview;
 class EditorPanel : public engine::Component {
  public:
   virtual void Refresh(EditorController& editor) = 0;
+  /// A value is being typed here: the keys are the field's, not the editor's shortcuts.
+  virtual bool typing() const { return false; }
 };
 
 /// The track editor: the open level, what is selected, and every action the panels, the keys
@@ -84,6 +87,15 @@ class EditorController final : public engine::Component {
   void FrameSelection();
   /// Back to the menu; with unsaved changes only on the second press.
   void LeaveToMenu();
+  /// Saves the level and drives it in the gameplay scene, by the player or the autopilot;
+  /// the run comes back here at its end or on Escape (see ShowRun).
+  void Drive(bool autopilot);
+  /// What a run from the editor came back with: its time, which can set the level's times.
+  void ShowRun(const LevelFileRunResult& run);
+  /// The seconds of the last finished run, if it can set the level's times.
+  std::optional<float> finishedRun() const { return finishedRun_; }
+  /// The time limit (1.5 times) and the author time from the last finished run.
+  void SetTimesFromRun();
 
   /// The selected segment or item as the document holds it, if any.
   const SegmentSpec* SelectedSegment() const;
@@ -113,6 +125,7 @@ class EditorController final : public engine::Component {
   bool draggingItem_ = false;
   int dragStep_ = 0;          // names the undo step of one drag
   bool leaveWarned_ = false;  // the first Menu press with unsaved changes only warns
+  std::optional<float> finishedRun_;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "editor/ui/EditorScene.h"
 
+#include "ads/AdMob_Korvel.h"
 #include "editor/ui/EditorCamera.h"
 #include "editor/ui/EditorController.h"
 #include "editor/ui/EditorToolbar.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "levelplay/LevelFileRun.h"
 
 namespace game {
 namespace {
@@ -44,6 +46,8 @@ engine::RectTransform& ViewArea(engine::Transform& canvas) {
 }
 
 void BuildEditor() {
+  // A workshop, not a level: a banner left by a test drive would cover the toolbar.
+  AdMob_Korvel::DestroyBanner();
   EditorCamera& camera = BuildCamera();
   EditorController& editor = GameObject::Create("Editor").AddComponent<EditorController>();
   editor.camera = camera;
@@ -67,6 +71,7 @@ void BuildEditor() {
                    SelectionPanel::Create(t), ProblemList::Create(t, editor)};
   // Back where the player left off, else the choice of what to open.
   open.gameObject().SetActive(!editor.OpenLastFile());
+  if (const auto run = LevelFileRuns::TakeResult()) editor.ShowRun(*run);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace palette = engine::UiPalette;
 
 namespace {
 constexpr float kHeight = 52.0f;
-constexpr Vector2 kButton{100.0f, 38.0f};
+constexpr Vector2 kButton{94.0f, 38.0f};
 constexpr int kLabelSize = 16;
 constexpr float kStep = kButton.x + 6.0f;
 }  // namespace
@@ -81,6 +81,21 @@ EditorToolbar& EditorToolbar::Create(engine::Transform& canvas, EditorController
          if (e) e->FrameSelection();
        },
        nullptr},
+      {"DriveButton", "Drive",
+       [e] {
+         if (e) e->Drive(false);
+       },
+       &toolbar.drive_},
+      {"AutopilotButton", "Autopilot",
+       [e] {
+         if (e) e->Drive(true);
+       },
+       &toolbar.autopilot_},
+      {"TimesButton", "Times",
+       [e] {
+         if (e) e->SetTimesFromRun();
+       },
+       &toolbar.times_},
   };
   float x = 8.0f;
   for (const Action& a : actions) {
@@ -96,17 +111,20 @@ EditorToolbar& EditorToolbar::Create(engine::Transform& canvas, EditorController
         if (e) e->LeaveToMenu();
       },
       palette::kNegative);
-  toolbar.title_ = editor::TextAt(t, "LevelName", "", {1.0f, 0.5f}, {-8.0f - kStep, 0.0f},
-                                  {300.0f, kButton.y}, engine::TextAnchor::MiddleRight);
-  toolbar.title_->SetBold(true);
   // What just happened, on a strip over the top of the view.
   engine::Image& strip =
       editor::PanelAt(canvas, "StatusStrip", {0.0f, 1.0f}, {306.0f, -68.0f}, {628.0f, 26.0f});
   strip.SetColor({0.05f, 0.06f, 0.09f, 0.6f});
   strip.SetRaycastTarget(false);
-  toolbar.status_ = editor::TextAt(strip.transform(), "Status", "", {0.0f, 0.5f}, {8.0f, 0.0f},
-                                   {612.0f, 26.0f}, engine::TextAnchor::MiddleLeft);
+  toolbar.title_ = editor::TextAt(strip.transform(), "LevelName", "", {0.0f, 0.5f}, {8.0f, 0.0f},
+                                  {230.0f, 26.0f}, engine::TextAnchor::MiddleLeft);
+  toolbar.title_->SetBold(true);
+  toolbar.title_->SetFontSize(16);
+  toolbar.status_ = editor::TextAt(strip.transform(), "Status", "", {0.0f, 0.5f}, {244.0f, 0.0f},
+                                   {376.0f, 26.0f}, engine::TextAnchor::MiddleLeft);
   toolbar.status_->SetFontSize(16);
+  toolbar.status_->SetResizeTextForBestFit(true);
+  toolbar.status_->SetBestFitRange(11, 16);
   return toolbar;
 }
 
@@ -114,11 +132,14 @@ void EditorToolbar::Refresh(EditorController& editor) {
   LevelDocument* document = editor.document();
   title_->SetText(!document ? "No level open"
                             : document->path().filename().string() +
-                                  (document->modified() ? "  (changed)" : ""));
+                                  (document->modified() ? " (changed)" : ""));
   status_->SetText(editor.status());
   save_->SetInteractable(document != nullptr);
   undo_->SetInteractable(document && document->CanUndo());
   redo_->SetInteractable(document && document->CanRedo());
+  drive_->SetInteractable(document != nullptr);
+  autopilot_->SetInteractable(document != nullptr);
+  times_->SetInteractable(document && editor.finishedRun().has_value());
   const PreviewOverlays* overlays = editor.overlays.get();
   const auto on = [](bool shown) { return shown ? palette::kPrimary : palette::kPanelLight; };
   editor::SetColor(*line_, on(overlays && overlays->showCentreLine));

@@ -12,8 +12,8 @@ class Transform;
 
 namespace game {
 
-/// The strip along the top: files, undo and redo, the overlays, back to the menu; and under it
-/// the level's name and what just happened.
+/// The strip along the top: files, undo and redo, the overlays, driving the level, back to the
+/// menu; and under it the level's name and what just happened.
 class EditorToolbar final : public EditorPanel {
  public:
   /// `openPanel` is shown by the Open button.
@@ -23,7 +23,8 @@ class EditorToolbar final : public EditorPanel {
   void Refresh(EditorController& editor) override;
 
  private:
-  engine::Handle<engine::Button> save_, undo_, redo_, line_, catchers_, respawns_;
+  engine::Handle<engine::Button> save_, undo_, redo_, line_, catchers_, respawns_, drive_,
+      autopilot_, times_;
   engine::Handle<engine::Text> title_, status_;
 };
 

@@ -98,7 +98,7 @@ FormRefresh ExtraField(engine::Transform& form, const engine::Handle<EditorContr
   static constexpr const char* kAxes[] = {"width", "height", "length"};
   const std::string key(extra.key);
   const bool size = extra.type == ExtraType::Size;
-  const std::string label = size ? key + " " + kAxes[axis] : key;
+  const std::string label = size ? kAxes[axis] : key;
   NumberField& field = NumberField::Create(
       form, ExtraSpec(extra, size ? key + kAxes[axis] : key, label), {kFormLeft, y}, kFormWidth);
   field.onChange = [e, key, size, axis](float value, bool dragging) {
@@ -195,6 +195,13 @@ std::vector<FormRefresh> BuildItemForm(engine::Transform& form, EditorController
     y -= 32.0f;
   }
   for (const ItemExtra& extra : kind ? kind->extras : std::span<const ItemExtra>{}) {
+    // What the extra means, above its fields.
+    editor::TextAt(form, "About " + std::string(extra.key),
+                   std::string(extra.key) + ": " + std::string(extra.meaning), {0.0f, 1.0f},
+                   {kFormLeft, y + 4.0f}, {kFormWidth, 18.0f}, engine::TextAnchor::MiddleLeft,
+                   engine::UiPalette::kTextMuted)
+        .SetFontSize(13);
+    y -= 18.0f;
     if (extra.type == ExtraType::Flag) {
       refresh.push_back(FlagField(form, e, extra, y));
       y -= editor::kFieldStep;

@@ -58,7 +58,7 @@ struct LevelNumber {
 
 // clang-format off
 const std::array<LevelNumber, 2> kNumbers{{
-    {"time", "Time limit", 30, 300,
+    {"time", "Time", 30, 300,
      [](const LevelData& l) { return l.timeLimit; }, [](LevelData& l, float v) { l.timeLimit = v; }},
     {"width", "Width", 4, 30,
      [](const LevelData& l) { return l.width; }, [](LevelData& l, float v) { l.width = v; }},

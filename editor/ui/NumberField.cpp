@@ -8,6 +8,7 @@
 
 #include "editor/ui/EditorWidgets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -97,6 +98,9 @@ void NumberField::ShowUnset() {
 }
 
 void NumberField::BeginTyping() {
+  // The Return that took a value also reaches the menus' keys, which press the focused value
+  // again in the same frame: that press must not start a new value.
+  if (engine::Time::frameCount() == committedFrame_) return;
   editing_ = true;
   typed_.clear();
   ShowText();
@@ -113,6 +117,7 @@ void NumberField::Type(const std::string& characters) {
 
 bool NumberField::CommitTyping() {
   editing_ = false;
+  committedFrame_ = engine::Time::frameCount();
   char* end = nullptr;
   const double typed = std::strtod(typed_.c_str(), &end);
   const bool number = !typed_.empty() && end && *end == '\0' && std::isfinite(typed);

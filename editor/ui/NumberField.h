@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -62,6 +63,7 @@ class NumberField final : public engine::Component {
   float value_ = 0.0f;
   bool editing_ = false;
   bool unset_ = false;
+  std::uint64_t committedFrame_ = UINT64_MAX;
   std::string typed_;
   engine::Handle<engine::Slider> slider_;
   engine::Handle<engine::Button> valueButton_;

@@ -25,27 +25,6 @@ constexpr float kLineHalfWidth = 0.35f;
 constexpr float kHighlightLift = 0.08f;
 constexpr float kHighlightMargin = 0.6f;  // past each road edge
 
-const std::shared_ptr<Material>& LineMaterial() {
-  static const auto material =
-      Material::Create(ShaderKind::Unlit, {0.2f, 1.0f, 0.95f, 1.0f}, "Editor Centre Line");
-  return material;
-}
-const std::shared_ptr<Material>& CatcherMaterial() {
-  static const auto material =
-      Material::Create(ShaderKind::Transparent, {1.0f, 0.25f, 0.2f, 0.28f}, "Editor Catcher");
-  return material;
-}
-const std::shared_ptr<Material>& RespawnMaterial() {
-  static const auto material =
-      Material::Create(ShaderKind::Transparent, {0.3f, 1.0f, 0.4f, 0.4f}, "Editor Respawn");
-  return material;
-}
-const std::shared_ptr<Material>& HighlightMaterial() {
-  static const auto material =
-      Material::Create(ShaderKind::Transparent, {1.0f, 0.85f, 0.1f, 0.45f}, "Editor Selection");
-  return material;
-}
-
 GameObject& Drawn(const std::string& name, std::shared_ptr<engine::Mesh> mesh,
                   const std::shared_ptr<Material>& material, engine::Transform& parent) {
   GameObject& object = GameObject::Create(name);
@@ -93,6 +72,13 @@ void Replace(engine::Handle<GameObject>& holder, const std::string& name,
 }  // namespace
 
 void PreviewOverlays::Refresh(const TrackPreview& preview, const EditorSelection& selection) {
+  if (!materials_.line) {
+    materials_ = {
+        Material::Create(ShaderKind::Unlit, {0.2f, 1.0f, 0.95f, 1.0f}, "Editor Centre Line"),
+        Material::Create(ShaderKind::Transparent, {1.0f, 0.25f, 0.2f, 0.28f}, "Editor Catcher"),
+        Material::Create(ShaderKind::Transparent, {0.3f, 1.0f, 0.4f, 0.4f}, "Editor Respawn"),
+        Material::Create(ShaderKind::Transparent, {1.0f, 0.85f, 0.1f, 0.45f}, "Editor Selection")};
+  }
   BuildCentreLine(preview);
   BuildVolumes(preview);
   BuildSelection(preview, selection);
@@ -115,7 +101,7 @@ void PreviewOverlays::BuildCentreLine(const TrackPreview& preview) {
     band.push_back(
         {p.position, Vector3::Cross(p.up, p.forward).normalized(), p.up, kLineHalfWidth});
   }
-  Drawn("Line", BandMesh(band, kLineLift, "Editor Centre Line"), LineMaterial(),
+  Drawn("Line", BandMesh(band, kLineLift, "Editor Centre Line"), materials_.line,
         centreLine_->transform());
 }
 
@@ -135,8 +121,8 @@ void PreviewOverlays::BuildVolumes(const TrackPreview& preview) {
       }
     }
   }
-  Boxes(catchers, CatcherMaterial(), catchers_->transform());
-  Boxes(respawns, RespawnMaterial(), respawns_->transform());
+  Boxes(catchers, materials_.catcher, catchers_->transform());
+  Boxes(respawns, materials_.respawn, respawns_->transform());
 }
 
 void PreviewOverlays::BuildSelection(const TrackPreview& preview,
@@ -147,16 +133,16 @@ void PreviewOverlays::BuildSelection(const TrackPreview& preview,
     for (const TrackFrame& f : preview.SegmentFrames({selection.chain, selection.index})) {
       band.push_back({f.position, f.right, f.up, (f.width + f.apart) * 0.5f + kHighlightMargin});
     }
-    Drawn("Highlight", BandMesh(band, kHighlightLift, "Editor Selection"), HighlightMaterial(),
+    Drawn("Highlight", BandMesh(band, kHighlightLift, "Editor Selection"), materials_.highlight,
           selection_->transform());
   } else if (selection.kind == EditorSelection::Kind::Item) {
     const engine::Bounds box = preview.ItemBounds(selection.chain, selection.index);
     // A beacon over the item: easy to find from far away.
     GameObject& beam = Drawn("Beacon", engine::MeshFactory::Cylinder(0.25f, 14.0f),
-                             HighlightMaterial(), selection_->transform());
+                             materials_.highlight, selection_->transform());
     beam.transform().SetPosition(box.center + Vector3::up() * 7.0f);
-    GameObject& ring = Drawn("Marker", engine::MeshFactory::Torus(2.6f, 0.25f), HighlightMaterial(),
-                             selection_->transform());
+    GameObject& ring = Drawn("Marker", engine::MeshFactory::Torus(2.6f, 0.25f),
+                             materials_.highlight, selection_->transform());
     ring.transform().SetPositionAndRotation(box.center + Vector3::up() * 0.3f,
                                             engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
   }

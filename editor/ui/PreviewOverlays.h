@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "editor/ui/TrackPreview.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+
+namespace engine {
+class Material;
+}
 
 namespace game {
 
@@ -36,6 +41,9 @@ class PreviewOverlays final : public engine::Component {
   void BuildSelection(const TrackPreview& preview, const EditorSelection& selection);
 
   engine::Handle<engine::GameObject> centreLine_, catchers_, respawns_, selection_;
+  struct Materials {
+    std::shared_ptr<engine::Material> line, catcher, respawn, highlight;
+  } materials_;
 };
 
 }  // namespace game

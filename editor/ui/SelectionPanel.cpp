@@ -26,6 +26,14 @@ SelectionPanel& SelectionPanel::Create(engine::Transform& canvas) {
   return self;
 }
 
+bool SelectionPanel::typing() const {
+  if (!form_) return false;
+  for (const NumberField* field : form_->GetComponentsInChildren<NumberField>()) {
+    if (field->editing()) return true;
+  }
+  return false;
+}
+
 SelectionPanel::Shown SelectionPanel::ShownFor(const EditorController& editor) {
   Shown shown;
   shown.selection = editor.selection();

@@ -22,6 +22,7 @@ class SelectionPanel final : public EditorPanel {
   static SelectionPanel& Create(engine::Transform& canvas);
 
   void Refresh(EditorController& editor) override;
+  bool typing() const override;
 
  private:
   struct Shown {

@@ -45,6 +45,15 @@ void EraseValue(std::vector<T*>& list, const T* value) {
   list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
 
+// Bullet's default pools hold 4096 contact manifolds and collision algorithms (4.2 MB, most of it
+// never touched); a level keeps a few dozen in contact. Past the pool Bullet allocates singly.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 }  // namespace
 
 std::uint64_t PoseStamp(const Transform& transform, const Transform* stop) {
@@ -58,7 +67,7 @@ std::uint64_t PoseStamp(const Transform& transform, const Transform* stop) {
 }
 
 PhysicsWorld::PhysicsWorld()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -63,6 +63,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     return nullptr;
   }
   window->fullscreen_ = settings.fullscreen;
+  window->windowedWidth_ = settings.width;
+  window->windowedHeight_ = settings.height;
   window->context_ = SDL_GL_CreateContext(window->window_);
   if (!window->context_) {
     error = std::string("OpenGL 3.3 core context: ") + SDL_GetError();
@@ -92,11 +94,14 @@ Window::~Window() {
 
 bool Window::SetFullscreen(bool on) {
   if (on == fullscreen_) return true;
+  if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Debug::LogWarning(std::string("Window: fullscreen change failed: ") + SDL_GetError());
     return false;
   }
   fullscreen_ = on;
+  // Without a window manager (Xvfb) the window keeps the desktop's size: give it its own back.
+  if (!on) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
   return true;
 }
 

@@ -57,6 +57,10 @@ class Window {
   void* context_ = nullptr;  // SDL_GLContext
   std::string driver_;
   bool fullscreen_ = false;
+  // The window's own size (as opened, or before it last went fullscreen), given back when it
+  // leaves fullscreen.
+  int windowedWidth_ = 0;
+  int windowedHeight_ = 0;
   bool vsync_ = false;
   bool screenSaverAllowed_ = true;
 };

@@ -12,7 +12,6 @@
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {
@@ -196,29 +195,8 @@ void FocusNavigator::Open(FocusScope& scope, const std::vector<Selectable*>& con
   scope.SetCovered(nullptr);
 }
 
-bool FocusNavigator::StepSlider(FocusMove move) {
-  auto* slider = dynamic_cast<Slider*>(focused_.get());
-  if (!slider) return false;
-  using Direction = Slider::Direction;
-  const Direction d = slider->direction();
-  const bool horizontal = d == Direction::LeftToRight || d == Direction::RightToLeft;
-  int sign = 0;
-  if (horizontal && (move == FocusMove::Left || move == FocusMove::Right)) {
-    sign = move == FocusMove::Right ? 1 : -1;
-    if (d == Direction::RightToLeft) sign = -sign;
-  } else if (!horizontal && (move == FocusMove::Up || move == FocusMove::Down)) {
-    sign = move == FocusMove::Up ? 1 : -1;
-    if (d == Direction::TopToBottom) sign = -sign;
-  }
-  if (sign == 0) return false;
-  const float range = slider->maxValue() - slider->minValue();
-  const float step = slider->wholeNumbers() ? 1.0f : range / 10.0f;
-  slider->SetValue(slider->value() + static_cast<float>(sign) * step);
-  return true;
-}
-
-void FocusNavigator::Move(FocusMove move, const std::vector<Selectable*>& controls) {
-  if (StepSlider(move)) return;
+void FocusNavigator::Move(FocusMove move, bool repeated, const std::vector<Selectable*>& controls) {
+  if (Selectable* control = focused_.get(); control && control->TakeMove(move, repeated)) return;
   UiLayout::Apply();
   std::vector<Rect> rects;
   rects.reserve(controls.size());
@@ -231,6 +209,15 @@ void FocusNavigator::Move(FocusMove move, const std::vector<Selectable*>& contro
   if (to < 0) return;
   focused_ = controls[static_cast<std::size_t>(to)];
   ScrollIntoView(*focused_);
+}
+
+void FocusNavigator::Cancel(FocusScope& scope) {
+  if (Button* back = scope.cancelButton.get()) {
+    if (back->IsInteractable()) Click(*back);
+  } else if (Offerable(scope.cancelFocus.get(), scope)) {
+    focused_ = scope.cancelFocus;
+    highlight_ = true;
+  }
 }
 
 void FocusNavigator::Render() {
@@ -266,13 +253,11 @@ void FocusNavigator::Render() {
     if (!commands.cancel) return;
   }
   if (commands.cancel) {
-    if (Button* back = top->cancelButton.get(); back && back->IsInteractable()) Click(*back);
+    Cancel(*top);
   } else if (commands.submit) {
-    if (Selectable* control = focused_.get(); control && !dynamic_cast<Slider*>(control)) {
-      Click(*control);
-    }
+    if (Selectable* control = focused_.get(); control && !control->TakeSubmit()) Click(*control);
   } else if (commands.move) {
-    Move(*commands.move, controls);
+    Move(*commands.move, commands.repeated, controls);
   }
 }
 

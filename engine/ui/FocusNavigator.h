@@ -14,10 +14,11 @@ class Selectable;
 
 /// Menus without a mouse (order 44, after the frame's updates and before the UI is drawn): the
 /// top-most open FocusScope's controls are worked with the keyboard and the pad (see
-/// NavigationInput). Moves go between its interactable controls, a focused slider steps along
-/// its own axis, submit clicks the focused control as a pointer at its centre would (not when
-/// something covers it there, such as a loading screen), cancel clicks the scope's cancel
-/// button the same way, and a control inside a scroll view is scrolled into sight. Running
+/// NavigationInput). Moves go between its interactable controls unless the focused one takes
+/// them (a slider steps, a colour picker moves its marker), submit clicks the focused control
+/// as a pointer at its centre would (not when something covers it there, such as a loading
+/// screen), cancel clicks the scope's cancel button the same way (or, on a panel without one,
+/// focuses its way out), and a control inside a scroll view is scrolled into sight. Running
 /// after the updates lets a game's own key handling go first: in the frame a panel opens or
 /// closes, the keys are not for it. A panel without a scope (the driving controls) is never
 /// worked this way. After the mouse or a finger, the highlight hides until a key or the pad
@@ -52,8 +53,8 @@ class FocusNavigator final : public Subsystem {
   /// The open scopes, top-most first.
   std::vector<FocusScope*> ScopesInDrawOrder();
   void Open(FocusScope& scope, const std::vector<Selectable*>& controls);
-  void Move(FocusMove move, const std::vector<Selectable*>& controls);
-  bool StepSlider(FocusMove move);
+  void Move(FocusMove move, bool repeated, const std::vector<Selectable*>& controls);
+  void Cancel(FocusScope& scope);
   /// A press and release at the control's centre, as a pointer would give it there; nothing
   /// when something else would take that click (a loading screen over the panel, say).
   void Click(Selectable& control);

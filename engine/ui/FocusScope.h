@@ -19,8 +19,11 @@ class FocusScope : public Component {
 
   /// Focused when the panel opens; unset, the first control.
   Handle<Selectable> firstSelected;
-  /// Clicked by Escape and the pad's B (the panel's Back or Close); unset, they do nothing.
+  /// Clicked by Escape and the pad's B (the panel's Back or Close).
   Handle<Button> cancelButton;
+  /// On a panel without a Back, Escape and B only move the focus here (its way out, such as the
+  /// main menu's Exit), so leaving takes one more, deliberate press. Unset, they do nothing.
+  Handle<Selectable> cancelFocus;
 
   /// Makes `button` the cancel button of the nearest scope at or above it; returns the button.
   static Button& MarkCancel(Button& button);

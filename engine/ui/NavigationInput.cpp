@@ -75,6 +75,7 @@ NavigationCommands NavigationInput::Read(float realSeconds) {
     untilRepeat_ -= realSeconds;
     if (untilRepeat_ <= 0.0f) {
       commands.move = repeating_;
+      commands.repeated = true;
       untilRepeat_ += kRepeatInterval;
     }
   } else {

@@ -9,6 +9,8 @@ namespace engine {
 /// What the keyboard and the pad ask of a menu in one frame.
 struct NavigationCommands {
   std::optional<FocusMove> move;
+  /// The move is a held direction's repeat.
+  bool repeated = false;
   bool submit = false;
   bool cancel = false;
   /// Only the mouse or a finger was used this frame (the focus highlight steps aside).

@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/ui/FocusMove.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -46,6 +48,16 @@ class Selectable : public Component, public PointerHandler {
 
   bool HandlesPointerEvent(PointerEventKind kind) const override;
   void OnPointerEvent(PointerEventKind kind, PointerEventData& data) override;
+
+  // The keys and the pad on the focused control (see FocusNavigator).
+  /// A control that works a direction itself (a slider's handle, a picker's marker) takes the
+  /// move and returns true; false lets the focus go on that way. `repeated`: a held direction's
+  /// repeat, not a fresh press.
+  virtual bool TakeMove(FocusMove /*move*/, bool /*repeated*/) { return false; }
+  /// Return / pad A: true when the control takes it itself; false, it is clicked at its centre.
+  virtual bool TakeSubmit() { return false; }
+  /// Where the focus ring goes, in local units; `rect` is the control's whole rectangle.
+  virtual Rect FocusRect(const Rect& rect) const { return rect; }
 
   void Awake() override;
   void OnEnable() override;

@@ -31,6 +31,22 @@ void Slider::SetValueWithoutNotify(float value) {
   Set(value, false);
 }
 
+bool Slider::TakeMove(FocusMove move, bool /*repeated*/) {
+  const bool horizontal =
+      direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft;
+  int sign = 0;
+  if (horizontal && (move == FocusMove::Left || move == FocusMove::Right)) {
+    sign = move == FocusMove::Right ? 1 : -1;
+  } else if (!horizontal && (move == FocusMove::Up || move == FocusMove::Down)) {
+    sign = move == FocusMove::Up ? 1 : -1;
+  }
+  if (sign == 0) return false;
+  if (reversed()) sign = -sign;
+  const float step = whole_ ? 1.0f : (max_ - min_) / 10.0f;
+  SetValue(value_ + static_cast<float>(sign) * step);
+  return true;
+}
+
 float Slider::normalizedValue() const {
   if (Mathf::Approximately(min_, max_)) return 0.0f;
   return Mathf::InverseLerp(min_, max_, value_);

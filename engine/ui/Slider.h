@@ -39,6 +39,10 @@ class Slider : public Selectable {
   void SetHandleRect(RectTransform* handle);
 
   bool HandlesPointerEvent(PointerEventKind kind) const override;
+  /// Along its own axis a move steps the value (1 for whole numbers, else a tenth of the range).
+  bool TakeMove(FocusMove move, bool repeated) override;
+  /// Submit does nothing on a slider.
+  bool TakeSubmit() override { return true; }
   void OnEnable() override;
 
  protected:

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ColorPicker.h"
+#include "engine/ui/ColorPickerControl.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PressHoldButton.h"
 #include "engine/ui/RectMask2D.h"
@@ -213,7 +214,10 @@ ScrollRect& UiFactory::CreateScrollView(Transform& parent, const std::string& na
 
 ColorPicker& UiFactory::CreateColorPicker(Transform& parent, const std::string& name,
                                           Vector2 size) {
-  return Child(parent, name, size).gameObject().AddComponent<ColorPicker>();
+  GameObject& object = Child(parent, name, size).gameObject();
+  ColorPicker& picker = object.AddComponent<ColorPicker>();
+  object.AddComponent<ColorPickerControl>();
+  return picker;
 }
 
 void UiFactory::Place(RectTransform& rect, Vector2 anchor, Vector2 position, Vector2 size) {

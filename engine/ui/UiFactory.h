@@ -62,6 +62,7 @@ class UiFactory {
   /// anchored top-left.
   static ScrollRect& CreateScrollView(Transform& parent, const std::string& name, Vector2 size,
                                       Vector2 contentSize);
+  /// A picker the keys and the pad work too (a ColorPickerControl beside it).
   static ColorPicker& CreateColorPicker(Transform& parent, const std::string& name,
                                         Vector2 size = {360.0f, 300.0f});
 

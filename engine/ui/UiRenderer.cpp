@@ -118,13 +118,13 @@ void UiRenderer::DrawInto(DrawList2D& list) {
       stats_.vertices += static_cast<int>(scratch_.size());
     }
     if (openClip >= 0) list.PopClip();
-    if (focusNode) DrawFocus(list, frame, *focusNode);
+    if (focusNode) DrawFocus(list, frame, *focusNode, focused->FocusRect(focusNode->localRect));
   }
 }
 
-void UiRenderer::DrawFocus(DrawList2D& list, const UiCanvasFrame& frame, const UiNode& node) {
+void UiRenderer::DrawFocus(DrawList2D& list, const UiCanvasFrame& frame, const UiNode& node,
+                           const Rect& r) {
   const Matrix4x4& m = node.matrix;
-  const Rect& r = node.localRect;
   const auto at = [&m](float x, float y) {
     return Vector2{m(0, 0) * x + m(0, 1) * y + m(0, 3), m(1, 0) * x + m(1, 1) * y + m(1, 3)};
   };

@@ -49,8 +49,10 @@ class UiRenderer final : public Subsystem {
   /// Rasterises the glyph pages every text of the new screen canvases will need, at the sizes
   /// they cover now, so a panel shown later does not stall its first frame.
   void PrepareFonts();
-  /// The focus ring around the control of `node`, over everything else of its canvas.
-  void DrawFocus(DrawList2D& list, const UiCanvasFrame& frame, const UiNode& node);
+  /// The focus ring around `rect` (local units of `node`, the focused control's), over
+  /// everything else of its canvas.
+  void DrawFocus(DrawList2D& list, const UiCanvasFrame& frame, const UiNode& node,
+                 const Rect& rect);
 
   std::vector<Handle<Canvas>> canvases_;
   std::vector<Handle<Canvas>> unprepared_;

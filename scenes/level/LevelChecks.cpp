@@ -14,6 +14,9 @@ namespace game {
 
 namespace {
 
+constexpr std::array<std::string_view, 3> kLooks = {"day", "sunset", "night"};
+constexpr std::array<std::string_view, 5> kWorlds = {"hills", "islands", "canyon", "city", "snow"};
+
 // The parked cars of the free map, by object name (they count from 1).
 constexpr std::array<std::string_view, 12> kOfferNames = {
     "PlayerCar4",      "PlayerCar8",      "PlayerCar9",  "PlayerCar11",
@@ -275,19 +278,26 @@ int SegmentAt(const LevelData& level, float distance) {
   return -1;
 }
 
+std::span<const std::string_view> LevelLooks() {
+  return kLooks;
+}
+
+std::span<const std::string_view> LevelWorlds() {
+  return kWorlds;
+}
+
 bool IsKnownItemTag(std::string_view tag) {
   return FindItemKind(tag) != nullptr;
 }
 
 std::vector<std::string> ListLevelProblems(const LevelData& level) {
   std::vector<std::string> problems;
-  if (level.look != "day" && level.look != "sunset" && level.look != "night") {
+  if (!Contains(kLooks, level.look)) {
     Add(problems, "\"look\" \"" + level.look + "\" is not day, sunset or night");
   }
-  static constexpr std::array<std::string_view, 5> kWorlds = {"hills", "islands", "canyon", "city",
-                                                              "snow"};
-  if (!Contains(kWorlds, level.world))
+  if (!Contains(kWorlds, level.world)) {
     Add(problems, "\"world\" \"" + level.world + "\" is unknown");
+  }
   if (level.authorTime >= level.timeLimit) {
     // every medal must be reachable
     Add(problems, "\"authorTime\" is not below the time limit");

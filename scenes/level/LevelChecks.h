@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,10 @@ float TrackLength(const LevelData& level);
 
 /// The segment at a distance along the track, or −1 beyond its ends.
 int SegmentAt(const LevelData& level, float distance);
+
+/// The looks ("day", "sunset", "night") and worlds ("hills", …) a level may name.
+std::span<const std::string_view> LevelLooks();
+std::span<const std::string_view> LevelWorlds();
 
 /// True for the tags the track items are built for.
 bool IsKnownItemTag(std::string_view tag);

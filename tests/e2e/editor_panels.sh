@@ -1,5 +1,5 @@
-# The editor's panels by script: a shipped level opens as a copy, a segment's length is typed,
-# undo and redo walk it back and forth, the save writes only that change, the next start reopens
+# The editor's panels by script: a shipped level opens as a copy, a segment's length is typed
+# (by mouse, then by keys alone), undo and redo walk it back and forth, the save writes only that change, the next start reopens
 # the file, an item placed and dragged in the view is one undo step, and a damaged level file
 # opens with one line naming it.
 source "$(dirname "$0")/common.bash"
@@ -15,10 +15,17 @@ tap Alpha5
 tap Alpha2
 tap Return
 expect text "Value length" "52"
+# From the keyboard alone (the Return above showed where the focus is): Return presses the
+# focused value, and the Return that takes the new one does not start another.
+tap Return
+tap Alpha3
+tap Alpha0
+tap Return
+expect text "Value length" "30"
 click UndoButton
-expect text "Value length" "35"
-click RedoButton
 expect text "Value length" "52"
+click RedoButton
+expect text "Value length" "30"
 click SaveButton
 waitfor log "Editor: saved career_03.json"
 SCRIPT
@@ -27,7 +34,7 @@ SCRIPT
 python3 - "$levels/career_03.json" d/levels/career_03.json <<'PY' || fail "the save is not the one change"
 import json, sys
 shipped, saved = (json.load(open(p)) for p in sys.argv[1:])
-assert saved["segments"][4]["length"] == 52, saved["segments"][4]
+assert saved["segments"][4]["length"] == 30, saved["segments"][4]
 saved["segments"][4]["length"] = shipped["segments"][4]["length"]
 # The writer leaves out what equals the loader's default.
 plain = lambda items: [{k: v for k, v in i.items() if (k, v) not in (("height", 0), ("offset", 0))}

@@ -107,5 +107,17 @@ TEST_F(MenuByPadTest, TheDPadAndAStartACareerLevelAndBGoesBack) {
   EXPECT_EQ(w.log().CountContaining("Level career_00.json"), 1);
 }
 
+// Nothing to go back to from the main menu: B only points at Exit, and A there quits.
+TEST_F(MenuByPadTest, OnTheMainMenuBPointsAtExitWithoutQuitting) {
+  ASSERT_TRUE(PumpUntil([] { return Active("MainPanel"); }));
+  Press(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_EQ(Focused(), "ExitButton");
+  Press(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_EQ(Focused(), "ExitButton");
+  EXPECT_FALSE(w.world().quitRequested());
+  Press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_TRUE(w.world().quitRequested());
+}
+
 }  // namespace
 }  // namespace game::test

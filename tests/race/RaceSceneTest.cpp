@@ -9,8 +9,11 @@
 #include "common/PrefKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
 #include "engine/kits/PathFollower.h"
 #include "engine/kits/VehicleAIDriver.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "levelplay/CheckPointController.h"
 #include "race/AICar.h"
@@ -73,6 +76,16 @@ TEST_F(RaceSceneTest, ARaceWithoutInputIsLostToTheOpponents) {
   EXPECT_EQ(Pref(PrefKeys::Coins), coins);
   EXPECT_EQ(Pref(PrefKeys::LevelNo), 0);
   EXPECT_EQ(race->playersRankManager->PlayerIndex(), 3);
+  // The keys start on TRY AGAIN; Escape leaves for the menu as HOME does.
+  w().Frames(2);
+  const auto* keys = engine::FocusNavigator::current();
+  ASSERT_TRUE(keys && keys->focused());
+  EXPECT_EQ(keys->focused()->gameObject().name(), "TryAgainButton");
+  auto& input = w().world().Get<engine::InputSystem>();
+  input.KeyDown(engine::KeyCode::Escape);
+  w().Frames(1);
+  input.KeyUp(engine::KeyCode::Escape);
+  ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name == "MainMenu"; }));
 }
 
 TEST_F(RaceSceneTest, TheLastRacesChaseCarSetsOffBehindTheField) {

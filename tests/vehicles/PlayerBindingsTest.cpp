@@ -90,15 +90,15 @@ TEST_F(PlayerBindingsTest, NoFileIsTheDefaultsSilently) {
 
 TEST_F(PlayerBindingsTest, TheKeyboardHintNamesTheBoundKeys) {
   EXPECT_EQ(KeyboardHintText(),
-            "Arrows or WASD drive   Space handbrake   L Shift nitro   V view   Backspace respawn   "
-            "Esc pause");
+            "Arrows or WASD drive  Space handbrake  L Shift nitro  V view  Backspace respawn  Esc "
+            "pause");
   const KeyCode ijkl[] = {KeyCode::I, KeyCode::K, KeyCode::J, KeyCode::L};
   for (std::size_t i = 0; i < 4; ++i) ASSERT_TRUE(bindings().SetKey(i, 1, ijkl[i]));
   ASSERT_TRUE(bindings().SetKey(ActionIndex(PlayerAction::SteerRight), 0, KeyCode::Period));
   ASSERT_TRUE(bindings().SetKey(ActionIndex(PlayerAction::Camera), 0, KeyCode::None));
   EXPECT_EQ(KeyboardHintText(),
-            "Up/Left/Down/Period or IJKL drive   Space handbrake   L Shift nitro   Backspace "
-            "respawn   Esc pause");
+            "Up/Left/Down/Period or IJKL drive  Space handbrake  L Shift nitro  Backspace respawn  "
+            "Esc pause");
 }
 
 }  // namespace

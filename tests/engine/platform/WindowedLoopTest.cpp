@@ -76,8 +76,8 @@ TEST_F(WindowedLoopTest, RunsMeasuredFramesWithTheGlRendererAndPutsTheNullOneBac
 }
 
 // A fullscreen or vsync choice made during a frame reaches the window before the next one, and
-// the frame's size follows (the offscreen driver keeps the desktop size after fullscreen, so
-// the way back is checked by the mode alone).
+// the frame's size follows, there and back (the window's own size is given back even where no
+// window manager would: the offscreen driver, Xvfb).
 TEST_F(WindowedLoopTest, TheDisplaysChoicesReachTheWindowBetweenFrames) {
   Display::SetVSync(false);
   auto loop = Open({320, 240, false, false, "test"});
@@ -103,6 +103,7 @@ TEST_F(WindowedLoopTest, TheDisplaysChoicesReachTheWindowBetweenFrames) {
   Display::SetFullScreen(false);
   loop->Run(2);
   EXPECT_FALSE(loop->window().fullscreen());
+  EXPECT_EQ(Screen::width(), 320) << "the window got its own size back";
 }
 
 TEST_F(WindowedLoopTest, QuitFromTheHookEndsTheRunBeforeItsFrame) {

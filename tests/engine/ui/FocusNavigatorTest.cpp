@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <string>
@@ -9,6 +10,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ColorPicker.h"
+#include "engine/ui/ColorPickerControl.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
@@ -275,6 +278,104 @@ TEST_F(FocusTest, AFocusedSliderStepsAlongItsAxisAndMovesAcrossIt) {
   EXPECT_NEAR(slider.value(), 0.6f, 1e-4f);
   Tap(kDown);
   EXPECT_EQ(Focused(), "B");
+}
+
+// The light band of the focus ring, as drawn: where the player sees the focus.
+Rect RingBounds(const DrawList2D& list) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const Vertex2D& v : list.vertices()) {
+    if (v.color.a != 0.95f || v.color.r != 1.0f) continue;
+    x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+    x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+  }
+  return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+// Above the grid: a picker whose square spans x 450..773 and strip 783..830.
+class PickerFocusTest : public FocusTest {
+ protected:
+  PickerFocusTest()
+      : picker(UiFactory::CreateColorPicker(panel.transform(), "Picker", {380, 120})),
+        control(*picker.GetComponent<ColorPickerControl>()) {
+    PlaceAt(*picker.GetComponent<RectTransform>(), {640, 640}, {380, 120});
+    picker.SetHSV(0.5f, 0.5f, 0.5f);
+    w.Frames(1);
+    navigator().Focus(control);
+  }
+  Rect Ring() {
+    DrawList2D list;
+    World::Current().Get<UiRenderer>().DrawInto(list);
+    return RingBounds(list);
+  }
+  void ExpectHsv(float h, float s, float v) {
+    EXPECT_NEAR(picker.hue(), h, 1e-4f);
+    EXPECT_NEAR(picker.saturation(), s, 1e-4f);
+    EXPECT_NEAR(picker.value(), v, 1e-4f);
+  }
+
+  ColorPicker& picker;
+  ColorPickerControl& control;
+};
+
+TEST_F(PickerFocusTest, TheArrowsMoveTheRingInTheSquareAndTheHueBarInTheStrip) {
+  int changes = 0;
+  picker.onValueChanged.AddListener([&changes](Color) { ++changes; });
+  const Rect whole = picker.GetComponent<RectTransform>()->worldRect();
+  EXPECT_LT(Ring().xMax(), whole.xMax() - 40.0f) << "the ring shows on the square";
+  Tap(kRight);
+  Tap(Pad{PadButton::DPadUp});
+  ExpectHsv(0.5f, 0.6f, 0.6f);
+  Tap(kLeft);
+  Tap(kDown);
+  Tap(kDown);
+  ExpectHsv(0.5f, 0.5f, 0.4f);
+  EXPECT_EQ(changes, 5);
+
+  // Past the square's right edge, on to the strip.
+  for (int i = 0; i < 6; ++i) Tap(kRight);
+  ExpectHsv(0.5f, 1.0f, 0.4f);
+  EXPECT_EQ(control.part(), ColorPickerControl::Part::Strip);
+  EXPECT_GT(Ring().xMin(), whole.xMax() - 60.0f) << "the ring shows on the strip";
+  Tap(kUp);
+  Tap(kUp);
+  ExpectHsv(0.5f + 2.0f / 24.0f, 1.0f, 0.4f);
+  Tap(Pad{PadButton::DPadDown});
+  ExpectHsv(0.5f + 1.0f / 24.0f, 1.0f, 0.4f);
+  Tap(kLeft);
+  EXPECT_EQ(control.part(), ColorPickerControl::Part::Square);
+  Tap(Key{KeyCode::Return});  // submit swaps the part and presses nothing
+  EXPECT_EQ(control.part(), ColorPickerControl::Part::Strip);
+  EXPECT_EQ(Focused(), "Picker");
+  EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(PickerFocusTest, PastAnEdgeTheFocusLeavesButAHeldArrowStopsThere) {
+  picker.SetHSV(0.5f, 0.5f, 0.1f);
+  input().KeyDown(KeyCode::DownArrow);
+  w.Seconds(NavigationInput::kRepeatDelay + NavigationInput::kRepeatInterval * 3.0f);
+  input().KeyUp(KeyCode::DownArrow);
+  w.Frames(1);
+  EXPECT_EQ(Focused(), "Picker");
+  EXPECT_FLOAT_EQ(picker.value(), 0.0f);
+  Tap(kDown);
+  EXPECT_EQ(Focused(), "B");
+  Tap(kUp);
+  EXPECT_EQ(Focused(), "Picker");
+  Tap(Key{KeyCode::Tab});  // Tab walks on whatever the part
+  EXPECT_NE(Focused(), "Picker");
+}
+
+TEST_F(FocusTest, WithoutABackEscapeOnlyFocusesTheWayOut) {
+  auto& scope = *panel.GetComponent<FocusScope>();
+  scope.cancelButton = nullptr;
+  scope.cancelFocus = buttons["F"];
+  Tap(Pad{PadButton::B});
+  EXPECT_EQ(Focused(), "F");
+  Tap(Key{KeyCode::Escape});
+  EXPECT_EQ(Focused(), "F");
+  EXPECT_TRUE(clicks.empty());
+  Tap(Key{KeyCode::Return});
+  EXPECT_EQ(clicks, std::vector<std::string>{"F"});
 }
 
 TEST_F(FocusTest, AControlInAScrollViewIsScrolledIntoSight) {
