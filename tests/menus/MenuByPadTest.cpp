@@ -8,9 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/SdlEventTranslator.h"
+#include "engine/render/Material.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiTestDriver.h"
 #include "garage/CustomizationManager.h"
+#include "garage/VehicleInfo.h"
 #include "scenes/Scenes.h"
 #include "tests/menus/MenuFixture.h"
 
@@ -117,6 +120,33 @@ TEST_F(MenuByPadTest, OnTheMainMenuBPointsAtExitWithoutQuitting) {
   EXPECT_FALSE(w.world().quitRequested());
   Press(SDL_CONTROLLER_BUTTON_A);
   EXPECT_TRUE(w.world().quitRequested());
+}
+
+// The garage's paint picker by pad: the d-pad moves its marker and repaints the car; B is the
+// panel's Back, which puts the paint back.
+TEST_F(MenuByPadTest, TheDPadRepaintsTheCarAndBPutsThePaintBack) {
+  ASSERT_TRUE(PumpUntil([] { return Active("MainPanel"); }));
+  for (const char* step : {"PlayButton", "ModeCareer", "CustomizeButton", "OpenPaint"}) {
+    ASSERT_TRUE(PumpUntil([step] { return Active(step); })) << step;
+    Pump(2);
+    ASSERT_TRUE(engine::UiTestDriver::Click(step)) << step;
+    Pump(3);
+  }
+  ASSERT_TRUE(PumpUntil([] { return Active("BodyPaintPanel"); }));
+  Pump(2);
+  EXPECT_EQ(Focused(), "PaintPicker");
+  const VehicleInfo* info = CustomizationManager::instance->CurrentInfo();
+  ASSERT_TRUE(info && info->bodyMat);
+  const engine::Color before = info->bodyMat->color();
+  Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // after the pointer, the first press shows the ring
+  Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_EQ(Focused(), "PaintPicker");
+  const engine::Color darker = info->bodyMat->color();
+  EXPECT_LT(darker.r + darker.g + darker.b, before.r + before.g + before.b);
+  Press(SDL_CONTROLLER_BUTTON_B);
+  ASSERT_TRUE(PumpUntil([] { return !Active("BodyPaintPanel"); }));
+  EXPECT_EQ(info->bodyMat->color(), before);
 }
 
 }  // namespace
