@@ -78,6 +78,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   cli.add_flag("--dev", options.developer, "Developer mode: the desktop test keys work");
   cli.add_flag("--autoplay", options.autoplay, "The autopilot drives the player's vehicle");
   cli.add_flag("--no-ads", options.noAds, "Play this run without advertisements");
+  cli.add_option("--replay", options.replayFile, "Play a recorded run back, then quit");
   cli.add_option("--edit-script", options.editScript,
                  "Run a file of track editor commands (editor/EditScript.h), then exit");
   cli.add_option("--play-file", options.playFile, "Play a level file (scene 2 unless --scene)");

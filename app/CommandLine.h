@@ -25,6 +25,7 @@ struct LaunchOptions {
   bool developer = false;  // --dev: the desktop test keys work
   bool autoplay = false;   // --autoplay: the autopilot drives the player's vehicle
   bool noAds = false;      // --no-ads: this run shows no advertisements
+  std::string replayFile;  // --replay: play this recorded run back, then quit
   std::string editScript;  // --edit-script: run the track editor's commands, then exit
   std::string playFile;    // --play-file: scene 2 plays this level file
   // --fullscreen / --windowed: this run's window mode over the stored display settings.

@@ -12,6 +12,7 @@
 #include "app/HeadlessRun.h"
 #include "app/SettingsFile.h"
 #include "app/WindowedRun.h"
+#include "common/PrefKeys.h"
 #include "editor/EditScript.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/Debug.h"
@@ -30,9 +31,13 @@
 #include "levelplay/Autopilot.h"
 #include "levelplay/LevelFileRun.h"
 #include "menus/DisplaySettings.h"
+#include "replay/LevelRuns.h"
+#include "replay/RunFiles.h"
+#include "replay/RunPlayback.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/RaceScene.h"
 #include "scenes/Scenes.h"
+#include "scenes/level/LevelLoader.h"
 #include "vehicles/BindingsFile.h"
 
 namespace app {
@@ -120,6 +125,35 @@ bool StartScene(const LaunchOptions& options, std::string& error) {
   return true;
 }
 
+// --replay FILE: the recorded run, its level, mode and vehicle chosen as the menu would, and
+// the gameplay scene to start with.
+bool PrepareReplay(LaunchOptions& options, std::string& error) {
+  if (options.replayFile.empty()) return true;
+  std::string problem;
+  std::optional<game::RunRecording> run = game::RunFiles::LoadFile(options.replayFile, &problem);
+  if (!run) {
+    error = "--replay " + options.replayFile + ": " + problem;
+    return false;
+  }
+  const std::string level = game::LevelFileName(run->mode, run->level);
+  if (level.empty() || level != run->levelFile ||
+      game::LevelFileHash(game::LevelDirectory() / level) != run->levelHash) {
+    error = "--replay " + options.replayFile + ": recorded on another version of " + run->levelFile;
+    return false;
+  }
+  using game::PrefKeys::CurrentVehicle;
+  using game::PrefKeys::LevelNo;
+  using game::PrefKeys::Mode;
+  engine::PlayerPrefs::SetInt(Mode, run->mode);
+  engine::PlayerPrefs::SetInt(LevelNo, run->level);
+  if (run->mode != 2) engine::PlayerPrefs::SetInt(CurrentVehicle, run->vehicle);
+  game::RunPlayback::requested = std::make_shared<const game::RunRecording>(std::move(*run));
+  game::RunPlayback::quitWhenDone = true;
+  options.scene = "2";
+  options.autoplay = false;
+  return true;
+}
+
 // The --script file, parsed before anything starts so a malformed one is a bad argument.
 bool LoadScriptOption(const LaunchOptions& options, std::optional<engine::Script>& script,
                       std::string& error) {
@@ -174,6 +208,11 @@ int Launch(const LaunchOptions& options) {
   engine::AtomicFile::RemoveStaleTemporaries(dataDir.root());
   engine::PlayerPrefs::Open(dataDir.root());
   for (const auto& [key, value] : options.presetInts) engine::PlayerPrefs::SetInt(key, value);
+  LaunchOptions launch = options;
+  if (!PrepareReplay(launch, error)) {
+    engine::PlayerPrefs::Close();
+    return Fail(error);
+  }
 
   if (!options.editScript.empty()) {
     game::EditScript edits;
@@ -193,8 +232,8 @@ int Launch(const LaunchOptions& options) {
   // For this run only: the stored choice stays for the next.
   if (options.fullscreen) engine::Display::SetFullScreen(*options.fullscreen);
   game::RegisterScenes();
-  game::Autopilot::requested = options.autoplay;
-  if (!StartScene(options, error)) {
+  game::Autopilot::requested = launch.autoplay;
+  if (!StartScene(launch, error)) {
     engine::PlayerPrefs::Close();
     return Fail(error);
   }

@@ -18,6 +18,7 @@ void GlobalConstant::ResetForTests() {
   AirBrake = false;
   Revive = false;
   Revivecount = 0;
+  replaying = false;
 }
 
 }  // namespace game

@@ -31,6 +31,9 @@ struct GlobalConstant {
   /// While true the revive countdown is held.
   static inline bool Revive = false;
   static inline int Revivecount = 0;
+  /// A recorded run is playing back: nothing in it pays coins, unlocks a level, records a best
+  /// or counts towards an achievement.
+  static inline bool replaying = false;
 
   /// Back to the process-start values; tests only.
   static void ResetForTests();

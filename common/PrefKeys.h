@@ -33,6 +33,8 @@ inline constexpr std::string_view WatchAdCount = "watchadcount";
 inline constexpr std::string_view Video2Count = "Video2Count";
 inline constexpr std::string_view Video3Count = "Video3Count";
 inline constexpr std::string_view CoinsMode = "CoinsMode";
+/// 1 hides the ghost of the best run (settings); absent or 0 shows it.
+inline constexpr std::string_view GhostsOff = "GhostsOff";
 /// Initial value of the coin cache's current vehicle; no component writes it.
 inline constexpr std::string_view Vehicle = "Vehicle";
 

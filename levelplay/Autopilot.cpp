@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -161,6 +162,8 @@ void Autopilot::RecoverIfUpset(const engine::Transform& pose, engine::WheeledVeh
   upsetFor_ = 0.0f;
   engine::Debug::Log("Autopilot: vehicle upset, resetting it");
   if (GameManager::instance) {
+    std::optional<VehicleStandardInput::DriverScope> driving;
+    if (VehicleStandardInput* input = Input()) driving.emplace(*input);
     GameManager::instance->resetbtn();
   } else {
     vehicle.ResetVehicle();  // a bare vehicle without a driving screen
@@ -198,6 +201,7 @@ void Autopilot::ReportProgress(float speedKmh) {
 
 void Autopilot::Apply(const DriveCommand& command, engine::WheeledVehicle& vehicle) {
   if (VehicleStandardInput* input = Input()) {
+    const VehicleStandardInput::DriverScope driving(*input);
     input->SteerInput(command.steer);
     if (input->race() != command.race) input->RaceInput(command.race);
     if (input->brake() != command.brake) input->BrakeInput(command.brake);

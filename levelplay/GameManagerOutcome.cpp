@@ -1,4 +1,5 @@
 // The level controller's outcome sequences, coin count-ups and payouts.
+#include <algorithm>
 #include <cmath>
 
 #include "ads/AdMob_Korvel.h"
@@ -55,6 +56,8 @@ int GameManager::Unlock() {
 void GameManager::MissionComplete() {
   if (isGameOver) return;
   isGameOver = true;
+  // A replay's end is the replay's to show; it pays, unlocks and records nothing.
+  if (GlobalConstant::replaying) return;
   SetActive(gameplayPanel, false);
   const int unlocked = Unlock();
   if (unlocked > 3) FlagAchievement(4);
@@ -115,6 +118,7 @@ void GameManager::MissionFail() {
   isGameOver = true;
   failed_ = true;
   gameover = true;
+  if (GlobalConstant::replaying) return;
   SetActive(gameplayPanel, false);
   // A revive offer still up would let a late grant hide the fail screen.
   SetActive(WatchVideoAdPanel, false);
@@ -198,6 +202,10 @@ void GameManager::CalculateGameTime() {
   // Only the seconds not yet counted in this process: outcomes and the controller's end each
   // add what passed since the last update, not the whole time since start again.
   const long long seconds = static_cast<long long>(std::floor(engine::Time::timeAsDouble()));
+  if (GlobalConstant::replaying) {
+    countedGameSeconds_ = std::max(countedGameSeconds_, seconds);  // watching is not playing
+    return;
+  }
   if (seconds > countedGameSeconds_) {
     const long long added = seconds - countedGameSeconds_;
     countedGameSeconds_ = seconds;

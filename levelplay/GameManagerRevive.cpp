@@ -34,6 +34,7 @@ void GameManager::ResetVehicle() {
 }
 
 void GameManager::resetbtn() {
+  if (vsi && !vsi->Accept(DriveAction::ResetButton)) return;
   engine::WheeledVehicle* physics = vsi ? vsi->target.get() : nullptr;
   if (physics && physics->speed() < kResetButtonMaxSpeed) physics->ResetVehicle();
 }
@@ -50,6 +51,7 @@ void GameManager::ResetGame() {
   // A grant that arrives after the level failed only sets the volume: reviving then would hide
   // the fail screen and leave the player without buttons.
   if (!Savepoint || failed_) return;
+  if (vsi && !vsi->Accept(DriveAction::Revive)) return;
   PlayerPrefs::SetInt(PrefKeys::WatchAdToContinue, 0);
   if (vehicleObj && resetpos) {
     vehicleObj->transform().SetPositionAndRotation(resetpos->transform().position(),

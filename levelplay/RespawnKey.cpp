@@ -9,6 +9,7 @@
 #include "levelplay/moneyadd.h"
 #include "levelplay/reset.h"
 #include "vehicles/PlayerActions.h"
+#include "vehicles/VehicleStandardInput.h"
 
 namespace game {
 
@@ -17,12 +18,24 @@ void RespawnKey::Update() {
   const GameManager* gm = GameManager::instance;
   // A finished or lost run, the countdown and the pause screen take no respawn.
   if (!gm || gm->win || gm->gameover || !gm->DrivingControlsShown()) return;
-  auto* respawner = GetComponent<moneyadd>();
-  if (!respawner) return;
+  if (!GetComponent<moneyadd>()) return;
   const float now = engine::Time::unscaledTime();
   if (count_ > 0 && now < readyAt_) return;
+  if (gm->vsi && !gm->vsi->Accept(DriveAction::Respawn)) return;
   readyAt_ = now + cooldown;
+  Request();
+}
 
+void RespawnKey::FixedUpdate() {
+  if (!pending_) return;
+  pending_ = false;
+  Respawn();
+}
+
+void RespawnKey::Respawn() {
+  const GameManager* gm = GameManager::instance;
+  auto* respawner = GetComponent<moneyadd>();
+  if (!gm || !respawner) return;
   const auto* points = GetComponent<reset>();
   const engine::Transform* pose = points && points->lastPassed ? &points->lastPassed->transform()
                                                                : respawner->FallRespawnPose();

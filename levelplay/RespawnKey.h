@@ -14,13 +14,21 @@ class RespawnKey final : public engine::Component {
   float cooldown = 2.0f;
 
   void Update() override;
+  void FixedUpdate() override;
+  /// A respawn taken: it happens at this component's place in the next fixed step, so the hold
+  /// it starts is timed from the step, not from the frame the key went down in (a replay asks
+  /// for it the same way, as recorded).
+  void Request() { pending_ = true; }
 
   /// Respawns taken by the player in this run.
   int count() const { return count_; }
 
  private:
+  void Respawn();
+
   float readyAt_ = 0.0f;
   int count_ = 0;
+  bool pending_ = false;
 };
 
 }  // namespace game

@@ -177,6 +177,7 @@ void moneyadd::RespawnAt(const engine::Transform* pose) {
 }
 
 void moneyadd::AddCoins(int amount) {
+  if (GlobalConstant::replaying) return;  // a replay's rings pay nothing
   const int balance = GrantCoins(amount);
   if (coins) coins->SetText(std::to_string(balance));
 }

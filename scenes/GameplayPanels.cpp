@@ -20,6 +20,7 @@
 #include "levelplay/timeovertex.h"
 #include "levelplay/watchadtocontiou.h"
 #include "menus/InAppReview.h"
+#include "replay/LevelRuns.h"
 #include "scenes/CarPicture.h"
 #include "scenes/GameplayUi.h"
 #include "services/SoundManager.h"
@@ -153,6 +154,9 @@ void BuildComplete(Transform& canvas, GameManager& gm, const Manager& m) {
   modal.GetComponent<engine::FocusScope>()->firstSelected =
       &ActionButton(navigation.transform(), "NextButton", "NEXT", {1.0f, 0.5f}, {-10.0f, 0.0f},
                     {220.0f, 84.0f}, palette::kPositive, Call(m, &GameManager::Next));
+  // Plays the run just finished back, with the level's cameras.
+  ActionButton(navigation.transform(), "ReplayButton", "REPLAY", {1.0f, 1.0f}, {10.0f, 556.0f},
+               {124.0f, 56.0f}, palette::kPanel, [] { ReplayLastRun(); });
   gm.button[0] = &navigation;
   gm.button[1] = &HideWithoutAds(ActionButton(card, "CompleteCoinsButton", "+500 COINS",
                                               {0.5f, 0.0f}, {-175.0f, 124.0f}, {330.0f, 66.0f},

@@ -33,6 +33,7 @@
 #include "levelplay/reset.h"
 #include "menus/DisplaySettings.h"
 #include "menus/MainMenu.h"
+#include "replay/LevelRuns.h"
 #include "scenes/GameplayUi.h"
 #include "scenes/LevelSceneParts.h"
 #include "scenes/level/LevelLoader.h"
@@ -369,6 +370,11 @@ void BuildGameplayScene() {
     if (slot.fileMode == 2) MainMenu::kidsmode = true;
   }
   const LevelData& level = *loaded.level;
+  // A player's file is recorded under its own name, so its runs never pass for a shipped level's.
+  const std::filesystem::path levelPath = run ? run->path : LevelDirectory() / level.file;
+  const LevelRunPlace place{levelPath.filename().string(), levelPath, slot.fileMode, slot.index};
+  KeepReplayFor(place);
+  const std::uint32_t seed = SeedLevelRun();
 
   engine::ConstructionScope scope;
   GameManager& gm = GameObject::Create("GameManager").AddComponent<GameManager>();
@@ -379,6 +385,8 @@ void BuildGameplayScene() {
   Autopilot::requested = autopilot || (run && run->autopilot);
   const BuiltTrack track = BuildTrack(level);
   Autopilot::requested = autopilot;
+  AddLevelRunParts(place, seed, input,
+                   ReadStoredIndex(PrefKeys::CurrentVehicle, kGarageVehicleCount, false));
   CreateSkidmarks();
   const Cameras cameras = BuildCameras(gm, track);
   FillLevelArrays(gm, slot, level, track);

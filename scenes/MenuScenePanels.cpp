@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "common/StoredIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
@@ -159,6 +161,28 @@ void BuildSettingsPanel(MenuRefs& refs) {
   const bool wheel = ReadStoredIndex(PrefKeys::CarControl, kControlLayoutCount) == 1;
   arrowsTick->SetActive(!wheel);
   wheelTick->SetActive(wheel);
+
+  // The best run's ghost beside the player, on or off.
+  auto ghostTicks = std::make_shared<std::pair<Handle<GameObject>, Handle<GameObject>>>();
+  const auto showGhosts = [ghostTicks](bool shown) {
+    engine::PlayerPrefs::SetInt(PrefKeys::GhostsOff, shown ? 0 : 1);
+    if (ghostTicks->first) ghostTicks->first->SetActive(shown);
+    if (ghostTicks->second) ghostTicks->second->SetActive(!shown);
+  };
+  *ghostTicks = choice(
+      "Ghosts", -470.0f, "GhostsOn", "ON", palette::kPositive,
+      [showGhosts] {
+        SoundManager::Click();
+        showGhosts(true);
+      },
+      "GhostsOff", "OFF", palette::kNegative,
+      [showGhosts] {
+        SoundManager::Click();
+        showGhosts(false);
+      });
+  const bool ghosts = engine::PlayerPrefs::GetInt(PrefKeys::GhostsOff) != 1;
+  ghostTicks->first->SetActive(ghosts);
+  ghostTicks->second->SetActive(!ghosts);
 
   engine::FocusScope::MarkCancel(ActionButton(b, "SettingsClose", "Close", {0.5f, 0.0f},
                                               {0.0f, 12.0f}, {240.0f, 60.0f}, palette::kPrimary,

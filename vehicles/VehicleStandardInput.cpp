@@ -44,12 +44,23 @@ float PadHeld(PlayerAction action) {
 
 VehicleStandardInput::VehicleStandardInput() = default;
 
+bool VehicleStandardInput::Accept(DriveAction action, float value) {
+  const bool duringStep = engine::Time::inFixedStep();
+  // Mid-step asks outside a driver's scope are the game's own (a stunt trigger, a replay's feed).
+  if (duringStep && !driverCalling_) return true;
+  if (playerLocked) return false;
+  if (listener) listener->Driven(action, value, duringStep);
+  return true;
+}
+
 void VehicleStandardInput::RaceInput(int i) {
   ThrottleInput(static_cast<float>(i));
 }
 
 void VehicleStandardInput::ThrottleInput(float f) {
-  race_ = Clamp(f, 0.0f, 1.0f);
+  const float value = Clamp(f, 0.0f, 1.0f);
+  if (value == race_ || !Accept(DriveAction::Throttle, value)) return;
+  race_ = value;
 }
 
 void VehicleStandardInput::BrakeInput(int i) {
@@ -57,6 +68,8 @@ void VehicleStandardInput::BrakeInput(int i) {
 }
 
 void VehicleStandardInput::BrakeLevelInput(float f) {
+  // Taken even unchanged: every press sets the drag anew.
+  if (!Accept(DriveAction::Brake, Clamp(f, 0.0f, 1.0f))) return;
   brake_ = Clamp(f, 0.0f, 1.0f);
   const LevelState* level = LevelState::current;
   if (!level || !level->vehicleObj) return;
@@ -77,14 +90,17 @@ void VehicleStandardInput::Brake2() {
 }
 
 void VehicleStandardInput::SteerInput(float f) {
+  if (f == steer_ || !Accept(DriveAction::Steer, f)) return;
   steer_ = f;
 }
 
 void VehicleStandardInput::HandBrakeInput(int i) {
+  if (i == handbrake_ || !Accept(DriveAction::Handbrake, static_cast<float>(i))) return;
   handbrake_ = i;
 }
 
 void VehicleStandardInput::IsNitrodown() {
+  if (!Accept(DriveAction::NitroDown)) return;
   nitor_ = true;
   VehicleNitro1::NitroClicked = true;
   if (VN) VN->SetNosAttention(false);
@@ -94,6 +110,7 @@ void VehicleStandardInput::IsNitrodown() {
 }
 
 void VehicleStandardInput::IsNitroup() {
+  if (!Accept(DriveAction::NitroUp)) return;
   nitor_ = false;
   if (VN) VN->SetNosHighlight(false);
   VehicleNitro1::NitroClicked = false;
@@ -110,7 +127,7 @@ void VehicleStandardInput::Start() {
 
 void VehicleStandardInput::Update() {
   if (!engine::Input::touchSupported()) ReadKeyboard();
-  if (target && DeveloperMode() && engine::Input::GetKeyDown(resetVehicleKey)) {
+  if (target && !playerLocked && DeveloperMode() && engine::Input::GetKeyDown(resetVehicleKey)) {
     m_doReset = true;
   }
 }

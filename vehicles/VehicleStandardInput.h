@@ -9,6 +9,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/kits/WheeledVehicle.h"
 #include "engine/math/Vector3.h"
+#include "vehicles/DriveListener.h"
 
 namespace game {
 
@@ -37,6 +38,25 @@ class VehicleStandardInput final : public engine::Component {
   engine::KeyCode resetVehicleKey = engine::KeyCode::Return;
   /// The nitro of the first driven vehicle, taken before the first frame.
   engine::Handle<VehicleNitro1> VN;
+  /// Told of the player's asks (the run recorder); none: nothing listens.
+  engine::Handle<DriveListener> listener;
+  /// A replay holds the wheel: the player's own asks (controls, keys, pad) are ignored.
+  bool playerLocked = false;
+
+  /// Marks the asks a driver makes inside a fixed step (the autopilot) as the player's, so they
+  /// are recorded; asks the game's own triggers make mid-step are not.
+  class DriverScope {
+   public:
+    explicit DriverScope(VehicleStandardInput& input) : input_(input) {
+      input_.driverCalling_ = true;
+    }
+    ~DriverScope() { input_.driverCalling_ = false; }
+    DriverScope(const DriverScope&) = delete;
+    DriverScope& operator=(const DriverScope&) = delete;
+
+   private:
+    VehicleStandardInput& input_;
+  };
 
   VehicleStandardInput();
 
@@ -55,6 +75,10 @@ class VehicleStandardInput final : public engine::Component {
   /// Nitro button pressed / released.
   void IsNitrodown();
   void IsNitroup();
+
+  /// Passes a player's ask to the listener; false when a replay holds the wheel and the ask,
+  /// being the player's, must be ignored. Asks of the game itself are always taken.
+  bool Accept(DriveAction action, float value = 0.0f);
 
   void OnEnable() override;
   void Start() override;
@@ -98,6 +122,7 @@ class VehicleStandardInput final : public engine::Component {
   void ReadKeyboard();
 
   bool m_doReset = false;
+  bool driverCalling_ = false;
   bool nitor_ = false;
   float race_ = 0.0f;
   float brake_ = 0.0f;

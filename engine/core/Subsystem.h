@@ -15,6 +15,8 @@ class Subsystem {
 
   /// First thing in a frame, before any fixed step.
   virtual void BeginFrame() {}
+  /// At the start of each fixed step, before its FixedUpdate hooks.
+  virtual void BeginFixedStep() {}
   /// After the FixedUpdate hooks of one fixed step; `step` is the fixed step in seconds.
   virtual void FixedStep(float /*step*/) {}
   /// After LateUpdate.

@@ -32,6 +32,12 @@ double Time::timeAsDouble() {
 float Time::fixedTime() {
   return static_cast<float>(World::Current().clock_.fixedTime);
 }
+std::uint64_t Time::fixedStepCount() {
+  return World::Current().clock_.fixedStepCount;
+}
+bool Time::inFixedStep() {
+  return World::Current().clock_.inFixedStep;
+}
 float Time::unscaledTime() {
   return static_cast<float>(World::Current().clock_.unscaledTime);
 }

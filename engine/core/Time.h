@@ -23,6 +23,10 @@ class Time {
   static float unscaledTime();
   static float realtimeSinceStartup();
   static std::uint64_t frameCount();
+  /// Fixed steps run since the world started; inside a step, that step counts.
+  static std::uint64_t fixedStepCount();
+  /// A fixed step is running (its FixedUpdate hooks, physics or messages).
+  static bool inFixedStep();
   static float timeScale();
   static void SetTimeScale(float scale);
 

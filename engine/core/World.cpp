@@ -137,6 +137,8 @@ void World::FixedSteps() {
     ++steps;
     c.inFixedStep = true;
     c.fixedTime += c.fixedDelta;
+    ++c.fixedStepCount;
+    for (Subsystem* subsystem : SubsystemsInOrder()) subsystem->BeginFixedStep();
     RunPendingStarts();
     ForEachLive([](Component& component) { component.FixedUpdate(); });
     for (Subsystem* subsystem : SubsystemsInOrder()) subsystem->FixedStep(c.fixedDelta);
@@ -164,6 +166,13 @@ void World::Step(float realSeconds) {
     return;
   }
 
+  // A replay runs each frame as long as the recorded one was, so that what the frames time
+  // (delayed calls, sequences) falls between the same fixed steps.
+  if (frameClock_ && c.timeScale > 0.0f) {
+    const float replayed = frameClock_(realSeconds);
+    c.unscaledTime += static_cast<double>(replayed) - static_cast<double>(realSeconds);
+    realDelta_ = c.unscaledDeltaTime = realSeconds = replayed;
+  }
   c.deltaTime = realSeconds * c.timeScale;
   c.time += c.deltaTime;
   FixedSteps();

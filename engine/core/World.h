@@ -26,10 +26,23 @@ class Transform;
 ///
 /// Frame order (Step):
 ///   subsystems' BeginFrame (input first)
-///   → fixed steps, each: pending Start, FixedUpdate, subsystems' FixedStep (physics, messages)
+///   → fixed steps, each: subsystems' BeginFixedStep, pending Start, FixedUpdate, subsystems'
+///     FixedStep (physics, messages)
 ///   → pending Start, Update → due delayed calls and sequences → LateUpdate
 ///   → subsystems' Render → end-of-frame waits → deferred destruction → requested scene load.
 /// While the application is paused only BeginFrame and Render run and game time stands still.
+///
+/// What keeps a run repeatable (a recorded run replays to the millimetre): every simulation
+/// change happens in fixed steps of 0.02 s counted from the scene's load (the step count is
+/// Time::fixedStepCount, and a load starts the scene on a whole step, so the frames and steps of
+/// a headless run interleave the same way every time); physics runs only there, in a fixed
+/// order (components in the order they were enabled, bodies in the order they were added);
+/// containers the step walks are vectors, never hashed by address; random draws come only from
+/// engine::Random, which the level reseeds from its recorded seed; nothing simulated reads the
+/// wall clock. What the frames time (delayed calls, sequences, the countdown) depends on their
+/// lengths, so a recording keeps them and a replay runs its frames as long (SetFrameClock).
+/// Input reaches the driving input between steps or from a driver inside a step, and a replay
+/// feeds it back at those same two points.
 class World {
  public:
   World();
@@ -63,6 +76,11 @@ class World {
   /// The longest real frame a windowed run hands Step (a stall is clamped to this); the fixed
   /// steps of a frame keep up with it at every time scale.
   static constexpr float kMaxFrameSeconds = 0.1f;
+
+  /// Lengths the frames run with instead of the real ones (a replay's recorded frames): given a
+  /// frame's real seconds, the seconds to run. Asked only for frames in which game time runs
+  /// (not paused, time scale above 0), after the frame's input. None: real time.
+  void SetFrameClock(std::function<float(float)> clock) { frameClock_ = std::move(clock); }
 
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -124,6 +142,7 @@ class World {
     double unscaledTime = 0.0;
     double fixedAccumulator = 0.0;
     std::uint64_t frameCount = 0;
+    std::uint64_t fixedStepCount = 0;
     bool inFixedStep = false;
   };
 
@@ -183,6 +202,7 @@ class World {
   Scheduler scheduler_;
   Clock clock_;
   float realDelta_ = 0.0f;
+  std::function<float(float)> frameClock_;
   bool paused_ = false;
   unsigned pauseReasons_ = 0;
   bool quitRequested_ = false;

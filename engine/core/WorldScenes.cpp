@@ -55,6 +55,9 @@ void World::ApplyPendingLoad() {
   const PendingLoad load = *pendingLoad_;
   pendingLoad_.reset();
   UnloadScene();
+  // The new scene's first step comes a whole step after its load, whatever part of a step the
+  // old scene left over: the steps of a headless run then fall between the same frames.
+  clock_.fixedAccumulator = 0.0;
   const SceneInfo& info = scenes_[static_cast<std::size_t>(load.sceneIndex)];
   activeScene_ = Scene{info.buildIndex, info.names.empty() ? std::string() : info.names.front()};
   if (info.build) {

@@ -5,16 +5,6 @@
 namespace engine {
 namespace {
 
-// One triangle over the whole screen, from the vertex index alone.
-const char* const kVertex = R"(#version 330 core
-out vec2 vUv;
-void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  vUv = p;
-  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
 // Edges are found by brightness against the four neighbours, read without filtering (the
 // cheap fetch on a software rasteriser); flat areas leave after those five. On an edge its
 // direction comes from the diagonal neighbours, and the pixel takes the mean of filtered samples
@@ -71,7 +61,7 @@ void main() {
 
 std::unique_ptr<GlEdgeSmoothing> GlEdgeSmoothing::Create(std::string& error) {
   std::unique_ptr<GlEdgeSmoothing> pass(new GlEdgeSmoothing());
-  pass->program_ = gl::BuildProgram(kVertex, kFragment, "edge smoothing", error);
+  pass->program_ = gl::BuildProgram(gl::kFullScreenVertex, kFragment, "edge smoothing", error);
   if (!pass->program_) return nullptr;
   pass->texelSize_ = glGetUniformLocation(pass->program_, "uTexel");
   glUseProgram(pass->program_);

@@ -420,11 +420,26 @@ void GlRenderer::EndFrame() {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.fbo);
     glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(windowFbo_));
-  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFbo_));
+  Present();
   lastDrawCalls_ = drawCalls_;
+}
+
+void GlRenderer::Present() {
+  // Drawn, not blitted: the window's pixel format differs from the frame's, and for that
+  // software GL compiles a blit program at every start (24 ms of the first frame), while this
+  // program comes from the shader cache.
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFbo_));
+  glViewport(0, 0, info_.width, info_.height);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glUseProgram(present_);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, frame_.color);
+  glBindVertexArray(presentVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
 }
 
 }  // namespace engine

@@ -65,7 +65,10 @@ class GlRenderer : public RenderBackend {
     int height = 0;
     int samples = 0;
   };
+  /// Single-sampled targets get a colour texture, multisampled ones a renderbuffer.
   void EnsureTarget(Target& target, int width, int height, int samples);
+  /// Draws the frame target into the window.
+  void Present();
   /// Where this frame's views are drawn: the multisampled, the scaled or the frame target.
   GLuint viewsTarget() const;
   /// Once per frame, after the last view and before any overlay: the edge-smoothing pass.
@@ -129,6 +132,7 @@ class GlRenderer : public RenderBackend {
   GLuint cloudNoise_ = 0;
   GLuint quadVao_ = 0, quadVbo_ = 0;
   GLuint overlayVao_ = 0, overlayVbo_ = 0;
+  GLuint present_ = 0, presentVao_ = 0;  // copies the frame target into the window
   GLuint instanceVbo_ = 0;
   std::vector<float> instanceData_;
   struct BatchKey {

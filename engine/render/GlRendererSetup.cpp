@@ -72,6 +72,11 @@ bool GlRenderer::Init(std::string& error) {
   if (!quad_.id) return false;
   overlay_.id = gl::BuildProgram(gl::kOverlayVertex, gl::kOverlayFragment, "overlay", error);
   if (!overlay_.id) return false;
+  present_ = gl::BuildProgram(gl::kFullScreenVertex, gl::kPresentFragment, "present", error);
+  if (!present_) return false;
+  glUseProgram(present_);
+  glUniform1i(glGetUniformLocation(present_, "uFrame"), 0);
+  glGenVertexArrays(1, &presentVao_);
   std::string smoothingError;
   edgeSmoothing_ = GlEdgeSmoothing::Create(smoothingError);
   if (!edgeSmoothing_) Debug::LogWarning("GL edge smoothing unavailable: " + smoothingError);
@@ -149,12 +154,12 @@ GlRenderer::~GlRenderer() {
   if (cloudNoise_) glDeleteTextures(1, &cloudNoise_);
   if (shadowQuery_) glDeleteQueries(1, &shadowQuery_);
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
-  const GLuint vaos[3] = {skyVao_, quadVao_, overlayVao_};
-  glDeleteVertexArrays(3, vaos);
+  const GLuint vaos[4] = {skyVao_, quadVao_, overlayVao_, presentVao_};
+  glDeleteVertexArrays(4, vaos);
   const GLuint buffers[4] = {skyVbo_, skyIbo_, quadVbo_, overlayVbo_};
   glDeleteBuffers(4, buffers);
-  for (GLuint program :
-       {meshVariants_[0].id, meshVariants_[1].id, depth_.id, sky_.id, quad_.id, overlay_.id}) {
+  for (GLuint program : {meshVariants_[0].id, meshVariants_[1].id, depth_.id, sky_.id, quad_.id,
+                         overlay_.id, present_}) {
     if (program) glDeleteProgram(program);
   }
 }
@@ -238,7 +243,8 @@ void GlRenderer::BuildCloudNoise() {
 
 void GlRenderer::ReleaseTarget(Target& t) {
   if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
-  if (t.color) glDeleteRenderbuffers(1, &t.color);
+  if (t.color && t.samples == 0) glDeleteTextures(1, &t.color);
+  if (t.color && t.samples != 0) glDeleteRenderbuffers(1, &t.color);
   if (t.depth) glDeleteRenderbuffers(1, &t.depth);
   t = Target{};
 }
@@ -248,14 +254,25 @@ void GlRenderer::EnsureTarget(Target& t, int width, int height, int samples) {
   ReleaseTarget(t);
   t.width = width, t.height = height, t.samples = samples;
   glGenFramebuffers(1, &t.fbo);
-  glGenRenderbuffers(1, &t.color);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  if (samples == 0) {
+    // A texture, so the finished frame can be drawn into the window (see Present).
+    glGenTextures(1, &t.color);
+    glBindTexture(GL_TEXTURE_2D, t.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+  } else {
+    glGenRenderbuffers(1, &t.color);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color);
+  }
   glGenRenderbuffers(1, &t.depth);
-  glBindRenderbuffer(GL_RENDERBUFFER, t.color);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
   glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     Debug::LogError("GL frame target " + std::to_string(width) + " x " + std::to_string(height) +

@@ -225,6 +225,21 @@ out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTex, vUv); }
 )";
 
+const char* const kFullScreenVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kPresentFragment = R"(#version 330 core
+uniform sampler2D uFrame;
+out vec4 fragColor;
+void main() { fragColor = texelFetch(uFrame, ivec2(gl_FragCoord.xy), 0); }
+)";
+
 namespace {
 
 // Shaders and programs report their logs through parallel entry points.

@@ -17,6 +17,7 @@
 #include "levelplay/TrackCentreLine.h"
 #include "levelplay/TrackItemPrefabs.h"
 #include "levelplay/checkpoint.h"
+#include "replay/RunPlayback.h"
 #include "scenes/level/MapChains.h"
 #include "scenes/level/MapProps.h"
 #include "scenes/level/RouteLine.h"
@@ -273,7 +274,12 @@ BuiltTrack BuildTrack(const LevelData& level, engine::Transform* parent) {
     BuildItems(chain, chains[c], items, built);
     BuildEndBarrier(chain, chains[c], root.transform());
   }
-  if (Autopilot::requested) root.AddComponent<Autopilot>();
+  // A replay drives from where the autopilot would, so its asks land at the same point.
+  if (RunPlayback::requested) {
+    root.AddComponent<RunPlayback>().run = RunPlayback::requested;
+  } else if (Autopilot::requested) {
+    root.AddComponent<Autopilot>();
+  }
   engine::Debug::Log("Level " + level.file + ": " + std::to_string(static_cast<int>(built.length)) +
                      " m, " + std::to_string(pieces) + " pieces, " +
                      std::to_string(built.items.size()) + " items");

@@ -6,6 +6,7 @@
 #include <stb_image_write.h>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Light.h"
@@ -118,6 +119,27 @@ TEST_F(GlRendererTest, ABoxInFrontOfTheCameraShowsItsColourAtTheCentre) {
   red->SetColor(Color::green());
   frame = Frame();
   EXPECT_EQ(At(frame, kWidth / 2, kHeight / 2), (Color32{0, 255, 0, 255}));
+}
+
+// The window gets the finished frame pixel for pixel, overlay and smoothing included, at every
+// quality (the frame target is drawn into it, not blitted).
+TEST_F(GlRendererTest, TheWindowShowsTheFinishedFrame) {
+  Camera& camera = test::MakeCamera({0, 0, -5});
+  camera.SetClearFlags(CameraClearFlags::SolidColor);
+  camera.SetBackgroundColor(Color{0.2f, 0.4f, 0.6f, 1.0f});
+  test::MakeBox({0, 0, 0}, Material::Create(ShaderKind::Unlit, Color::red()));
+  GameObject& tilted = test::MakeBox({1.2f, 0.3f, 0}, Material::Create()).gameObject();
+  tilted.transform().SetRotation(Quaternion::Euler(0, 0, 30));
+  for (int quality = 0; quality < QualitySettings::kLevelCount; ++quality) {
+    QualitySettings::SetQualityLevel(quality);
+    const FrameCapture frame = Frame();
+    std::vector<std::uint8_t> shown(frame.rgba.size());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+    for (std::size_t i = 3; i < shown.size(); i += 4) shown[i] = frame.rgba[i];  // no alpha there
+    EXPECT_EQ(shown, frame.rgba) << "quality " << quality;
+  }
 }
 
 TEST_F(GlRendererTest, AChangedMeshIsUploadedAgain) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace game {
+
+class VehicleStandardInput;
+
+/// The level a run is played on, as the gameplay scene's builder knows it.
+struct LevelRunPlace {
+  std::string levelFile;            ///< "career_00.json"
+  std::filesystem::path levelPath;  ///< the file itself, for its content hash
+  int mode = 0;                     ///< the file's mode: 0 career, 1 free, 2 kids
+  int level = 0;
+};
+
+/// CRC-32 of a level file's bytes; 0 when it cannot be read.
+std::uint32_t LevelFileHash(const std::filesystem::path& path);
+
+/// Whether the requested replay (if any) was recorded on this very level file; a replay of
+/// another level or of an edited file is dropped with one line.
+bool KeepReplayFor(const LevelRunPlace& place);
+
+/// Before the level's objects exist: the random source reseeded for this run, with the replayed
+/// run's seed or a fresh one drawn from the process's source. Returns the seed.
+std::uint32_t SeedLevelRun();
+
+/// Adds the run's recorder, listening to `input`, and on a level played (not replayed) with
+/// ghosts on, the ghost of the best run for the vehicle's class. Clears the replay request.
+void AddLevelRunParts(const LevelRunPlace& place, std::uint32_t seed, VehicleStandardInput& input,
+                      int vehicle);
+
+/// The level-complete panel's Replay button: the last run played back in a fresh load of the
+/// level, with its cameras. False, with one line, when there is no last run to play.
+bool ReplayLastRun();
+
+}  // namespace game
