@@ -12,7 +12,6 @@
 #include "app/HeadlessRun.h"
 #include "app/SettingsFile.h"
 #include "app/WindowedRun.h"
-#include "common/PrefKeys.h"
 #include "editor/EditScript.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/Debug.h"
@@ -141,14 +140,7 @@ bool PrepareReplay(LaunchOptions& options, std::string& error) {
     error = "--replay " + options.replayFile + ": recorded on another version of " + run->levelFile;
     return false;
   }
-  using game::PrefKeys::CurrentVehicle;
-  using game::PrefKeys::LevelNo;
-  using game::PrefKeys::Mode;
-  engine::PlayerPrefs::SetInt(Mode, run->mode);
-  engine::PlayerPrefs::SetInt(LevelNo, run->level);
-  if (run->mode != 2) engine::PlayerPrefs::SetInt(CurrentVehicle, run->vehicle);
-  game::RunPlayback::requested = std::make_shared<const game::RunRecording>(std::move(*run));
-  game::RunPlayback::quitWhenDone = true;
+  game::RequestReplay(std::move(*run), true);
   options.scene = "2";
   options.autoplay = false;
   return true;
