@@ -96,9 +96,16 @@ bool LockDataDirectory(const std::filesystem::path& root, engine::InstanceLock& 
 }
 
 bool StartScene(const LaunchOptions& options, std::string& error) {
-  if (!options.playFile.empty()) game::LevelFileRuns::Request({options.playFile});
+  std::string fileScene = "2";
+  if (!options.playFile.empty()) {
+    game::LevelFileRuns::Request({options.playFile});
+    // A race file races in the race scene.
+    const game::LevelLoadResult file =
+        game::LoadLevelFile(options.playFile, game::kModeFromFile, 0);
+    if (file.level && file.level->mode == 3) fileScene = "3";
+  }
   const std::string& scene =
-      !options.scene.empty() ? options.scene : std::string(options.playFile.empty() ? "0" : "2");
+      !options.scene.empty() ? options.scene : (options.playFile.empty() ? "0" : fileScene);
   int index = -1;
   const auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
   const bool numeric = ec == std::errc() && end == scene.data() + scene.size();
