@@ -305,21 +305,24 @@ void BuildAchievements(MenuRefs& refs, engine::Button& opener) {
   } entries[] = {{"Finish a level in 100 s", 1000}, {"Play for 10 minutes", 1000},
                  {"Get vehicle #3", 1500},          {"Play for 20 minutes", 2000},
                  {"Open career level 5", 2000},     {"Earn 50000 coins", 5000},
-                 {"Open career level 15", 5000}};
-  float y = -80.0f;
-  for (int i = 0; i < 7; ++i) {
+                 {"Open career level 15", 5000},    {"Gold on every level", 0}};
+  // Eight rows between the title and Close.
+  float y = -76.0f;
+  for (int i = 0; i < kAchievementCount; ++i) {
     const std::string n = std::to_string(i);
-    engine::Image& row = Panel(b, "AchievementRow" + n, {840.0f, 56.0f}, {0.5f, 1.0f}, {0.0f, y},
+    engine::Image& row = Panel(b, "AchievementRow" + n, {840.0f, 50.0f}, {0.5f, 1.0f}, {0.0f, y},
                                palette::kPanelLight);
     Label(row.transform(), "AchievementText" + n, entries[i].text, 26, {0.0f, 0.5f}, {20.0f, 0.0f},
           {440.0f, 60.0f}, palette::kText, true)
         .SetAlignment(engine::TextAnchor::MiddleLeft);
-    Label(row.transform(), "AchievementReward" + n, std::to_string(entries[i].reward), 28,
+    // Medals are for pride: their achievement names no coins.
+    const int reward = entries[i].reward;
+    Label(row.transform(), "AchievementReward" + n, reward > 0 ? std::to_string(reward) : "", 28,
           {0.0f, 0.5f}, {470.0f, 0.0f}, {120.0f, 60.0f}, palette::kAccent, true);
     Achievements a;
     a.reward = entries[i].reward;
     a.claimButton = ActionButton(row.transform(), "ClaimAchievement" + n, "CLAIM", {1.0f, 0.5f},
-                                 {-10.0f, 0.0f}, {200.0f, 54.0f}, palette::kPositive,
+                                 {-8.0f, 0.0f}, {200.0f, 42.0f}, palette::kPositive,
                                  [h, i] {
                                    if (h) h->ClaimAchievement(i);
                                  })
@@ -334,7 +337,7 @@ void BuildAchievements(MenuRefs& refs, engine::Button& opener) {
     Place(tick.gameObject(), {1.0f, 0.5f}, {-10.0f, 0.0f}, {36.0f, 36.0f});
     a.tick = tick.gameObject();
     manager.achievements.push_back(a);
-    y -= 64.0f;
+    y -= 56.0f;
   }
   const Handle<GameObject> self(panel);
   engine::FocusScope::MarkCancel(ActionButton(b, "AchievementsClose", "Close", {0.5f, 0.0f},
