@@ -150,3 +150,19 @@ STEPS
 record skipping 0 "$scratch/skipping.txt" --autoplay
 [ "$(grep -c "^Run finished" "$scratch/skipping.log")" = 1 ] || fail "SKIP: the replay played on"
 echo "REPLAY plays the run back and opens the level list; SKIP leaves it"
+
+# Escape pauses a replay; after Resume it plays on exactly as recorded.
+cat > "$scratch/pause.txt" <<'STEPS'
+waitfor active GameplayPanel 20
+wait 1
+tap Escape
+wait 0.5
+expect active PausePanel true
+wait 2
+click ResumeButton
+waitfor log "Run finished" 60
+waitfor log "Replay: matches the recording" 5
+STEPS
+"$skyramp" --headless --data-dir "$scratch/career0" --replay "$scratch/career0.run" \
+  --script "$scratch/pause.txt" >/dev/null 2>"$scratch/pause.err" ||
+  fail "a paused replay: $(grep '^script' "$scratch/pause.err" || tail -n 2 "$scratch/pause.err")"
