@@ -12,7 +12,6 @@
 #include "app/HeadlessRun.h"
 #include "app/SettingsFile.h"
 #include "app/WindowedRun.h"
-#include "common/PrefKeys.h"
 #include "editor/EditScript.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/Debug.h"
@@ -97,9 +96,16 @@ bool LockDataDirectory(const std::filesystem::path& root, engine::InstanceLock& 
 }
 
 bool StartScene(const LaunchOptions& options, std::string& error) {
-  if (!options.playFile.empty()) game::LevelFileRuns::Request({options.playFile});
+  std::string fileScene = "2";
+  if (!options.playFile.empty()) {
+    game::LevelFileRuns::Request({options.playFile});
+    // A race file races in the race scene.
+    const game::LevelLoadResult file =
+        game::LoadLevelFile(options.playFile, game::kModeFromFile, 0);
+    if (file.level && file.level->mode == 3) fileScene = "3";
+  }
   const std::string& scene =
-      !options.scene.empty() ? options.scene : std::string(options.playFile.empty() ? "0" : "2");
+      !options.scene.empty() ? options.scene : (options.playFile.empty() ? "0" : fileScene);
   int index = -1;
   const auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
   const bool numeric = ec == std::errc() && end == scene.data() + scene.size();
@@ -141,14 +147,7 @@ bool PrepareReplay(LaunchOptions& options, std::string& error) {
     error = "--replay " + options.replayFile + ": recorded on another version of " + run->levelFile;
     return false;
   }
-  using game::PrefKeys::CurrentVehicle;
-  using game::PrefKeys::LevelNo;
-  using game::PrefKeys::Mode;
-  engine::PlayerPrefs::SetInt(Mode, run->mode);
-  engine::PlayerPrefs::SetInt(LevelNo, run->level);
-  if (run->mode != 2) engine::PlayerPrefs::SetInt(CurrentVehicle, run->vehicle);
-  game::RunPlayback::requested = std::make_shared<const game::RunRecording>(std::move(*run));
-  game::RunPlayback::quitWhenDone = true;
+  game::RequestReplay(std::move(*run), true);
   options.scene = "2";
   options.autoplay = false;
   return true;

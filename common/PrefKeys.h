@@ -88,6 +88,9 @@ inline constexpr int kCareerLevelCount = 20;
 inline constexpr int kKidsLevelCount = 10;
 inline constexpr int kRaceLevelCount = 10;
 inline constexpr int kFreeModeLevelSlot = 20;
-inline constexpr int kAchievementCount = 7;
+/// The achievements list: the original seven, then gold (or better) on every career and kids
+/// level, which pays nothing (medals are for pride).
+inline constexpr int kAchievementCount = 8;
+inline constexpr int kAllGoldAchievement = 7;
 
 }  // namespace game

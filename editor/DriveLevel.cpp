@@ -10,8 +10,9 @@ namespace game {
 
 namespace {
 
-// The gameplay scene: career, kids and free-map levels.
+// The gameplay scene plays career, kids and free-map levels; the race scene races.
 constexpr int kGameplayScene = 2;
+constexpr int kRaceScene = 3;
 
 }  // namespace
 
@@ -21,7 +22,6 @@ std::filesystem::path DriveFile(const LevelDocument& document) {
 
 DriveStart DriveLevel(const LevelDocument& document, bool autopilot) {
   if (!document.Problems().empty()) return {false, document.Problems().front().text};
-  if (document.level().mode == 3) return {false, "a race cannot be driven from the editor yet"};
   const std::filesystem::path file = DriveFile(document);
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
@@ -29,7 +29,7 @@ DriveStart DriveLevel(const LevelDocument& document, bool autopilot) {
     return {false, file.filename().string() + ": cannot be written"};
   }
   LevelFileRuns::Request({file, true, autopilot});
-  engine::SceneManager::LoadScene(kGameplayScene);
+  engine::SceneManager::LoadScene(document.level().mode == 3 ? kRaceScene : kGameplayScene);
   return {true, ""};
 }
 

@@ -73,6 +73,135 @@ int ModeNamed(std::string_view name) {
   return -1;
 }
 
+/// One edit line against the open document. Every value goes through the loader: the edit is
+/// the level file with that entry changed, read back.
+class LineEdit {
+ public:
+  LineEdit(const std::vector<std::string>& words, LevelDocument& doc, std::string& error)
+      : w_(words), doc_(doc), error_(error) {}
+
+  bool Run() {
+    const std::string& verb = w_[0];
+    if (verb == "segment" || verb == "item") return EditList(verb == "segment");
+    if (verb == "level") return EditLevel();
+    if (verb == "times") {
+      const json seconds = w_.size() == 2 ? Value(w_[1]) : json();
+      if (!seconds.is_number()) return Fail("times needs the seconds of a run");
+      return Done(doc_.SetTimesFromRun(seconds.get<float>()));
+    }
+    if (verb == "undo" || verb == "redo") {
+      if (!(verb == "undo" ? doc_.Undo() : doc_.Redo())) return Fail("nothing to " + verb);
+      return true;
+    }
+    if (verb == "problems") {
+      for (const LevelProblem& problem : doc_.Problems())
+        engine::Debug::Log("Problem: " + problem.text);
+      if (doc_.Problems().empty()) engine::Debug::Log("Problems: none");
+      return true;
+    }
+    if (verb == "save") {
+      const LevelDocument::SaveResult saved = doc_.Save();
+      if (!saved.saved) return Fail(saved.error);
+      engine::Debug::Log("Saved " + doc_.path().string());
+      return true;
+    }
+    if (verb == "reopen") return Reopen();
+    return Fail("unknown command \"" + verb + "\"");
+  }
+
+ private:
+  bool Fail(std::string message) {
+    error_ = std::move(message);
+    return false;
+  }
+
+  std::optional<LevelData> Read(const json& changed) {
+    LevelLoadResult result =
+        ReadLevelFields(changed, doc_.level().file, doc_.level().mode, doc_.level().index);
+    if (!result.level) {
+      Fail(result.error);
+      return std::nullopt;
+    }
+    return std::move(result.level);
+  }
+
+  /// Sets the line's k=v words from `from` on in `entry`.
+  bool Assign(json& entry, std::size_t from) {
+    for (std::size_t i = from; i < w_.size(); ++i) {
+      const std::size_t equals = w_[i].find('=');
+      if (equals == std::string::npos || equals == 0) return Fail("\"" + w_[i] + "\" is not k=v");
+      entry[w_[i].substr(0, equals)] = Value(w_[i].substr(equals + 1));
+    }
+    return true;
+  }
+
+  bool Done(bool edited) {
+    if (!edited) return Fail("the edit changes nothing or names nothing there");
+    engine::Debug::Log("Edit: " + doc_.UndoLabel());
+    return true;
+  }
+
+  /// segment add|set|remove|move, item add|set|remove.
+  bool EditList(bool segment) {
+    const std::string& verb = w_[0];
+    const std::string what = w_.size() > 1 ? w_[1] : "";
+    const std::size_t index = w_.size() > 2 ? Index(w_[2]) : SIZE_MAX;
+    json file = json::parse(WriteLevelText(doc_.level()));
+    json& list = file[segment ? "segments" : "items"];
+    if (!list.is_array()) list = json::array();
+    if (what == "add") {
+      const std::size_t at =
+          segment ? (w_.size() > 2 && w_[2] == "end" ? list.size() : index) : list.size();
+      if (at > list.size() || w_.size() < 4 - (segment ? 0 : 1)) {
+        return Fail(verb + " add needs " + (segment ? "an index (or end) and a type" : "a tag"));
+      }
+      json entry = segment ? json{{"type", w_[3]}} : json{{"tag", w_[2]}};
+      if (!Assign(entry, segment ? 4 : 3)) return false;
+      list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), entry);
+      const std::optional<LevelData> changed = Read(file);
+      if (!changed) return false;
+      return Done(segment ? doc_.InsertSegment(0, at, changed->segments[at])
+                          : doc_.InsertItem(0, at, changed->items[at]));
+    }
+    if (index >= list.size()) return Fail(verb + " " + what + " needs an index there");
+    if (what == "set") {
+      if (!Assign(list[index], 3)) return false;
+      const std::optional<LevelData> changed = Read(file);
+      if (!changed) return false;
+      return Done(segment ? doc_.SetSegment(0, index, changed->segments[index])
+                          : doc_.SetItem(0, index, changed->items[index]));
+    }
+    if (what == "remove")
+      return Done(segment ? doc_.RemoveSegment(0, index) : doc_.RemoveItem(0, index));
+    if (what == "move" && segment && w_.size() == 4) {
+      return Done(doc_.MoveSegment(0, index, Index(w_[3])));
+    }
+    return Fail("unknown " + verb + " command \"" + what + "\"");
+  }
+
+  bool EditLevel() {
+    json file = json::parse(WriteLevelText(doc_.level()));
+    if (!Assign(file, 1)) return false;
+    const std::optional<LevelData> changed = Read(file);
+    if (!changed) return false;
+    return Done(doc_.Edit("Level values", [&](LevelData& level) { level = *changed; }));
+  }
+
+  bool Reopen() {
+    const LevelOpenResult opened = LevelDocument::Open(doc_.path());
+    if (!opened.document) return Fail(opened.error);
+    if (!(opened.document->level() == doc_.level()) || doc_.modified()) {
+      return Fail(doc_.path().filename().string() + " does not hold the level as edited");
+    }
+    engine::Debug::Log("Reopened " + doc_.path().filename().string() + ": the same level");
+    return true;
+  }
+
+  const std::vector<std::string>& w_;
+  LevelDocument& doc_;
+  std::string& error_;
+};
+
 }  // namespace
 
 bool EditScript::Fail(std::string message) {
@@ -114,105 +243,7 @@ bool EditScript::Run(std::string_view line) {
     return true;
   }
   if (!document_) return Fail("no level: start with new or open");
-  LevelDocument& doc = *document_;
-
-  // Every value goes through the loader: the edit is the level file with that entry changed.
-  const auto read = [&](const json& changed) -> std::optional<LevelData> {
-    LevelLoadResult result =
-        ReadLevelFields(changed, doc.level().file, doc.level().mode, doc.level().index);
-    if (!result.level) {
-      Fail(result.error);
-      return std::nullopt;
-    }
-    return std::move(result.level);
-  };
-  json file = json::parse(WriteLevelText(doc.level()));
-  const auto assign = [&](json& entry, std::size_t from) {
-    for (std::size_t i = from; i < w.size(); ++i) {
-      const std::size_t equals = w[i].find('=');
-      if (equals == std::string::npos || equals == 0) return Fail("\"" + w[i] + "\" is not k=v");
-      entry[w[i].substr(0, equals)] = Value(w[i].substr(equals + 1));
-    }
-    return true;
-  };
-  const auto done = [&](bool edited) {
-    if (!edited) return Fail("the edit changes nothing or names nothing there");
-    engine::Debug::Log("Edit: " + doc.UndoLabel());
-    return true;
-  };
-
-  const std::string what = w.size() > 1 ? w[1] : "";
-  const std::size_t index = w.size() > 2 ? Index(w[2]) : SIZE_MAX;
-  if (verb == "segment" || verb == "item") {
-    const bool segment = verb == "segment";
-    json& list = file[segment ? "segments" : "items"];
-    if (!list.is_array()) list = json::array();
-    if (what == "add") {
-      const std::size_t at =
-          segment ? (w.size() > 2 && w[2] == "end" ? list.size() : index) : list.size();
-      if (at > list.size() || w.size() < 4 - (segment ? 0 : 1)) {
-        return Fail(verb + " add needs " + (segment ? "an index (or end) and a type" : "a tag"));
-      }
-      json entry = segment ? json{{"type", w[3]}} : json{{"tag", w[2]}};
-      if (!assign(entry, segment ? 4 : 3)) return false;
-      list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), entry);
-      const std::optional<LevelData> changed = read(file);
-      if (!changed) return false;
-      return done(segment ? doc.InsertSegment(0, at, changed->segments[at])
-                          : doc.InsertItem(0, at, changed->items[at]));
-    }
-    if (index >= list.size()) return Fail(verb + " " + what + " needs an index there");
-    if (what == "set") {
-      if (!assign(list[index], 3)) return false;
-      const std::optional<LevelData> changed = read(file);
-      if (!changed) return false;
-      return done(segment ? doc.SetSegment(0, index, changed->segments[index])
-                          : doc.SetItem(0, index, changed->items[index]));
-    }
-    if (what == "remove")
-      return done(segment ? doc.RemoveSegment(0, index) : doc.RemoveItem(0, index));
-    if (what == "move" && segment && w.size() == 4) {
-      return done(doc.MoveSegment(0, index, Index(w[3])));
-    }
-    return Fail("unknown " + verb + " command \"" + what + "\"");
-  }
-  if (verb == "level") {
-    if (!assign(file, 1)) return false;
-    const std::optional<LevelData> changed = read(file);
-    if (!changed) return false;
-    return done(doc.Edit("Level values", [&](LevelData& level) { level = *changed; }));
-  }
-  if (verb == "times") {
-    const json seconds = w.size() == 2 ? Value(w[1]) : json();
-    if (!seconds.is_number()) return Fail("times needs the seconds of a run");
-    return done(doc.SetTimesFromRun(seconds.get<float>()));
-  }
-  if (verb == "undo" || verb == "redo") {
-    if (!(verb == "undo" ? doc.Undo() : doc.Redo())) return Fail("nothing to " + verb);
-    return true;
-  }
-  if (verb == "problems") {
-    for (const LevelProblem& problem : doc.Problems())
-      engine::Debug::Log("Problem: " + problem.text);
-    if (doc.Problems().empty()) engine::Debug::Log("Problems: none");
-    return true;
-  }
-  if (verb == "save") {
-    const LevelDocument::SaveResult saved = doc.Save();
-    if (!saved.saved) return Fail(saved.error);
-    engine::Debug::Log("Saved " + doc.path().string());
-    return true;
-  }
-  if (verb == "reopen") {
-    const LevelOpenResult opened = LevelDocument::Open(doc.path());
-    if (!opened.document) return Fail(opened.error);
-    if (!(opened.document->level() == doc.level()) || doc.modified()) {
-      return Fail(doc.path().filename().string() + " does not hold the level as edited");
-    }
-    engine::Debug::Log("Reopened " + doc.path().filename().string() + ": the same level");
-    return true;
-  }
-  return Fail("unknown command \"" + verb + "\"");
+  return LineEdit(w, *document_, error_).Run();
 }
 
 }  // namespace game

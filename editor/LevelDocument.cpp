@@ -51,6 +51,24 @@ std::filesystem::path FreePath(const std::filesystem::path& directory, const std
   return candidate;
 }
 
+/// A list of one road of `level` (const or not): `main` of chain 0, `own` of a further chain;
+/// nullptr for a chain that does not exist.
+template <class Level, class List>
+auto* RoadList(Level& level, int chain, List LevelData::*main, List ChainSpec::*own) {
+  if (chain < 0 || chain > static_cast<int>(level.chains.size())) return decltype(&(level.*main)){};
+  return chain == 0 ? &(level.*main) : &(level.chains[static_cast<std::size_t>(chain) - 1].*own);
+}
+
+template <class Level>
+auto* SegmentsOf(Level& level, int chain) {
+  return RoadList(level, chain, &LevelData::segments, &ChainSpec::segments);
+}
+
+template <class Level>
+auto* ItemsOf(Level& level, int chain) {
+  return RoadList(level, chain, &LevelData::items, &ChainSpec::items);
+}
+
 }  // namespace
 
 LevelDocument::LevelDocument(LevelData level, std::filesystem::path path)
@@ -84,27 +102,15 @@ LevelOpenResult LevelDocument::Open(const std::filesystem::path& path) {
 }
 
 const std::vector<SegmentSpec>* LevelDocument::Segments(int chain) const {
-  return MutableSegments(const_cast<LevelData&>(level_), chain);
+  return SegmentsOf(level_, chain);
 }
 
 const std::vector<ItemSpec>* LevelDocument::Items(int chain) const {
-  return MutableItems(const_cast<LevelData&>(level_), chain);
+  return ItemsOf(level_, chain);
 }
 
 int LevelDocument::ChainCount() const {
   return static_cast<int>(level_.chains.size()) + 1;
-}
-
-std::vector<SegmentSpec>* LevelDocument::MutableSegments(LevelData& level, int chain) const {
-  if (chain == 0) return &level.segments;
-  if (chain < 0 || chain > static_cast<int>(level.chains.size())) return nullptr;
-  return &level.chains[static_cast<std::size_t>(chain) - 1].segments;
-}
-
-std::vector<ItemSpec>* LevelDocument::MutableItems(LevelData& level, int chain) const {
-  if (chain == 0) return &level.items;
-  if (chain < 0 || chain > static_cast<int>(level.chains.size())) return nullptr;
-  return &level.chains[static_cast<std::size_t>(chain) - 1].items;
 }
 
 bool LevelDocument::Edit(std::string_view label, const std::function<void(LevelData&)>& change,
@@ -129,7 +135,7 @@ bool LevelDocument::InsertSegment(int chain, std::size_t index, const SegmentSpe
   const auto* segments = Segments(chain);
   if (!segments || index > segments->size()) return false;
   return Edit("Add segment " + std::to_string(index), [&](LevelData& level) {
-    auto& list = *MutableSegments(level, chain);
+    auto& list = *SegmentsOf(level, chain);
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), segment);
   });
 }
@@ -138,7 +144,7 @@ bool LevelDocument::RemoveSegment(int chain, std::size_t index) {
   const auto* segments = Segments(chain);
   if (!segments || index >= segments->size()) return false;
   return Edit("Remove segment " + std::to_string(index), [&](LevelData& level) {
-    auto& list = *MutableSegments(level, chain);
+    auto& list = *SegmentsOf(level, chain);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
   });
 }
@@ -147,7 +153,7 @@ bool LevelDocument::MoveSegment(int chain, std::size_t from, std::size_t to) {
   const auto* segments = Segments(chain);
   if (!segments || from >= segments->size() || to >= segments->size()) return false;
   return Edit("Move segment " + std::to_string(from), [&](LevelData& level) {
-    auto& list = *MutableSegments(level, chain);
+    auto& list = *SegmentsOf(level, chain);
     const SegmentSpec moved = list[from];
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), moved);
@@ -160,14 +166,14 @@ bool LevelDocument::SetSegment(int chain, std::size_t index, const SegmentSpec& 
   if (!segments || index >= segments->size()) return false;
   return Edit(
       "Change segment " + std::to_string(index),
-      [&](LevelData& level) { (*MutableSegments(level, chain))[index] = segment; }, mergeKey);
+      [&](LevelData& level) { (*SegmentsOf(level, chain))[index] = segment; }, mergeKey);
 }
 
 bool LevelDocument::InsertItem(int chain, std::size_t index, const ItemSpec& item) {
   const auto* items = Items(chain);
   if (!items || index > items->size()) return false;
   return Edit("Add " + item.tag, [&](LevelData& level) {
-    auto& list = *MutableItems(level, chain);
+    auto& list = *ItemsOf(level, chain);
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), item);
   });
 }
@@ -176,7 +182,7 @@ bool LevelDocument::RemoveItem(int chain, std::size_t index) {
   const auto* items = Items(chain);
   if (!items || index >= items->size()) return false;
   return Edit("Remove " + (*items)[index].tag, [&](LevelData& level) {
-    auto& list = *MutableItems(level, chain);
+    auto& list = *ItemsOf(level, chain);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
   });
 }
@@ -186,7 +192,7 @@ bool LevelDocument::SetItem(int chain, std::size_t index, const ItemSpec& item,
   const auto* items = Items(chain);
   if (!items || index >= items->size()) return false;
   return Edit(
-      "Change " + item.tag, [&](LevelData& level) { (*MutableItems(level, chain))[index] = item; },
+      "Change " + item.tag, [&](LevelData& level) { (*ItemsOf(level, chain))[index] = item; },
       mergeKey);
 }
 

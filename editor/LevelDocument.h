@@ -97,8 +97,6 @@ class LevelDocument {
   };
 
   LevelDocument(LevelData level, std::filesystem::path path);
-  std::vector<SegmentSpec>* MutableSegments(LevelData& level, int chain) const;
-  std::vector<ItemSpec>* MutableItems(LevelData& level, int chain) const;
 
   LevelData level_;
   std::filesystem::path path_;

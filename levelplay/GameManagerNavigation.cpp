@@ -109,6 +109,10 @@ void GameManager::Next() {
 }
 
 void GameManager::Mp_NextScene() {
+  if (playingFile) {
+    Home();
+    return;
+  }
   SetActive(LoadingPanel, true);
   if (PlayerPrefs::GetInt(PrefKeys::ModeLevelsUnlocked(currentMode)) < 9) {
     SceneManager::LoadSceneAsync(SceneManager::GetActiveScene().name);

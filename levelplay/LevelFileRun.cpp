@@ -87,11 +87,16 @@ void LevelFileRunner::Update() {
       return;
     }
     if (!gm->win && !gm->HasFailed()) return;
-    endedAt_ = engine::Time::unscaledTime();
-    finished_ = gm->win && !gm->HasFailed();
-    seconds_ = gm->totalTime - gm->TimeLeft();
+    End(gm->win && !gm->HasFailed(), gm->totalTime - gm->TimeLeft());
   }
   if (engine::Time::unscaledTime() - endedAt_ >= kLinger) Leave(finished_, seconds_);
+}
+
+void LevelFileRunner::End(bool finished, float seconds) {
+  if (endedAt_ >= 0.0f) return;
+  endedAt_ = engine::Time::unscaledTime();
+  finished_ = finished;
+  seconds_ = seconds;
 }
 
 void LevelFileRunner::Leave(bool finished, float seconds) {

@@ -53,6 +53,8 @@ class LevelFileRunner final : public engine::Component {
   static constexpr float kLinger = 2.0f;
 
   void Update() override;
+  /// The run is over (a race's result): `finished` when it was won.
+  void End(bool finished, float seconds);
 
  private:
   void Leave(bool finished, float seconds);

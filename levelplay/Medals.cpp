@@ -1,6 +1,10 @@
 #include "levelplay/Medals.h"
 
 #include <cmath>
+#include <utility>
+
+#include "common/PrefKeys.h"
+#include "engine/storage/PlayerPrefs.h"
 
 namespace game {
 
@@ -87,6 +91,17 @@ engine::Color MedalColor(Medal medal) {
 Medal StoredMedal(int value) {
   return value >= 0 && value <= static_cast<int>(Medal::Author) ? static_cast<Medal>(value)
                                                                 : Medal::None;
+}
+
+bool GoldOnEveryLevel() {
+  for (const auto& [mode, count] :
+       {std::pair{0, kCareerLevelCount}, std::pair{2, kKidsLevelCount}}) {
+    for (int level = 0; level < count; ++level) {
+      const int stored = engine::PlayerPrefs::GetInt(PrefKeys::BestMedal(mode, level));
+      if (StoredMedal(stored) < Medal::Gold) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace game

@@ -34,4 +34,7 @@ engine::Color MedalColor(Medal medal);
 /// A stored medal index read back safely (a damaged store gives None).
 Medal StoredMedal(int value);
 
+/// Every career and kids level holds a stored gold medal or better.
+bool GoldOnEveryLevel();
+
 }  // namespace game

@@ -51,6 +51,12 @@ void PersonalBest::Finished(float seconds) {
       file.empty() ? PrefKeys::BestMedal(mode, level) : PrefKeys::FileBestMedal(file);
   if (won > StoredMedal(PlayerPrefs::GetInt(medalKey))) {
     PlayerPrefs::SetInt(medalKey, static_cast<int>(won));
+    const int allGold = kAllGoldAchievement;
+    if (file.empty() && won >= Medal::Gold && GoldOnEveryLevel() &&
+        PlayerPrefs::GetInt(PrefKeys::AchievementClaimed(allGold)) == 0) {
+      PlayerPrefs::SetInt(PrefKeys::AchievementAvailable(allGold), 1);
+      engine::Debug::Log("PersonalBest: gold on every level");
+    }
   }
 
   if (bestText) bestText->SetText(newBest ? "NEW BEST" : Seconds(best));

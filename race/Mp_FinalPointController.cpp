@@ -9,6 +9,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "levelplay/GameManager.h"
+#include "levelplay/LevelFileRun.h"
 #include "race/AICar.h"
 #include "race/MP_Manager.h"
 #include "race/PlayersRankManager.h"
@@ -54,6 +55,7 @@ void Mp_FinalPointController::OnEnable() {
                               " racers for " + std::to_string(carPosition.size()) +
                               " podium places");
   }
+  int playerPlace = 0;
   for (std::size_t i = 0; i < carPosition.size() && i < racers; ++i) {
     UserInfo* racer = ranks->AllPlayer[i].get();
     if (!racer) continue;
@@ -75,7 +77,9 @@ void Mp_FinalPointController::OnEnable() {
       const int vehicle = gm ? gm->currentVehicle : 0;
       if (vehicle >= 0 && vehicle < kGarageVehicleCount) figure = heroPlayer[vehicle];
       if (playerPosition && i < 3) playerPosition->SetText(kPlaces[i]);
-      if (gm) KeepBestRacePlace(gm->currentLevel, static_cast<int>(i) + 1);
+      // A player's race file keeps no place of a race slot.
+      if (gm && !gm->playingFile) KeepBestRacePlace(gm->currentLevel, static_cast<int>(i) + 1);
+      if (gm) playerPlace = static_cast<int>(i) + 1;
       if (i == 0 && gm) GrantCoins(gm->levelreward);
     }
     if (figure && figurePose) {
@@ -95,8 +99,16 @@ void Mp_FinalPointController::OnEnable() {
   }
   if (racers > 0 && ranks->AllPlayer[0] &&
       ranks->AllPlayer[0]->userType == UserInfo::UserType::Player) {
-    AdvanceLevel(gm ? gm->currentLevel : PlayerPrefs::GetInt(PrefKeys::LevelNo));
+    if (!gm || !gm->playingFile) {
+      AdvanceLevel(gm ? gm->currentLevel : PlayerPrefs::GetInt(PrefKeys::LevelNo));
+    }
     StartCoroutine(ConfettiParticl());
+  }
+  // A race from the editor goes back to it: won when the player is first.
+  if (gm) {
+    if (auto* run = gm->GetComponent<LevelFileRunner>()) {
+      run->End(playerPlace == 1, gm->totalTime - gm->TimeLeft());
+    }
   }
   Invoke("OnUI", kPanelDelay);
 }

@@ -88,9 +88,14 @@ void AddLevelRunParts(const LevelRunPlace& place, std::uint32_t seed, VehicleSta
   GhostCar::Create(std::make_shared<const RunRecording>(std::move(*best)));
 }
 
-}  // namespace game
-
-namespace game {
+void RequestReplay(RunRecording run, bool quitWhenDone) {
+  engine::PlayerPrefs::SetInt(PrefKeys::Mode, run.mode);
+  engine::PlayerPrefs::SetInt(PrefKeys::LevelNo, run.level);
+  // The kids' car comes from the run's seed, not from the garage.
+  if (run.mode != kKidsMode) engine::PlayerPrefs::SetInt(PrefKeys::CurrentVehicle, run.vehicle);
+  RunPlayback::requested = std::make_shared<const RunRecording>(std::move(run));
+  RunPlayback::quitWhenDone = quitWhenDone;
+}
 
 bool ReplayLastRun() {
   std::optional<RunRecording> last =
@@ -99,8 +104,7 @@ bool ReplayLastRun() {
     engine::Debug::LogWarning("Replay: there is no last run to play");
     return false;
   }
-  RunPlayback::requested = std::make_shared<const RunRecording>(std::move(*last));
-  RunPlayback::quitWhenDone = false;
+  RequestReplay(std::move(*last), false);
   engine::Time::SetTimeScale(1.0f);
   engine::SceneManager::LoadScene(2);
   return true;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "replay/RunRecording.h"
+
 namespace game {
 
 class VehicleStandardInput;
@@ -31,6 +33,10 @@ std::uint32_t SeedLevelRun();
 /// ghosts on, the ghost of the best run for the vehicle's class. Clears the replay request.
 void AddLevelRunParts(const LevelRunPlace& place, std::uint32_t seed, VehicleStandardInput& input,
                       int vehicle);
+
+/// The gameplay scene's next build plays `run` back: its mode, level and vehicle are chosen as
+/// the menu would. `quitWhenDone`: the game ends with it (--replay), else the level list opens.
+void RequestReplay(RunRecording run, bool quitWhenDone);
 
 /// The level-complete panel's Replay button: the last run played back in a fresh load of the
 /// level, with its cameras. False, with one line, when there is no last run to play.

@@ -82,49 +82,60 @@ void BuildModePanel(MenuRefs& refs) {
   panel.SetActive(false);
 }
 
-void BuildSettingsPanel(MenuRefs& refs) {
-  engine::Image& box = Popup(*refs.canvas, "SettingsPanel", {1240.0f, 616.0f});
-  GameObject& panel = box.transform().parent()->gameObject();
-  Transform& b = box.transform();
-  Label(b, "SettingsTitle", "SETTINGS", 44, {0.5f, 1.0f}, {0.0f, -24.0f}, {600.0f, 60.0f},
-        palette::kText, true);
-  auto& settings = panel.AddComponent<Settings>();
+namespace {
+
+/// One choice of a settings row.
+struct Choice {
+  const char* name;
+  const char* label;
+  Color color;
+  std::function<void()> click;
+};
+/// The lit marks of a row's two choices; the chosen one shows.
+using Ticks = std::pair<Handle<GameObject>, Handle<GameObject>>;
+
+/// A settings row: a caption and two choices, each carrying the lit mark it shows when chosen.
+Ticks ChoiceRow(Transform& b, const char* caption, float y, Choice on, Choice off) {
+  Label(b, std::string(caption) + "Caption", caption, 30, {0.0f, 1.0f}, {40.0f, y}, {200.0f, 70.0f},
+        palette::kText, true)
+      .SetAlignment(engine::TextAnchor::MiddleLeft);
+  engine::Button& onButton = ActionButton(b, on.name, on.label, {0.0f, 1.0f}, {300.0f, y},
+                                          {170.0f, 70.0f}, on.color, std::move(on.click));
+  engine::Button& offButton = ActionButton(b, off.name, off.label, {0.0f, 1.0f}, {490.0f, y},
+                                           {170.0f, 70.0f}, off.color, std::move(off.click));
+  return {Handle<GameObject>(LitMark(onButton, std::string(on.name) + "Lit")),
+          Handle<GameObject>(LitMark(offButton, std::string(off.name) + "Lit"))};
+}
+
+/// An ON / OFF row calling `set` with 1 or 0.
+Ticks OnOffRow(Transform& b, const char* caption, float y, const char* onName, const char* offName,
+               Settings& settings, void (Settings::*set)(int)) {
   const Handle<Settings> s(settings);
-  // A caption and two choices.
-  const auto choice = [&b](const char* caption, float y, const char* onName, const char* onLabel,
-                           const engine::Color& onColor, std::function<void()> onClick,
-                           const char* offName, const char* offLabel, const engine::Color& offColor,
-                           std::function<void()> offClick) {
-    Label(b, std::string(caption) + "Caption", caption, 30, {0.0f, 1.0f}, {40.0f, y},
-          {200.0f, 70.0f}, palette::kText, true)
-        .SetAlignment(engine::TextAnchor::MiddleLeft);
-    engine::Button& on = ActionButton(b, onName, onLabel, {0.0f, 1.0f}, {300.0f, y},
-                                      {170.0f, 70.0f}, onColor, std::move(onClick));
-    engine::Button& off = ActionButton(b, offName, offLabel, {0.0f, 1.0f}, {490.0f, y},
-                                       {170.0f, 70.0f}, offColor, std::move(offClick));
-    // The lit indicator sits on the chosen button.
-    return std::pair{Handle<GameObject>(LitMark(on, std::string(onName) + "Lit")),
-                     Handle<GameObject>(LitMark(off, std::string(offName) + "Lit"))};
-  };
-  const auto onOff = [&](const char* caption, float y, const char* onName, const char* offName,
-                         void (Settings::*set)(int)) {
-    return choice(
-        caption, y, onName, "ON", palette::kPositive,
-        [s, set] {
-          if (s) (s.get()->*set)(1);
-        },
-        offName, "OFF", palette::kNegative,
-        [s, set] {
-          if (s) (s.get()->*set)(0);
-        });
-  };
-  auto [soundOn, soundOff] = onOff("Sound", -110.0f, "SoundOn", "SoundOff", &Settings::SetSound);
-  auto [musicOn, musicOff] = onOff("Music", -200.0f, "MusicOn", "MusicOff", &Settings::SetMusic);
+  return ChoiceRow(b, caption, y,
+                   {onName, "ON", palette::kPositive,
+                    [s, set] {
+                      if (s) (s.get()->*set)(1);
+                    }},
+                   {offName, "OFF", palette::kNegative, [s, set] {
+                      if (s) (s.get()->*set)(0);
+                    }});
+}
+
+/// Sound and music, each on or off.
+void BuildSoundRows(Transform& b, Settings& settings) {
+  auto [soundOn, soundOff] =
+      OnOffRow(b, "Sound", -110.0f, "SoundOn", "SoundOff", settings, &Settings::SetSound);
+  auto [musicOn, musicOff] =
+      OnOffRow(b, "Music", -200.0f, "MusicOn", "MusicOff", settings, &Settings::SetMusic);
   settings.soundon = soundOn;
   settings.soundoff = soundOff;
   settings.musicon = musicOn;
   settings.musicoff = musicOff;
+}
 
+/// The quality level between "<" and ">": one label per level, the current one shown.
+void BuildQualityRow(Transform& b, Settings& settings) {
+  const Handle<Settings> s(settings);
   Label(b, "QualityCaption", "Quality", 30, {0.0f, 1.0f}, {40.0f, -290.0f}, {200.0f, 70.0f},
         palette::kText, true)
       .SetAlignment(engine::TextAnchor::MiddleLeft);
@@ -145,55 +156,51 @@ void BuildSettingsPanel(MenuRefs& refs) {
                                      {380.0f, -290.0f}, {200.0f, 70.0f}, palette::kAccent, true)
                                    .gameObject());
   }
-  // The steering layout the levels show; the ticks start on the stored choice.
+}
+
+/// The steering layout the levels show; the ticks start on the stored choice.
+void BuildControlLayoutRow(Transform& b, GameObject& panel) {
   auto& layout = panel.AddComponent<controlswitch>();
   const Handle<controlswitch> c(layout);
-  auto [arrowsTick, wheelTick] = choice(
-      "Controls", -380.0f, "ControlArrows", "ARROWS", palette::kPrimary,
-      [c] {
-        if (c) c->LeftRight();
-      },
-      "ControlWheel", "WHEEL", palette::kPrimary,
-      [c] {
-        if (c) c->Streeing();
-      });
+  auto [arrowsTick, wheelTick] = ChoiceRow(b, "Controls", -380.0f,
+                                           {"ControlArrows", "ARROWS", palette::kPrimary,
+                                            [c] {
+                                              if (c) c->LeftRight();
+                                            }},
+                                           {"ControlWheel", "WHEEL", palette::kPrimary, [c] {
+                                              if (c) c->Streeing();
+                                            }});
   layout.tick = {arrowsTick, wheelTick};
   const bool wheel = ReadStoredIndex(PrefKeys::CarControl, kControlLayoutCount) == 1;
   arrowsTick->SetActive(!wheel);
   wheelTick->SetActive(wheel);
+}
 
-  // The best run's ghost beside the player, on or off.
-  auto ghostTicks = std::make_shared<std::pair<Handle<GameObject>, Handle<GameObject>>>();
+/// The best run's ghost beside the player, on or off.
+void BuildGhostsRow(Transform& b) {
+  auto ghostTicks = std::make_shared<Ticks>();
   const auto showGhosts = [ghostTicks](bool shown) {
     engine::PlayerPrefs::SetInt(PrefKeys::GhostsOff, shown ? 0 : 1);
     if (ghostTicks->first) ghostTicks->first->SetActive(shown);
     if (ghostTicks->second) ghostTicks->second->SetActive(!shown);
   };
-  *ghostTicks = choice(
-      "Ghosts", -470.0f, "GhostsOn", "ON", palette::kPositive,
-      [showGhosts] {
-        SoundManager::Click();
-        showGhosts(true);
-      },
-      "GhostsOff", "OFF", palette::kNegative,
-      [showGhosts] {
-        SoundManager::Click();
-        showGhosts(false);
-      });
+  *ghostTicks = ChoiceRow(b, "Ghosts", -470.0f,
+                          {"GhostsOn", "ON", palette::kPositive,
+                           [showGhosts] {
+                             SoundManager::Click();
+                             showGhosts(true);
+                           }},
+                          {"GhostsOff", "OFF", palette::kNegative, [showGhosts] {
+                             SoundManager::Click();
+                             showGhosts(false);
+                           }});
   const bool ghosts = engine::PlayerPrefs::GetInt(PrefKeys::GhostsOff) != 1;
   ghostTicks->first->SetActive(ghosts);
   ghostTicks->second->SetActive(!ghosts);
+}
 
-  engine::FocusScope::MarkCancel(ActionButton(b, "SettingsClose", "Close", {0.5f, 0.0f},
-                                              {0.0f, 12.0f}, {240.0f, 60.0f}, palette::kPrimary,
-                                              [s] {
-                                                if (s) s->Back();
-                                              }));
-  panel.SetActive(false);
-  if (refs.mainMenu) refs.mainMenu->settingsPanel = panel;
-
-  BuildDisplayRows(b, panel);
-  // The key bindings open over the settings, which stay below.
+/// "Keys & pad": the key bindings open over the settings, which stay below.
+void BuildKeysRow(Transform& b, MenuRefs& refs) {
   const Handle<GameObject> bindings(BuildControlsPanel(*refs.canvas));
   Label(b, "KeysCaption", "Keys & pad", 30, {0.0f, 1.0f}, {680.0f, -110.0f}, {220.0f, 70.0f},
         palette::kText, true)
@@ -203,6 +210,31 @@ void BuildSettingsPanel(MenuRefs& refs) {
                  SoundManager::Click();
                  if (bindings) bindings->SetActive(true);
                });
+}
+
+}  // namespace
+
+void BuildSettingsPanel(MenuRefs& refs) {
+  engine::Image& box = Popup(*refs.canvas, "SettingsPanel", {1240.0f, 616.0f});
+  GameObject& panel = box.transform().parent()->gameObject();
+  Transform& b = box.transform();
+  Label(b, "SettingsTitle", "SETTINGS", 44, {0.5f, 1.0f}, {0.0f, -24.0f}, {600.0f, 60.0f},
+        palette::kText, true);
+  auto& settings = panel.AddComponent<Settings>();
+  const Handle<Settings> s(settings);
+  BuildSoundRows(b, settings);
+  BuildQualityRow(b, settings);
+  BuildControlLayoutRow(b, panel);
+  BuildGhostsRow(b);
+  engine::FocusScope::MarkCancel(ActionButton(b, "SettingsClose", "Close", {0.5f, 0.0f},
+                                              {0.0f, 12.0f}, {240.0f, 60.0f}, palette::kPrimary,
+                                              [s] {
+                                                if (s) s->Back();
+                                              }));
+  panel.SetActive(false);
+  if (refs.mainMenu) refs.mainMenu->settingsPanel = panel;
+  BuildDisplayRows(b, panel);
+  BuildKeysRow(b, refs);
 }
 
 GameObject& BuildDailyRewardPanel(MenuRefs& refs) {
@@ -273,21 +305,24 @@ void BuildAchievements(MenuRefs& refs, engine::Button& opener) {
   } entries[] = {{"Finish a level in 100 s", 1000}, {"Play for 10 minutes", 1000},
                  {"Get vehicle #3", 1500},          {"Play for 20 minutes", 2000},
                  {"Open career level 5", 2000},     {"Earn 50000 coins", 5000},
-                 {"Open career level 15", 5000}};
-  float y = -80.0f;
-  for (int i = 0; i < 7; ++i) {
+                 {"Open career level 15", 5000},    {"Gold on every level", 0}};
+  // Eight rows between the title and Close.
+  float y = -76.0f;
+  for (int i = 0; i < kAchievementCount; ++i) {
     const std::string n = std::to_string(i);
-    engine::Image& row = Panel(b, "AchievementRow" + n, {840.0f, 56.0f}, {0.5f, 1.0f}, {0.0f, y},
+    engine::Image& row = Panel(b, "AchievementRow" + n, {840.0f, 50.0f}, {0.5f, 1.0f}, {0.0f, y},
                                palette::kPanelLight);
     Label(row.transform(), "AchievementText" + n, entries[i].text, 26, {0.0f, 0.5f}, {20.0f, 0.0f},
           {440.0f, 60.0f}, palette::kText, true)
         .SetAlignment(engine::TextAnchor::MiddleLeft);
-    Label(row.transform(), "AchievementReward" + n, std::to_string(entries[i].reward), 28,
+    // Medals are for pride: their achievement names no coins.
+    const int reward = entries[i].reward;
+    Label(row.transform(), "AchievementReward" + n, reward > 0 ? std::to_string(reward) : "", 28,
           {0.0f, 0.5f}, {470.0f, 0.0f}, {120.0f, 60.0f}, palette::kAccent, true);
     Achievements a;
     a.reward = entries[i].reward;
     a.claimButton = ActionButton(row.transform(), "ClaimAchievement" + n, "CLAIM", {1.0f, 0.5f},
-                                 {-10.0f, 0.0f}, {200.0f, 54.0f}, palette::kPositive,
+                                 {-8.0f, 0.0f}, {200.0f, 42.0f}, palette::kPositive,
                                  [h, i] {
                                    if (h) h->ClaimAchievement(i);
                                  })
@@ -302,7 +337,7 @@ void BuildAchievements(MenuRefs& refs, engine::Button& opener) {
     Place(tick.gameObject(), {1.0f, 0.5f}, {-10.0f, 0.0f}, {36.0f, 36.0f});
     a.tick = tick.gameObject();
     manager.achievements.push_back(a);
-    y -= 64.0f;
+    y -= 56.0f;
   }
   const Handle<GameObject> self(panel);
   engine::FocusScope::MarkCancel(ActionButton(b, "AchievementsClose", "Close", {0.5f, 0.0f},

@@ -51,10 +51,10 @@ void Row(engine::Transform& content, int row, const std::filesystem::path& path,
   const std::string name = "MyLevel" + std::to_string(row + 1);
   engine::Button& button = ActionButton(
       content, name, "", {0.5f, 1.0f}, {0.0f, -12.0f - kRowHeight * static_cast<float>(row)},
-      {kRowWidth, kRowHeight - 12.0f}, palette::kPanelLight, [path, loading] {
+      {kRowWidth, kRowHeight - 12.0f}, palette::kPanelLight, [path, loading, race] {
         LevelFileRuns::Request({path});
         if (loading) loading->SetActive(true);
-        engine::SceneManager::LoadSceneAsync(2);
+        engine::SceneManager::LoadSceneAsync(race ? 3 : 2);
         SoundManager::Click();
       });
   const std::string title =
@@ -64,13 +64,12 @@ void Row(engine::Transform& content, int row, const std::filesystem::path& path,
   Label(button.transform(), name + "Mode",
         loaded.level ? std::string(kModeNames[loaded.level->mode]) + "  ·  " + file : file, 20,
         {0.0f, 0.5f}, {24.0f, -20.0f}, {560.0f, 28.0f}, palette::kTextMuted);
-  std::string record = RecordLine(file);
+  std::string record = race ? "RACE" : RecordLine(file);
   if (!loaded.level) record = "CANNOT BE PLAYED";
-  if (race) record = "RACES PLAY FROM THE EDITOR LATER";
   Label(button.transform(), name + "Record", record, 22, {1.0f, 0.5f}, {-24.0f, 0.0f},
-        {400.0f, 40.0f}, loaded.level && !race ? palette::kText : palette::kNegative, true);
+        {400.0f, 40.0f}, loaded.level ? palette::kText : palette::kNegative, true);
   // A broken file says so here; its one error line comes in the log, as a level slot's does.
-  button.SetInteractable(loaded.level && !race);
+  button.SetInteractable(loaded.level.has_value());
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Material.h"
+#include "levelplay/Autopilot.h"
 #include "levelplay/CheckPointController.h"
 #include "levelplay/GameManager.h"
+#include "levelplay/LevelFileRun.h"
 #include "race/MP_Manager.h"
 #include "race/Mp_FinalPointController.h"
 #include "race/PlayersRankManager.h"
@@ -96,30 +98,60 @@ Mp_FinalPointController& BuildResultStage(const RaceTrack& race) {
   return stage;
 }
 
+/// The race scene 3 builds now: a race file's run when one is requested, else the stored slot.
+LevelLoadResult LoadChosenRace(int& index) {
+  const LevelFileRun* run = LevelFileRuns::Current();
+  if (!run) {
+    index = RaceLevelIndex();
+    return LoadLevel(kRaceMode, index);
+  }
+  LevelLoadResult loaded = LoadLevelFile(run->path, kModeFromFile, 0);
+  if (loaded.level && loaded.level->mode != kRaceMode) {
+    return {std::nullopt, loaded.level->file + ": is not a race"};
+  }
+  if (loaded.level) index = loaded.level->index;
+  return loaded;
+}
+
 }  // namespace
 
 std::string RaceLevelError() {
-  return LoadLevel(kRaceMode, RaceLevelIndex()).error;
+  int index = 0;
+  return LoadChosenRace(index).error;
 }
 
 void BuildRaceScene() {
   PrepareLevelStart();
-  const int index = RaceLevelIndex();
-  const LevelLoadResult loaded = LoadLevel(kRaceMode, index);
+  int index = 0;
+  LevelLoadResult loaded = LoadChosenRace(index);
   if (!loaded.level) {
     engine::Debug::LogError(loaded.error);
+    LevelFileRuns::End();
     engine::SceneManager::LoadScene(1);
     return;
+  }
+  const LevelFileRun* run = LevelFileRuns::Current();
+  if (run) {
+    // A player's race pays no prize and unlocks nothing.
+    loaded.level->reward = 0;
+    LevelFileRuns::Enter(kRaceMode, index);
   }
   const LevelData& level = *loaded.level;
 
   engine::ConstructionScope scope;
   GameManager& gm = GameObject::Create("GameManager").AddComponent<GameManager>();
   gm.isMultiplayerMode = true;
+  if (run) {
+    gm.playingFile = true;
+    if (run->fromEditor) gm.gameObject().AddComponent<LevelFileRunner>();
+  }
   VehicleStandardInput& input =
       GameObject::Create("VehicleInput").AddComponent<VehicleStandardInput>();
   gm.vsi = &input;
+  const bool autopilot = Autopilot::requested;
+  Autopilot::requested = autopilot || (run && run->autopilot);
   const BuiltTrack track = BuildTrack(level);
+  Autopilot::requested = autopilot;
   CreateSkidmarks();
   const Cameras cameras = BuildCameras(gm, track);
   FillLevelArrays(gm, {kRaceMode, index}, level, track);

@@ -74,7 +74,19 @@ std::vector<engine::BindableAction> PlayerActionList() {
 
 engine::InputBindings* PlayerBindings() {
   engine::InputBindings* bindings = engine::Input::bindings();
-  if (bindings && bindings->empty()) *bindings = engine::InputBindings(PlayerActionList());
+  if (bindings && bindings->empty()) {
+    *bindings = engine::InputBindings(PlayerActionList());
+    // The named axes the driving input reads carry the driving actions' keys, so a remapped
+    // key moves them.
+    using engine::Input;
+    Input::LinkAxisToActions("Horizontal", ActionIndex(PlayerAction::SteerRight),
+                             ActionIndex(PlayerAction::SteerLeft));
+    Input::LinkAxisToActions("Vertical", ActionIndex(PlayerAction::Accelerate),
+                             ActionIndex(PlayerAction::Brake));
+    Input::LinkAxisToActions("Fire2", ActionIndex(PlayerAction::Accelerate));
+    Input::LinkAxisToActions("Fire3", ActionIndex(PlayerAction::Brake));
+    Input::LinkAxisToActions("Jump", ActionIndex(PlayerAction::Handbrake));
+  }
   return bindings;
 }
 
@@ -88,6 +100,15 @@ bool ActionHeld(PlayerAction action) {
 
 bool ActionDown(PlayerAction action) {
   return PlayerBindings() && engine::Input::GetActionDown(ActionIndex(action));
+}
+
+bool ActionPadHeld(PlayerAction action) {
+  const engine::InputBindings* bindings = PlayerBindings();
+  if (!bindings) return false;
+  const auto& pad = bindings->binding(ActionIndex(action)).pad;
+  return std::any_of(pad.begin(), pad.end(), [](const std::optional<PadButton>& button) {
+    return button && engine::Input::GetPadButton(*button);
+  });
 }
 
 std::string KeyLabel(KeyCode key) {

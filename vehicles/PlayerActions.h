@@ -27,13 +27,16 @@ enum class PlayerAction {
 /// menus' back keys too).
 std::vector<engine::BindableAction> PlayerActionList();
 /// The current world's bindings, holding the player's actions (on their defaults the first time
-/// they are asked for); nullptr without a world.
+/// they are asked for, when the axes "Horizontal", "Vertical", "Fire2", "Fire3" and "Jump" are
+/// linked to the driving actions' keys); nullptr without a world.
 engine::InputBindings* PlayerBindings();
 std::size_t ActionIndex(PlayerAction action);
 
 /// Held / went down this frame by any key or pad button bound to the action.
 bool ActionHeld(PlayerAction action);
 bool ActionDown(PlayerAction action);
+/// Held by a pad button bound to the action (its keys reach the driving through the axes).
+bool ActionPadHeld(PlayerAction action);
 
 /// Short names for the panel and the hints: "Up", "L Shift", "Space", "W"; "RB", "Back".
 std::string KeyLabel(engine::KeyCode key);

@@ -32,6 +32,14 @@ constexpr float kRumbleJolt = 6.0f;
 constexpr float kFullRumbleJolt = 20.0f;
 constexpr float kRumbleSeconds = 0.3f;
 
+float Pedal(float axis) {
+  return axis > 0.5f ? 1.0f : 0.0f;
+}
+
+float PadHeld(PlayerAction action) {
+  return ActionPadHeld(action) ? 1.0f : 0.0f;
+}
+
 }  // namespace
 
 VehicleStandardInput::VehicleStandardInput() = default;
@@ -125,14 +133,20 @@ void VehicleStandardInput::Update() {
 }
 
 VehicleStandardInput::Keys VehicleStandardInput::ReadKeys() const {
-  const auto held = [](PlayerAction action) { return ActionHeld(action) ? 1.0f : 0.0f; };
+  using engine::Input;
+  PlayerBindings();  // links the axes to the bound keys on first use
   Keys keys;
-  keys.race = held(PlayerAction::Accelerate);
-  keys.brake = held(PlayerAction::Brake);
-  keys.steer = held(PlayerAction::SteerRight) - held(PlayerAction::SteerLeft);
-  keys.handbrake = held(PlayerAction::Handbrake);
-  // Bound keys and the pad's sticks together: the stronger ask wins, a steering key over the
-  // stick.
+  if (throttleAndBrakeInput == ThrottleAndBrakeInput::SingleAxis) {
+    const float v = Input::GetAxisRaw(throttleAndBrakeAxis);
+    keys.race = Pedal(v);
+    keys.brake = Pedal(-v);
+  } else {
+    keys.race = Pedal(Input::GetAxisRaw(throttleAxis));
+    keys.brake = Pedal(Input::GetAxisRaw(brakeAxis));
+  }
+  keys.steer = Pedal(Input::GetAxisRaw(steerAxis)) - Pedal(-Input::GetAxisRaw(steerAxis));
+  keys.handbrake = Pedal(Input::GetAxisRaw(handbrakeAxis));
+  // Keys and pad together: the stronger ask wins, a steering key over the stick.
   const Keys pad = ReadPad();
   keys.race = std::max(keys.race, pad.race);
   keys.brake = std::max(keys.brake, pad.brake);
@@ -153,6 +167,13 @@ VehicleStandardInput::Keys VehicleStandardInput::ReadPad() {
       std::max(engine::StickWithDeadZone(Input::GetPadAxis(PadAxis::LeftTrigger), kTriggerDeadZone),
                std::max(0.0f, -stickY));
   pad.steer = engine::StickWithDeadZone(Input::GetPadAxis(PadAxis::LeftX), kStickDeadZone);
+  // Buttons bound to the driving actions, beside the sticks and triggers.
+  pad.race = std::max(pad.race, PadHeld(PlayerAction::Accelerate));
+  pad.brake = std::max(pad.brake, PadHeld(PlayerAction::Brake));
+  if (pad.steer == 0.0f) {
+    pad.steer = PadHeld(PlayerAction::SteerRight) - PadHeld(PlayerAction::SteerLeft);
+  }
+  pad.handbrake = PadHeld(PlayerAction::Handbrake);
   return pad;
 }
 

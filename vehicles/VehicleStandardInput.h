@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <deque>
 
 #include "engine/core/Component.h"
@@ -19,9 +21,19 @@ class VehicleNitro1;
 /// reversing.
 class VehicleStandardInput final : public engine::Component {
  public:
+  /// How the keyboard axes map onto the pedals: one axis for both, or one each.
+  enum class ThrottleAndBrakeInput { SingleAxis = 0, SeparateAxes = 1 };
+
   /// The vehicle being driven; found on this object when enabled, if unset.
   engine::Handle<engine::WheeledVehicle> target;
   bool continuousForwardAndReverse = true;
+  ThrottleAndBrakeInput throttleAndBrakeInput = ThrottleAndBrakeInput::SingleAxis;
+  // The named input axes the keys are read through; the player's bindings set their keys.
+  std::string steerAxis = "Horizontal";
+  std::string throttleAndBrakeAxis = "Vertical";
+  std::string throttleAxis = "Fire2";
+  std::string brakeAxis = "Fire3";
+  std::string handbrakeAxis = "Jump";
   /// Requests a reset of the vehicle; a developer-mode key.
   engine::KeyCode resetVehicleKey = engine::KeyCode::Return;
   /// The nitro of the first driven vehicle, taken before the first frame.

@@ -72,6 +72,11 @@ std::size_t ListSize(const LevelDocument& document, Kind kind, int chain) {
   return 0;
 }
 
+// Dragged places are kept to a tenth of a metre, as a file written by hand would be.
+float Tenths(float metres) {
+  return std::round(metres * 10.0f) / 10.0f;
+}
+
 float DistanceToRay(const engine::Ray& ray, const Vector3& point) {
   const float along = std::max(0.0f, Vector3::Dot(point - ray.origin, ray.direction));
   return Vector3::Distance(ray.GetPoint(along), point);
@@ -96,7 +101,11 @@ bool EditorController::Open(const std::filesystem::path& path) {
   chain_ = 0;
   listKind_ = ListKind::Segments;
   shownRevision_ = UINT64_MAX;
-  engine::PlayerPrefs::SetString(kLastFileKey, document_->path().string());
+  // A shipped level's copy is remembered once it is saved, when it is on disk to reopen.
+  std::error_code error;
+  if (std::filesystem::exists(document_->path(), error)) {
+    engine::PlayerPrefs::SetString(kLastFileKey, document_->path().string());
+  }
   SetStatus("Opened " + document_->path().filename().string());
   engine::Debug::Log("Editor: opened " + document_->path().filename().string() + " as " +
                      document_->path().string());
@@ -430,8 +439,10 @@ void EditorController::ReadPointer() {
     } else {
       draggingItem_ = false;
       if (const ItemSpec* item = SelectedItem()) {
-        SetStatus(item->tag + " at " + std::to_string(static_cast<int>(std::round(item->at))) +
-                  " m");
+        SetStatus(item->tag + " at " +
+                  (item->placed ? "(" + editor::FormatNumber(item->position.x) + ", " +
+                                      editor::FormatNumber(item->position.z) + ")"
+                                : editor::FormatNumber(item->at) + " m"));
       }
     }
     return;
@@ -486,15 +497,15 @@ void EditorController::PlaceDraggedItem(const Vector2& pointer) {
                              : OnPlane(ray, spot.y);
   ItemSpec item = *selected;
   if (item.placed) {
-    item.position.x = target.x;
-    item.position.z = target.z;
+    item.position.x = Tenths(target.x);
+    item.position.z = Tenths(target.z);
   } else {
     const auto& chains = preview->chains();
     if (selection_.chain >= static_cast<int>(chains.size())) return;
     const TrackPlace place =
         NearestPlace(chains[static_cast<std::size_t>(selection_.chain)], target);
-    item.at = std::round(place.at * 10.0f) / 10.0f;
-    item.offset = std::round(place.offset * 10.0f) / 10.0f;
+    item.at = Tenths(place.at);
+    item.offset = Tenths(place.offset);
   }
   SetItem(item, "drag " + std::to_string(dragStep_), true);
 }

@@ -17,10 +17,45 @@ using engine::Vector2;
 namespace palette = engine::UiPalette;
 
 namespace {
+
 constexpr float kHeight = 52.0f;
 constexpr Vector2 kButton{94.0f, 38.0f};
 constexpr int kLabelSize = 16;
 constexpr float kStep = kButton.x + 6.0f;
+
+/// A click running `action` on the editor, if it is still there.
+template <typename R>
+std::function<void()> Call(const engine::Handle<EditorController>& e,
+                           R (EditorController::*action)()) {
+  return [e, action] {
+    if (e) (e.get()->*action)();
+  };
+}
+
+/// The level's name and what just happened, on a strip over the top of the view.
+struct StatusStrip {
+  engine::Text* title;
+  engine::Text* status;
+};
+StatusStrip BuildStatusStrip(engine::Transform& canvas) {
+  engine::Image& strip =
+      editor::PanelAt(canvas, "StatusStrip", {0.0f, 1.0f}, {306.0f, -68.0f}, {628.0f, 26.0f});
+  strip.SetColor({0.05f, 0.06f, 0.09f, 0.6f});
+  strip.SetRaycastTarget(false);
+  engine::Text& title =
+      editor::TextAt(strip.transform(), "LevelName", "", {0.0f, 0.5f}, {8.0f, 0.0f},
+                     {230.0f, 26.0f}, engine::TextAnchor::MiddleLeft);
+  title.SetBold(true);
+  title.SetFontSize(16);
+  engine::Text& status =
+      editor::TextAt(strip.transform(), "Status", "", {0.0f, 0.5f}, {244.0f, 0.0f}, {376.0f, 26.0f},
+                     engine::TextAnchor::MiddleLeft);
+  status.SetFontSize(16);
+  status.SetResizeTextForBestFit(true);
+  status.SetBestFitRange(11, 16);
+  return {&title, &status};
+}
+
 }  // namespace
 
 EditorToolbar& EditorToolbar::Create(engine::Transform& canvas, EditorController& editor,
@@ -41,46 +76,16 @@ EditorToolbar& EditorToolbar::Create(engine::Transform& canvas, EditorController
     engine::Handle<engine::Button>* keep;
   };
   const Action actions[] = {
-      {"OpenButton", "Open",
-       [open] {
-         if (open) open->SetActive(true);
-       },
-       nullptr},
-      {"SaveButton", "Save",
-       [e] {
-         if (e) e->Save();
-       },
-       &toolbar.save_},
-      {"UndoButton", "Undo",
-       [e] {
-         if (e) e->Undo();
-       },
-       &toolbar.undo_},
-      {"RedoButton", "Redo",
-       [e] {
-         if (e) e->Redo();
-       },
-       &toolbar.redo_},
-      {"LineButton", "Line",
-       [e] {
-         if (e) e->ToggleCentreLine();
-       },
-       &toolbar.line_},
-      {"CatchersButton", "Catchers",
-       [e] {
-         if (e) e->ToggleCatchers();
-       },
+      {"OpenButton", "Open", [open] { engine::SetActive(open, true); }, nullptr},
+      {"SaveButton", "Save", Call(e, &EditorController::Save), &toolbar.save_},
+      {"UndoButton", "Undo", Call(e, &EditorController::Undo), &toolbar.undo_},
+      {"RedoButton", "Redo", Call(e, &EditorController::Redo), &toolbar.redo_},
+      {"LineButton", "Line", Call(e, &EditorController::ToggleCentreLine), &toolbar.line_},
+      {"CatchersButton", "Catchers", Call(e, &EditorController::ToggleCatchers),
        &toolbar.catchers_},
-      {"RespawnsButton", "Respawns",
-       [e] {
-         if (e) e->ToggleRespawns();
-       },
+      {"RespawnsButton", "Respawns", Call(e, &EditorController::ToggleRespawns),
        &toolbar.respawns_},
-      {"FrameButton", "Frame",
-       [e] {
-         if (e) e->FrameSelection();
-       },
-       nullptr},
+      {"FrameButton", "Frame", Call(e, &EditorController::FrameSelection), nullptr},
       {"DriveButton", "Drive",
        [e] {
          if (e) e->Drive(false);
@@ -91,11 +96,7 @@ EditorToolbar& EditorToolbar::Create(engine::Transform& canvas, EditorController
          if (e) e->Drive(true);
        },
        &toolbar.autopilot_},
-      {"TimesButton", "Times",
-       [e] {
-         if (e) e->SetTimesFromRun();
-       },
-       &toolbar.times_},
+      {"TimesButton", "Times", Call(e, &EditorController::SetTimesFromRun), &toolbar.times_},
   };
   float x = 8.0f;
   for (const Action& a : actions) {
@@ -105,26 +106,11 @@ EditorToolbar& EditorToolbar::Create(engine::Transform& canvas, EditorController
     if (a.keep) *a.keep = button;
     x += kStep;
   }
-  editor::ButtonAt(
-      t, "MenuButton", "Menu", {1.0f, 0.5f}, {-8.0f, 0.0f}, kButton,
-      [e] {
-        if (e) e->LeaveToMenu();
-      },
-      palette::kNegative);
-  // What just happened, on a strip over the top of the view.
-  engine::Image& strip =
-      editor::PanelAt(canvas, "StatusStrip", {0.0f, 1.0f}, {306.0f, -68.0f}, {628.0f, 26.0f});
-  strip.SetColor({0.05f, 0.06f, 0.09f, 0.6f});
-  strip.SetRaycastTarget(false);
-  toolbar.title_ = editor::TextAt(strip.transform(), "LevelName", "", {0.0f, 0.5f}, {8.0f, 0.0f},
-                                  {230.0f, 26.0f}, engine::TextAnchor::MiddleLeft);
-  toolbar.title_->SetBold(true);
-  toolbar.title_->SetFontSize(16);
-  toolbar.status_ = editor::TextAt(strip.transform(), "Status", "", {0.0f, 0.5f}, {244.0f, 0.0f},
-                                   {376.0f, 26.0f}, engine::TextAnchor::MiddleLeft);
-  toolbar.status_->SetFontSize(16);
-  toolbar.status_->SetResizeTextForBestFit(true);
-  toolbar.status_->SetBestFitRange(11, 16);
+  editor::ButtonAt(t, "MenuButton", "Menu", {1.0f, 0.5f}, {-8.0f, 0.0f}, kButton,
+                   Call(e, &EditorController::LeaveToMenu), palette::kNegative);
+  const StatusStrip strip = BuildStatusStrip(canvas);
+  toolbar.title_ = strip.title;
+  toolbar.status_ = strip.status;
   return toolbar;
 }
 

@@ -53,7 +53,7 @@ constexpr float kSliderReach = 40.0f;  // metres a size or number slider spans a
 
 std::string TagLabel(const std::string& tag) {
   const ItemKind* kind = FindItemKind(tag);
-  return "Tag: " + (kind ? std::string(kind->label) + " (" + tag + ")" : tag) + "  (click: next)";
+  return (kind ? std::string(kind->label) + " (" + tag + ")" : tag) + "  >";
 }
 
 // The item with the next tag of the registry, keeping only the extras that tag allows.
@@ -166,6 +166,10 @@ std::vector<FormRefresh> BuildItemForm(engine::Transform& form, EditorController
         const ItemSpec* selected = e ? e->SelectedItem() : nullptr;
         if (selected) e->SetItem(WithNextTag(*selected), "tag", false);
       });
+  // The longest kinds' names still fit on one line.
+  engine::Text& tagText = *tag->GetComponentInChildren<engine::Text>(true);
+  tagText.SetResizeTextForBestFit(true);
+  tagText.SetBestFitRange(11, 16);
   refresh.push_back([tag](const EditorController& c) {
     if (const ItemSpec* i = c.SelectedItem(); i && tag) editor::SetLabel(*tag, TagLabel(i->tag));
   });

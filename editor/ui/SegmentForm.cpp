@@ -72,7 +72,7 @@ struct SegmentToggle {
 // clang-format off
 const SegmentToggle kKindToggle{"SegmentKind",
     [](SegmentSpec& s) { s.kind = static_cast<SegmentKind>((static_cast<int>(s.kind) + 1) % kKindCount); },
-    [](const SegmentSpec& s) { return "Type: " + std::string(SegmentTypeName(s.kind)) + "  (click: next)"; }};
+    [](const SegmentSpec& s) { return "Type: " + std::string(SegmentTypeName(s.kind)) + "  >"; }};
 const SegmentToggle kRailsToggle{"SegmentRails",
     [](SegmentSpec& s) { s.rails = s.rails < 0 ? 1 : s.rails == 1 ? 0 : -1; },
     [](const SegmentSpec& s) {

@@ -114,6 +114,11 @@ InputBindings* Input::bindings() {
   InputSystem* s = System();
   return s ? &s->bindings() : nullptr;
 }
+void Input::LinkAxisToActions(std::string_view axis, std::size_t positive,
+                              std::optional<std::size_t> negative) {
+  if (InputSystem* s = System()) s->LinkAxisToActions(axis, positive, negative);
+}
+
 bool Input::GetAction(std::size_t action) {
   const InputSystem* s = System();
   return s && s->bindings().Held(action, *s);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "engine/input/InputSystem.h"
@@ -53,6 +54,9 @@ class Input {
 
   /// The current world's action bindings; nullptr without a current world.
   static InputBindings* bindings();
+  /// See InputSystem::LinkAxisToActions; nothing without a current world.
+  static void LinkAxisToActions(std::string_view axis, std::size_t positive,
+                                std::optional<std::size_t> negative = std::nullopt);
   /// An action of those bindings held / gone down this frame; false without a world.
   static bool GetAction(std::size_t action);
   static bool GetActionDown(std::size_t action);

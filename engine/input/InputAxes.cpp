@@ -103,6 +103,12 @@ void AxisBank::Reset() {
   for (Axis& axis : axes_) axis.value = axis.raw = 0.0f;
 }
 
+void AxisBank::SetKeys(int index, std::vector<KeyCode> positive, std::vector<KeyCode> negative) {
+  AxisDefinition& definition = axes_[static_cast<std::size_t>(index)].definition;
+  definition.positive = std::move(positive);
+  definition.negative = std::move(negative);
+}
+
 int AxisBank::Find(std::string_view name) const {
   for (std::size_t i = 0; i < axes_.size(); ++i) {
     if (axes_[i].definition.name == name) return static_cast<int>(i);

@@ -44,6 +44,8 @@ class AxisBank {
 
   /// Index of the axis, or -1.
   int Find(std::string_view name) const;
+  /// New keys for a key axis; its value carries on from where it is.
+  void SetKeys(int index, std::vector<KeyCode> positive, std::vector<KeyCode> negative);
   float value(int index) const { return axes_[static_cast<std::size_t>(index)].value; }
   float raw(int index) const { return axes_[static_cast<std::size_t>(index)].raw; }
   const AxisDefinition& definition(int index) const {

@@ -138,6 +138,15 @@ std::vector<std::size_t> InputBindings::ConflictsOf(std::size_t action) const {
   return others;
 }
 
+std::vector<KeyCode> InputBindings::BoundKeys(std::size_t action) const {
+  std::vector<KeyCode> keys;
+  if (action >= bindings_.size()) return keys;
+  for (const KeyCode key : bindings_[action].keys) {
+    if (key != KeyCode::None) keys.push_back(key);
+  }
+  return keys;
+}
+
 bool InputBindings::Held(std::size_t action, const InputSystem& input) const {
   if (action >= bindings_.size()) return false;
   return AnyOf(

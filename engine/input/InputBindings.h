@@ -68,6 +68,9 @@ class InputBindings {
   /// The other actions sharing a key or a pad button with `action`, in list order.
   std::vector<std::size_t> ConflictsOf(std::size_t action) const;
 
+  /// The keys in the action's slots, empty slots left out.
+  std::vector<KeyCode> BoundKeys(std::size_t action) const;
+
   /// Held this frame / went down this frame, by any of the action's keys or pad buttons.
   bool Held(std::size_t action, const InputSystem& input) const;
   bool Down(std::size_t action, const InputSystem& input) const;

@@ -62,7 +62,26 @@ void InputSystem::BeginFrame() {
   const auto left = static_cast<std::size_t>(KeyCode::Mouse0);
   touches_.UpdateMouse(down_.test(left), held_.test(left), up_.test(left), mouse_,
                        mouse_ - mouseBefore);
+  RefreshLinkedAxes();
   axes_.Update(held_, mouseDelta_, scroll_, Time::unscaledDeltaTime());
+}
+
+void InputSystem::LinkAxisToActions(std::string_view axis, std::size_t positive,
+                                    std::optional<std::size_t> negative) {
+  const int index = axes_.Find(axis);
+  if (index < 0) {
+    Debug::LogWarning("Input: no axis \"" + std::string(axis) + "\" to link to an action");
+    return;
+  }
+  std::erase_if(axisLinks_, [index](const AxisLink& link) { return link.axis == index; });
+  axisLinks_.push_back({index, positive, negative});
+}
+
+void InputSystem::RefreshLinkedAxes() {
+  for (const AxisLink& link : axisLinks_) {
+    axes_.SetKeys(link.axis, bindings_.BoundKeys(link.positive),
+                  link.negative ? bindings_.BoundKeys(*link.negative) : std::vector<KeyCode>{});
+  }
 }
 
 bool InputSystem::Apply(const Event& event) {

@@ -93,6 +93,12 @@ class InputSystem final : public Subsystem {
   /// held and their axes start again from 0.
   void ResetAxes();
 
+  /// Makes a named key axis follow the bindings: from the next frame on its positive keys are
+  /// those bound to `positive` and its negative keys those bound to `negative`, re-read every
+  /// frame, so a remapped key moves the axis. An unknown axis logs and is left alone.
+  void LinkAxisToActions(std::string_view axis, std::size_t positive,
+                         std::optional<std::size_t> negative = std::nullopt);
+
   /// The player's action bindings; empty until the game installs its actions.
   InputBindings& bindings() { return bindings_; }
   const InputBindings& bindings() const { return bindings_; }
@@ -131,6 +137,7 @@ class InputSystem final : public Subsystem {
   bool Apply(const Event& event);
   bool ApplyReleaseAll();
   int AxisIndex(std::string_view name) const;
+  void RefreshLinkedAxes();
   bool AnyPositive(const KeyBits& bits, std::string_view name) const;
 
   std::vector<Event> queue_;
@@ -147,6 +154,12 @@ class InputSystem final : public Subsystem {
   std::optional<RumbleRequest> rumble_;
   AxisBank axes_;
   InputBindings bindings_;
+  struct AxisLink {
+    int axis;
+    std::size_t positive;
+    std::optional<std::size_t> negative;
+  };
+  std::vector<AxisLink> axisLinks_;
   PlatformKind platform_ = PlatformKind::Desktop;
   mutable std::vector<std::string> reportedAxes_;  // unknown names already logged
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <set>
 
 #include "levelplay/ItemRegistry.h"
@@ -290,6 +291,23 @@ bool IsKnownItemTag(std::string_view tag) {
   return FindItemKind(tag) != nullptr;
 }
 
+std::string OneLineProblem(std::string_view problem) {
+  std::string line;
+  for (const char c : problem) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      line += "\\n";
+    } else if (byte < 0x20 || byte == 0x7f) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      line += escaped;
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
+
 std::vector<std::string> ListLevelProblems(const LevelData& level) {
   std::vector<std::string> problems;
   if (!Contains(kLooks, level.look)) {
@@ -352,6 +370,7 @@ std::vector<std::string> ListLevelProblems(const LevelData& level) {
   if (level.mode == 3) Add(problems, CheckRace(level));
   // The map's checks lay out every road and drive to every item: only once all else is sound.
   if (problems.empty()) Add(problems, CheckMap(level));
+  for (std::string& problem : problems) problem = OneLineProblem(problem);
   return problems;
 }
 

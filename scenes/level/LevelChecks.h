@@ -22,6 +22,10 @@ std::span<const std::string_view> LevelWorlds();
 /// True for the tags the track items are built for.
 bool IsKnownItemTag(std::string_view tag);
 
+/// A problem as one line: a key or a name from a file may hold a line break or another control
+/// character, which is written escaped ("\n", "\x01").
+std::string OneLineProblem(std::string_view problem);
+
 /// Every inconsistency of a parsed level, each naming what it concerns ("chain 2 segment 4 …",
 /// "item 3 (Ring) …"): one per segment or item at most, in the order CheckLevel meets them. The
 /// rules that need the roads laid out are skipped while a segment is wrong.

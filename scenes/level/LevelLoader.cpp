@@ -542,9 +542,9 @@ LevelLoadResult ReadLevelFields(const json& json, const std::string& fileName, i
     level.file = fileName;
     return {std::move(level), ""};
   } catch (const LevelError& error) {
-    return {std::nullopt, fileName + ": " + error.what()};
+    return {std::nullopt, fileName + ": " + OneLineProblem(error.what())};
   } catch (const nlohmann::json::exception& error) {
-    return {std::nullopt, fileName + ": " + error.what()};
+    return {std::nullopt, fileName + ": " + OneLineProblem(error.what())};
   }
 }
 

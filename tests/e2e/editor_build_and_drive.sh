@@ -67,6 +67,17 @@ drive
 grep -q "^PersonalBest: file my_track.json .*, medal " "$data/log.txt" ||
   fail "no medal once the level has an author time: $(grep PersonalBest "$data/log.txt")"
 
+# A race from its template races in the race scene and unlocks no race slot.
+printf 'new race my_race.json\nsave\n' > "$scratch/race.txt"
+"$skyramp" --edit-script "$scratch/race.txt" --data-dir "$data" > "$scratch/edit.log" 2>&1 ||
+  fail "the race script failed: $(cat "$scratch/edit.log")"
+rm -f "$data/log.txt"
+"$skyramp" --headless --play-file "$data/levels/my_race.json" --autoplay --data-dir "$data" \
+  --frames 4000 --log-file "$data/log.txt" > /dev/null 2>&1 || fail "the race exited with $?"
+grep -q "FinishedLineMP: Player crossed" "$data/log.txt" ||
+  fail "the race was not finished: $(grep -h 'FinishedLineMP\|Autopilot' "$data/log.txt")"
+[ -z "$(pref "$data" Mode3LevelsUnlocked)" ] || fail "a player's race unlocked a race slot"
+
 # A damaged player's file stops the start with exit 2 and one line naming it.
 printf '{"mode": "career", "time": 40, ' > "$data/levels/broken.json"
 set +e

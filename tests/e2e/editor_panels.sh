@@ -1,7 +1,7 @@
 # The editor's panels by script: a shipped level opens as a copy, a segment's length is typed
 # (by mouse, then by keys alone), undo and redo walk it back and forth, the save writes only that change, the next start reopens
-# the file, an item placed and dragged in the view is one undo step, and a damaged level file
-# opens with one line naming it.
+# the file, an item placed and dragged in the view is one undo step, a world-placed item of the
+# free map drags over the ground, and a damaged level file opens with one line naming it.
 source "$(dirname "$0")/common.bash"
 levels="$(cd "${SKYRAMP_SOURCE_DIR:-$(dirname "$0")/../..}" && pwd)/assets/levels"
 cd "$scratch"
@@ -66,6 +66,20 @@ expect active "Item 10" false
 SCRIPT
 "$skyramp" --headless --scene editor --data-dir d --script place.txt 2>log ||
   fail "placing an item failed: $(grep '^script' log || tail -n 3 log)"
+
+# On the free map a car offer stands in the world: dragged, it moves over the ground.
+sqlite3 d/prefs.sqlite3 "update prefs set value='$levels/free_20.json' where key='editor.file'"
+{
+  echo 'click ItemsTab'
+  for _ in $(seq 18); do echo 'tap PageDown'; done  # item 17, the first car offer
+  echo 'tap F'
+  echo 'expect text "Value x" "30"'
+  echo 'drag ViewArea 100 40 0.5'
+  echo 'expect text "Value x" "7.7"'
+  echo 'expect text "Value z" "26.1"'
+} >world.txt
+"$skyramp" --headless --scene editor --data-dir d --script world.txt 2>log ||
+  fail "dragging a car offer failed: $(grep '^script' log || tail -n 3 log)"
 
 printf '{"segments": [{"type": "straight", "length": 40}' >d/levels/broken.json
 cat >broken.txt <<'SCRIPT'

@@ -121,3 +121,48 @@ grep -q "^Replay: driving with the recorded upgrades" "$scratch/upgraded.log" ||
   fail "the recorded upgrades were not applied"
 grep -q "^Replay: apart from the recording" "$scratch/upgraded.log" ||
   fail "a fully upgraded car drove the stock car's run to the millimetre"
+
+# The level-complete panel's REPLAY: the run just finished plays back in the level and the
+# level list opens after it; SKIP leaves a replay at once. Neither pays anything.
+cat > "$scratch/button.txt" <<'STEPS'
+waitfor log "level complete, coins" 60
+waitfor active ReplayButton 10
+click ReplayButton
+waitfor active ReplaySkipButton 10
+waitfor log "Run finished" 60
+waitfor log "Replay: matches the recording" 5
+waitfor scene 1 10
+STEPS
+record button 0 "$scratch/button.txt" --autoplay
+[ "$(grep -c "^Run finished: level career_00.json" "$scratch/button.log")" = 2 ] ||
+  fail "REPLAY: $(grep '^Run ' "$scratch/button.log")"
+# The balance the level left is the balance after its replay too.
+paid=$(sed -n 's/^GameManager: level complete, coins \([0-9]*\)/\1/p' "$scratch/button.log")
+[ "$(pref "$scratch/button" Coins)" = "$paid" ] || fail "REPLAY paid coins (after the level: $paid)"
+cat > "$scratch/skipping.txt" <<'STEPS'
+waitfor log "level complete, coins" 60
+waitfor active ReplayButton 10
+click ReplayButton
+waitfor active ReplaySkipButton 10
+click ReplaySkipButton
+waitfor scene 1 10
+STEPS
+record skipping 0 "$scratch/skipping.txt" --autoplay
+[ "$(grep -c "^Run finished" "$scratch/skipping.log")" = 1 ] || fail "SKIP: the replay played on"
+echo "REPLAY plays the run back and opens the level list; SKIP leaves it"
+
+# Escape pauses a replay; after Resume it plays on exactly as recorded.
+cat > "$scratch/pause.txt" <<'STEPS'
+waitfor active GameplayPanel 20
+wait 1
+tap Escape
+wait 0.5
+expect active PausePanel true
+wait 2
+click ResumeButton
+waitfor log "Run finished" 60
+waitfor log "Replay: matches the recording" 5
+STEPS
+"$skyramp" --headless --data-dir "$scratch/career0" --replay "$scratch/career0.run" \
+  --script "$scratch/pause.txt" >/dev/null 2>"$scratch/pause.err" ||
+  fail "a paused replay: $(grep '^script' "$scratch/pause.err" || tail -n 2 "$scratch/pause.err")"

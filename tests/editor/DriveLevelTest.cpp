@@ -18,14 +18,12 @@ class DriveLevelTest : public ::testing::Test {
   engine::test::TestWorld world;
 };
 
-TEST_F(DriveLevelTest, ALevelWithProblemsOrARaceIsNotDriven) {
+TEST_F(DriveLevelTest, ALevelWithProblemsIsNotDriven) {
   LevelDocument broken = LevelDocument::New(0, PlayerLevelDirectory() / "mine.json");
   ASSERT_TRUE(broken.RemoveItem(0, 2));  // the finish line
   const DriveStart refused = DriveLevel(broken, false);
   EXPECT_FALSE(refused.started);
   EXPECT_EQ(refused.error, "no FinishLine and no checkpoints to win by");
-  EXPECT_FALSE(
-      DriveLevel(LevelDocument::New(3, PlayerLevelDirectory() / "race.json"), true).started);
   EXPECT_EQ(LevelFileRuns::Current(), nullptr);
 }
 

@@ -107,3 +107,41 @@ TEST_F(PersonalBestTest, ALevelWithoutAnAuthorTimeKeepsTimesButNoMedals) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+void StoreGoldEverywhere() {
+  for (int level = 0; level < kCareerLevelCount; ++level) {
+    engine::PlayerPrefs::SetInt(PrefKeys::BestMedal(0, level), static_cast<int>(Medal::Gold));
+  }
+  for (int level = 0; level < kKidsLevelCount; ++level) {
+    engine::PlayerPrefs::SetInt(PrefKeys::BestMedal(2, level), static_cast<int>(Medal::Author));
+  }
+}
+
+TEST_F(PersonalBestTest, GoldOnTheLastLevelMakesTheAllGoldAchievementClaimable) {
+  StoreGoldEverywhere();
+  engine::PlayerPrefs::SetInt(PrefKeys::BestMedal(2, 9), 99);  // damaged: no medal
+  EXPECT_FALSE(GoldOnEveryLevel());
+  StoreGoldEverywhere();
+  engine::PlayerPrefs::SetInt(PrefKeys::BestMedal(0, 4), static_cast<int>(Medal::Bronze));
+  const std::string available = PrefKeys::AchievementAvailable(kAllGoldAchievement);
+
+  best.Finished(49.0f);  // silver: one level short
+  EXPECT_EQ(Stored(available), 0);
+  best.Finished(43.5f);  // gold
+  EXPECT_TRUE(GoldOnEveryLevel());
+  EXPECT_EQ(Stored(available), 1);
+  EXPECT_EQ(w.log().Count("PersonalBest: gold on every level"), 1);
+
+  // Once claimed it never comes back.
+  engine::PlayerPrefs::SetInt(available, 0);
+  engine::PlayerPrefs::SetInt(PrefKeys::AchievementClaimed(kAllGoldAchievement), 1);
+  engine::PlayerPrefs::SetInt(PrefKeys::BestMedal(0, 4), static_cast<int>(Medal::Silver));
+  best.Finished(43.0f);
+  EXPECT_EQ(Stored(available), 0);
+}
+
+}  // namespace
+}  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/ConstructionScope.h"
 #include "engine/ui/Image.h"
 #include "tests/vehicles/VehicleFixture.h"
+#include "vehicles/PlayerActions.h"
 
 namespace game::test {
 namespace {
@@ -161,6 +162,45 @@ TEST_F(DrivingInputTest, KeyboardGoesThroughTheEntryPointsAndLeavesOnScreenPress
   keys().KeyDown(engine::KeyCode::S);
   world.Frames(1);
   EXPECT_EQ(input->brake(), 1);
+}
+
+// The keys reach the pedals through the named axes, which carry the player's bindings.
+TEST_F(DrivingInputTest, KeysAreReadThroughTheNamedAxesOfTheBindings) {
+  using engine::KeyCode;
+  using Mode = VehicleStandardInput::ThrottleAndBrakeInput;
+  struct Case {
+    const char* what;
+    Mode mode;
+    KeyCode key;
+    int race;
+    int brake;
+  };
+  const Case cases[] = {
+      {"one axis, accelerate", Mode::SingleAxis, KeyCode::W, 1, 0},
+      {"one axis, brake", Mode::SingleAxis, KeyCode::DownArrow, 0, 1},
+      {"two axes, accelerate", Mode::SeparateAxes, KeyCode::UpArrow, 1, 0},
+      {"two axes, brake", Mode::SeparateAxes, KeyCode::S, 0, 1},
+      {"two axes, the old Fire2 key drives nothing", Mode::SeparateAxes, KeyCode::LeftAlt, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    input->throttleAndBrakeInput = c.mode;
+    keys().KeyDown(c.key);
+    world.Frames(1);
+    EXPECT_EQ(input->race(), c.race);
+    EXPECT_EQ(input->brake(), c.brake);
+    keys().KeyUp(c.key);
+    world.Frames(1);
+  }
+
+  // A remapped key moves the axes the input reads; the key it replaced does not.
+  ASSERT_TRUE(PlayerBindings()->SetKey(ActionIndex(PlayerAction::SteerLeft), 1, KeyCode::J));
+  keys().KeyDown(KeyCode::A);
+  world.Frames(1);
+  EXPECT_FLOAT_EQ(input->steer(), 0.0f);
+  keys().KeyDown(KeyCode::J);
+  world.Frames(2);
+  EXPECT_FLOAT_EQ(input->steer(), -1.0f);
 }
 
 // Held keys count only while the driving controls are shown: not before GO, not while paused.

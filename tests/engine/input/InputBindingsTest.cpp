@@ -57,6 +57,27 @@ TEST_F(InputBindingsTest, AnyBoundKeyOrButtonHoldsTheActionAndARebindMovesIt) {
   EXPECT_TRUE(bindings.Held(0, input()));
 }
 
+// A linked axis carries whatever keys its actions are bound to, from the next frame on.
+TEST_F(InputBindingsTest, ALinkedAxisFollowsTheBoundKeys) {
+  input().bindings() = bindings;
+  input().LinkAxisToActions("Vertical", 0, 1);
+  input().LinkAxisToActions("No such axis", 0);  // logs, changes nothing
+  ASSERT_TRUE(input().bindings().SetKey(0, 1, KeyCode::I));
+  input().KeyDown(KeyCode::I);
+  Frames(1);
+  EXPECT_FLOAT_EQ(input().GetAxisRaw("Vertical"), 1.0f);
+  input().KeyUp(KeyCode::I);
+  input().KeyDown(KeyCode::W);
+  Frames(1);
+  EXPECT_FLOAT_EQ(input().GetAxisRaw("Vertical"), 0.0f) << "W is no longer bound";
+  input().KeyDown(KeyCode::Space);
+  Frames(1);
+  EXPECT_FLOAT_EQ(input().GetAxisRaw("Vertical"), -1.0f) << "the negative action's key";
+  ASSERT_TRUE(input().bindings().SetKey(1, 0, KeyCode::None));
+  Frames(1);
+  EXPECT_FLOAT_EQ(input().GetAxisRaw("Vertical"), 0.0f);
+}
+
 TEST_F(InputBindingsTest, RefusedRebindsChangeNothing) {
   const struct {
     const char* what;

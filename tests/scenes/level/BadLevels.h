@@ -20,6 +20,8 @@ inline constexpr BadLevel kBadLevels[] = {
     {"AuthorTimeAtTheLimit", R"({"time": 40, "authorTime": 40})",
      "\"authorTime\" is not below the time limit"},
     {"UnknownKey", R"({"tiem": 40})", "\"tiem\" is not a known key"},
+    {"KeyWithALineBreak", R"({"ti\nme": 40})", "\"ti\\nme\" is not a known key"},
+    {"LookWithALineBreak", R"({"look": "no\non"})", "\"look\" \"no\\non\""},
     {"UnknownLook", R"({"look": "noon"})", "\"look\""},
     {"UnknownWorld", R"({"world": "moon"})", "\"world\""},
     {"NoSegments", R"({"segments": []})", "\"segments\" is empty"},
