@@ -70,6 +70,8 @@ std::vector<FormRefresh> BuildRaceForm(engine::Transform& form, EditorController
   std::vector<FormRefresh> refresh;
   const engine::Handle<EditorController> e(editor);
   const auto opponent = std::make_shared<int>(0);
+  // What the next-opponent button shows again: it changes no document, so no refresh follows.
+  const auto shown = std::make_shared<std::vector<FormRefresh>>();
   float y = top;
   const auto numberAt = [&](const RaceNumber& n) {
     NumberField& field = NumberField::Create(
@@ -101,10 +103,11 @@ std::vector<FormRefresh> BuildRaceForm(engine::Transform& form, EditorController
 
   const engine::Handle<engine::Button> next = editor::ButtonAt(
       form, "RaceOpponent", "", {0.0f, 1.0f}, {kFormLeft, y - 4.0f}, {kFormWidth, 32.0f},
-      [e, opponent] {
+      [e, opponent, shown] {
         if (const LevelDocument* document = e ? e->document() : nullptr) {
           const int count = static_cast<int>(document->level().race.opponents.size());
           *opponent = count > 0 ? (*opponent + 1) % count : 0;
+          for (const FormRefresh& show : *shown) show(*e);
         }
       });
   refresh.push_back([next, opponent](const EditorController& c) {
@@ -141,6 +144,7 @@ std::vector<FormRefresh> BuildRaceForm(engine::Transform& form, EditorController
                        l.race.opponents.erase(l.race.opponents.begin() + index);
                      });
                    });
+  *shown = refresh;
   return refresh;
 }
 
