@@ -34,8 +34,6 @@ class RunFiles {
   /// level and class (or there is none), as that best. False when a write failed (logged).
   bool Store(const RunRecording& run, std::string_view vehicleClass) const;
 
-  const engine::DataDirectory& directory() const { return dir_; }
-
  private:
   engine::DataDirectory dir_;
 };

@@ -31,9 +31,6 @@ class RunRecorder final : public DriveListener {
 
   /// Steps since the scene loaded (the first fixed step is 1).
   std::uint32_t step() const;
-  bool ended() const { return ended_; }
-  /// The largest distance between a replayed and a recorded pose so far, metres.
-  float largestGap() const { return largestGap_; }
 
   /// "Run finished: level career_00.json, vehicle 3, 1234 steps" (or "Run ended: ... not
   /// finished"), the line a recorded run and its replay both log.

@@ -57,19 +57,23 @@ void GlRenderer::BeginFrame(const FrameInfo& frame) {
   cache_->FlushDeletes();
   ReadShadowTimer();
   drawCalls_ = 0;
-  EnsureTarget(frame_, info_.width, info_.height, 0);
   const float scale = std::clamp(frame.resolutionScale, 0.1f, 1.0f);
   viewWidth_ = std::max(1, static_cast<int>(std::lround(static_cast<float>(info_.width) * scale)));
   viewHeight_ =
       std::max(1, static_cast<int>(std::lround(static_cast<float>(info_.height) * scale)));
-  if (viewWidth_ != info_.width || viewHeight_ != info_.height) {
-    EnsureTarget(scaled_, viewWidth_, viewHeight_, 0);
+  const bool scaled = viewWidth_ != info_.width || viewHeight_ != info_.height;
+  const int samples = std::clamp(frame.msaaSamples, 0, maxSamples_);
+  const bool multisampled = samples > 1;
+  // Only the target the views are drawn into needs depth; the others take resolved pictures
+  // and the overlay (3.7 MB a target at 1280 x 720).
+  EnsureTarget(frame_, info_.width, info_.height, 0, !scaled && !multisampled);
+  if (scaled) {
+    EnsureTarget(scaled_, viewWidth_, viewHeight_, 0, !multisampled);
   } else {
     ReleaseTarget(scaled_);
   }
-  const int samples = std::clamp(frame.msaaSamples, 0, maxSamples_);
-  if (samples > 1) {
-    EnsureTarget(msaa_, viewWidth_, viewHeight_, samples);
+  if (multisampled) {
+    EnsureTarget(msaa_, viewWidth_, viewHeight_, samples, true);
   } else {
     ReleaseTarget(msaa_);
   }

@@ -66,7 +66,7 @@ class GlRenderer : public RenderBackend {
     int samples = 0;
   };
   /// Single-sampled targets get a colour texture, multisampled ones a renderbuffer.
-  void EnsureTarget(Target& target, int width, int height, int samples);
+  void EnsureTarget(Target& target, int width, int height, int samples, bool depth);
   /// Draws the frame target into the window.
   void Present();
   /// Where this frame's views are drawn: the multisampled, the scaled or the frame target.

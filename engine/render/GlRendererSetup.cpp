@@ -249,8 +249,11 @@ void GlRenderer::ReleaseTarget(Target& t) {
   t = Target{};
 }
 
-void GlRenderer::EnsureTarget(Target& t, int width, int height, int samples) {
-  if (t.fbo && t.width == width && t.height == height && t.samples == samples) return;
+void GlRenderer::EnsureTarget(Target& t, int width, int height, int samples, bool depth) {
+  if (t.fbo && t.width == width && t.height == height && t.samples == samples &&
+      (t.depth != 0) == depth) {
+    return;
+  }
   ReleaseTarget(t);
   t.width = width, t.height = height, t.samples = samples;
   glGenFramebuffers(1, &t.fbo);
@@ -270,10 +273,13 @@ void GlRenderer::EnsureTarget(Target& t, int width, int height, int samples) {
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color);
   }
-  glGenRenderbuffers(1, &t.depth);
-  glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+  if (depth) {
+    glGenRenderbuffers(1, &t.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              t.depth);
+  }
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     Debug::LogError("GL frame target " + std::to_string(width) + " x " + std::to_string(height) +
                     " with " + std::to_string(samples) + " samples is incomplete");
