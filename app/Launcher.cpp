@@ -13,6 +13,7 @@
 #include "app/SettingsFile.h"
 #include "app/WindowedRun.h"
 #include "editor/EditScript.h"
+#include "editor/LevelDocument.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -141,12 +142,21 @@ bool PrepareReplay(LaunchOptions& options, std::string& error) {
     error = "--replay " + options.replayFile + ": " + problem;
     return false;
   }
-  const std::string level = game::LevelFileName(run->mode, run->level);
-  if (level.empty() || level != run->levelFile ||
-      game::LevelFileHash(game::LevelDirectory() / level) != run->levelHash) {
+  // A run of the player's own level plays that file from the player's levels folder.
+  const std::string playerFile = game::PlayerLevelOfRun(run->levelFile);
+  const std::string shipped = game::LevelFileName(run->mode, run->level);
+  if (playerFile.empty() && (shipped.empty() || shipped != run->levelFile)) {
+    error = "--replay " + options.replayFile + ": no level " + run->levelFile;
+    return false;
+  }
+  const std::filesystem::path levelPath = playerFile.empty()
+                                              ? game::LevelDirectory() / shipped
+                                              : game::PlayerLevelDirectory() / playerFile;
+  if (game::LevelFileHash(levelPath) != run->levelHash) {
     error = "--replay " + options.replayFile + ": recorded on another version of " + run->levelFile;
     return false;
   }
+  if (!playerFile.empty()) options.playFile = levelPath.string();
   game::RequestReplay(std::move(*run), true);
   options.scene = "2";
   options.autoplay = false;

@@ -26,8 +26,18 @@ namespace {
 
 constexpr std::uintmax_t kMaxLevelBytes = 4u << 20;
 constexpr int kKidsMode = 2;
+constexpr std::string_view kPlayerLevelPrefix = "my-";
 
 }  // namespace
+
+std::string PlayerLevelRunName(const std::filesystem::path& file) {
+  return std::string(kPlayerLevelPrefix) + file.filename().string();
+}
+
+std::string PlayerLevelOfRun(std::string_view runLevelFile) {
+  if (!runLevelFile.starts_with(kPlayerLevelPrefix)) return {};
+  return std::string(runLevelFile.substr(kPlayerLevelPrefix.size()));
+}
 
 std::uint32_t LevelFileHash(const std::filesystem::path& path) {
   const engine::DataFileRead file = engine::ReadDataFile(path, kMaxLevelBytes);

@@ -18,6 +18,14 @@ struct LevelRunPlace {
   int level = 0;
 };
 
+/// The name a run of a player's own level file is recorded under: "my-" and its file name, so a
+/// copy of a shipped level (saved under the same file name) never shares that level's best run
+/// or ghost.
+std::string PlayerLevelRunName(const std::filesystem::path& file);
+/// The file name in the player's levels folder of a run recorded under PlayerLevelRunName; empty
+/// for a shipped level's run.
+std::string PlayerLevelOfRun(std::string_view runLevelFile);
+
 /// CRC-32 of a level file's bytes; 0 when it cannot be read.
 std::uint32_t LevelFileHash(const std::filesystem::path& path);
 

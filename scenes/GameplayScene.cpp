@@ -383,9 +383,9 @@ void BuildGameplayScene() {
     if (slot.fileMode == 2) MainMenu::kidsmode = true;
   }
   const LevelData& level = *loaded.level;
-  // A player's file is recorded under its own name, so its runs never pass for a shipped level's.
   const std::filesystem::path levelPath = run ? run->path : LevelDirectory() / level.file;
-  const LevelRunPlace place{levelPath.filename().string(), levelPath, slot.fileMode, slot.index};
+  const LevelRunPlace place{run ? PlayerLevelRunName(levelPath) : level.file, levelPath,
+                            slot.fileMode, slot.index};
   KeepReplayFor(place);
   const std::uint32_t seed = SeedLevelRun();
 
