@@ -6,7 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
-#include "scenes/Gallery.h"
+#include "scenes/test/Gallery.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -36,10 +36,10 @@
 #include "levelplay/LevelFileRun.h"
 #include "menus/DailyRewards.h"
 #include "menus/MainMenu.h"
-#include "scenes/BannerClearance.h"
 #include "scenes/MenuSceneParts.h"
-#include "scenes/MenuSceneWidgets.h"
-#include "scenes/PromotionTiles.h"
+#include "scenes/widgets/BannerClearance.h"
+#include "scenes/widgets/MenuSceneWidgets.h"
+#include "scenes/widgets/PromotionTiles.h"
 #include "services/Services.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/ui/UiFactory.h"
 #include "menus/ControlsPanel.h"
 #include "scenes/MenuSceneParts.h"
-#include "scenes/MenuSceneWidgets.h"
+#include "scenes/widgets/MenuSceneWidgets.h"
 #include "vehicles/PlayerActions.h"
 
 namespace game::menu {

@@ -21,7 +21,7 @@
 #include "garage/TuningStancePanel.h"
 #include "garage/VinylSelectionPanel.h"
 #include "scenes/MenuSceneParts.h"
-#include "scenes/MenuSceneWidgets.h"
+#include "scenes/widgets/MenuSceneWidgets.h"
 
 namespace game::menu {
 namespace {

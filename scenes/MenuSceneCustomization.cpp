@@ -14,7 +14,7 @@
 #include "garage/VehicleInfo.h"
 #include "garage/VehicleSelection.h"
 #include "scenes/MenuSceneParts.h"
-#include "scenes/MenuSceneWidgets.h"
+#include "scenes/widgets/MenuSceneWidgets.h"
 #include "vehicles/VehiclePrefabs.h"
 #include "vehicles/VehicleRatings.h"
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "menus/DisplaySettings.h"
 #include "scenes/MenuSceneParts.h"
-#include "scenes/MenuSceneWidgets.h"
+#include "scenes/widgets/MenuSceneWidgets.h"
 
 namespace game::menu {
 namespace {

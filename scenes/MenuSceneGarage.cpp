@@ -24,7 +24,7 @@
 #include "menus/LevelSelection.h"
 #include "menus/MainMenu.h"
 #include "scenes/MenuSceneParts.h"
-#include "scenes/MenuSceneWidgets.h"
+#include "scenes/widgets/MenuSceneWidgets.h"
 #include "vehicles/VehiclePrefabs.h"
 #include "vehicles/VehicleRatings.h"
 

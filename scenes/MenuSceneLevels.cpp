@@ -16,8 +16,8 @@
 #include "menus/LevelSelection.h"
 #include "race/RaceDraw.h"
 #include "scenes/MenuSceneParts.h"
-#include "scenes/MenuSceneWidgets.h"
 #include "scenes/level/LevelLoader.h"
+#include "scenes/widgets/MenuSceneWidgets.h"
 
 namespace game::menu {
 namespace {

@@ -20,7 +20,7 @@
 #include "menus/MainMenu.h"
 #include "menus/Settings.h"
 #include "scenes/MenuSceneParts.h"
-#include "scenes/MenuSceneWidgets.h"
+#include "scenes/widgets/MenuSceneWidgets.h"
 #include "services/SoundManager.h"
 #include "vehicles/controlswitch.h"
 

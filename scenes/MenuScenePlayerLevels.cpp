@@ -17,8 +17,8 @@
 #include "levelplay/LevelFileRun.h"
 #include "levelplay/Medals.h"
 #include "scenes/MenuSceneParts.h"
-#include "scenes/MenuSceneWidgets.h"
 #include "scenes/level/LevelLoader.h"
+#include "scenes/widgets/MenuSceneWidgets.h"
 #include "services/SoundManager.h"
 
 namespace game::menu {

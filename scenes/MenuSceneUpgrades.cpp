@@ -9,7 +9,7 @@
 #include "garage/CustomizationManager.h"
 #include "garage/GarageData.h"
 #include "scenes/MenuSceneParts.h"
-#include "scenes/MenuSceneWidgets.h"
+#include "scenes/widgets/MenuSceneWidgets.h"
 
 namespace game::menu {
 

@@ -2,18 +2,18 @@
 
 #include "editor/ui/EditorScene.h"
 #include "engine/core/SceneManager.h"
-#include "scenes/Gallery.h"
 #include "scenes/GameplayScene.h"
-#include "scenes/ItemShowcase.h"
-#include "scenes/LanesScene.h"
 #include "scenes/MenuScene.h"
-#include "scenes/Playground.h"
 #include "scenes/RaceScene.h"
-#include "scenes/ServicesScene.h"
-#include "scenes/SpeedwayScene.h"
 #include "scenes/StartScene.h"
-#include "scenes/VehicleShowcase.h"
-#include "scenes/VehicleTrialScene.h"
+#include "scenes/test/Gallery.h"
+#include "scenes/test/ItemShowcase.h"
+#include "scenes/test/LanesScene.h"
+#include "scenes/test/Playground.h"
+#include "scenes/test/ServicesScene.h"
+#include "scenes/test/SpeedwayScene.h"
+#include "scenes/test/VehicleShowcase.h"
+#include "scenes/test/VehicleTrialScene.h"
 
 namespace game {
 

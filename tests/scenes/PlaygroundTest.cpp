@@ -10,9 +10,9 @@
 #include "engine/kits/WheelCollider.h"
 #include "engine/kits/WheeledVehicle.h"
 #include "engine/render/Camera.h"
-#include "scenes/Playground.h"
-#include "scenes/PlaygroundCamera.h"
-#include "scenes/WheelVisual.h"
+#include "scenes/test/Playground.h"
+#include "scenes/test/PlaygroundCamera.h"
+#include "scenes/test/WheelVisual.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "scenes/PlaygroundCamera.h"
+#include "scenes/test/PlaygroundCamera.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "scenes/MenuSceneWidgets.h"
+#include "scenes/widgets/MenuSceneWidgets.h"
 
 #include <string>
 #include <utility>
@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "levelplay/objdisable.h"
-#include "scenes/CoinIcon.h"
+#include "scenes/widgets/CoinIcon.h"
 
 namespace game::menu {
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/LanesHud.h"
+#include "scenes/test/LanesHud.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "scenes/PromotionTiles.h"
+#include "scenes/widgets/PromotionTiles.h"
 
 #include "crosspromo/NativeAdsLinkHandler.h"
 #include "crosspromo/SelfCrossPromotionHandler.h"

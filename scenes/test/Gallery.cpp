@@ -1,4 +1,4 @@
-#include "scenes/Gallery.h"
+#include "scenes/test/Gallery.h"
 
 #include <cmath>
 #include <memory>

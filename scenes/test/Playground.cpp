@@ -1,4 +1,4 @@
-#include "scenes/Playground.h"
+#include "scenes/test/Playground.h"
 
 #include <array>
 #include <memory>
@@ -23,8 +23,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkyLook.h"
 #include "engine/render/TextureFactory.h"
-#include "scenes/PlaygroundCamera.h"
-#include "scenes/WheelVisual.h"
+#include "scenes/test/PlaygroundCamera.h"
+#include "scenes/test/WheelVisual.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "scenes/CoinIcon.h"
+#include "scenes/widgets/CoinIcon.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

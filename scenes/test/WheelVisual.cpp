@@ -1,4 +1,4 @@
-#include "scenes/WheelVisual.h"
+#include "scenes/test/WheelVisual.h"
 
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"

@@ -1,4 +1,4 @@
-#include "scenes/LanesScene.h"
+#include "scenes/test/LanesScene.h"
 
 #include "cameras/VehicleCamera.h"
 #include "engine/audio/AudioListener.h"
@@ -15,7 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkyLook.h"
 #include "levelplay/LaneCircuit.h"
-#include "scenes/LanesHud.h"
+#include "scenes/test/LanesHud.h"
 #include "vehicles/LaneCars.h"
 #include "vehicles/M_VehicleController.h"
 #include "vehicles/Skidmarks1.h"

@@ -1,4 +1,4 @@
-#include "scenes/VehicleTrialScene.h"
+#include "scenes/test/VehicleTrialScene.h"
 
 #include <string>
 #include <vector>

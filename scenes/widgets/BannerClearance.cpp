@@ -1,4 +1,4 @@
-#include "scenes/BannerClearance.h"
+#include "scenes/widgets/BannerClearance.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"

@@ -1,4 +1,4 @@
-#include "scenes/SpeedwayScene.h"
+#include "scenes/test/SpeedwayScene.h"
 
 #include <string>
 

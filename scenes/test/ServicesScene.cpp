@@ -1,4 +1,4 @@
-#include "scenes/ServicesScene.h"
+#include "scenes/test/ServicesScene.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiPalette.h"
-#include "scenes/PromotionTiles.h"
+#include "scenes/widgets/PromotionTiles.h"
 #include "services/Services.h"
 #include "services/SoundManager.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/VehicleShowcase.h"
+#include "scenes/test/VehicleShowcase.h"
 
 #include <memory>
 #include <string>

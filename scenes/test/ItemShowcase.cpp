@@ -1,4 +1,4 @@
-#include "scenes/ItemShowcase.h"
+#include "scenes/test/ItemShowcase.h"
 
 #include <array>
 #include <nlohmann/json.hpp>

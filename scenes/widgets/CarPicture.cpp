@@ -1,4 +1,4 @@
-#include "scenes/CarPicture.h"
+#include "scenes/widgets/CarPicture.h"
 
 #include <algorithm>
 #include <array>
