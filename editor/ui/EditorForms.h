@@ -22,8 +22,12 @@ using FormRefresh = std::function<void(const EditorController&)>;
 std::vector<FormRefresh> BuildSegmentForm(engine::Transform& form, EditorController& editor,
                                           SegmentKind kind);
 /// The level's own settings, shown while nothing is selected: time limit, road width, look,
-/// world below, rails, and the author time.
+/// world below, rails, the author time, and a race level's settings.
 std::vector<FormRefresh> BuildLevelForm(engine::Transform& form, EditorController& editor);
+/// A race level's settings below the level's own, from `top`: finish, the player's grid place,
+/// the chase camera, and one opponent at a time (its grid place and racing line).
+std::vector<FormRefresh> BuildRaceForm(engine::Transform& form, EditorController& editor,
+                                       float top);
 /// The fields of an item: its tag, its place, and a field for each extra its kind allows.
 std::vector<FormRefresh> BuildItemForm(engine::Transform& form, EditorController& editor,
                                        const ItemSpec& item);

@@ -117,6 +117,10 @@ std::vector<FormRefresh> BuildLevelForm(engine::Transform& form, EditorControlle
     const LevelDocument* document = c.document();
     if (document && author) author->SetText(AuthorTime(document->level()));
   });
+  if (editor.document() && editor.document()->level().mode == 3) {
+    std::vector<FormRefresh> race = BuildRaceForm(form, editor, y - 40.0f);
+    refresh.insert(refresh.end(), race.begin(), race.end());
+  }
   return refresh;
 }
 

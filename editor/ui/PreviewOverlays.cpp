@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "scenes/level/MapChains.h"
 #include "scenes/level/RouteLine.h"
+#include "scenes/level/TrackPath.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ constexpr float kLineLift = 0.15f;
 constexpr float kLineHalfWidth = 0.35f;
 constexpr float kHighlightLift = 0.08f;
 constexpr float kHighlightMargin = 0.6f;  // past each road edge
+const Vector3 kCarBox{2.0f, 1.4f, 4.2f};  // a grid place, about a car's size
 
 GameObject& Drawn(const std::string& name, std::shared_ptr<engine::Mesh> mesh,
                   const std::shared_ptr<Material>& material, engine::Transform& parent) {
@@ -77,10 +79,13 @@ void PreviewOverlays::Refresh(const TrackPreview& preview, const EditorSelection
         Material::Create(ShaderKind::Unlit, {0.2f, 1.0f, 0.95f, 1.0f}, "Editor Centre Line"),
         Material::Create(ShaderKind::Transparent, {1.0f, 0.25f, 0.2f, 0.28f}, "Editor Catcher"),
         Material::Create(ShaderKind::Transparent, {0.3f, 1.0f, 0.4f, 0.4f}, "Editor Respawn"),
-        Material::Create(ShaderKind::Transparent, {1.0f, 0.85f, 0.1f, 0.45f}, "Editor Selection")};
+        Material::Create(ShaderKind::Transparent, {1.0f, 0.85f, 0.1f, 0.45f}, "Editor Selection"),
+        Material::Create(ShaderKind::Unlit, {0.95f, 0.3f, 0.85f, 1.0f}, "Editor Opponent"),
+        Material::Create(ShaderKind::Unlit, {0.25f, 0.55f, 1.0f, 1.0f}, "Editor Player")};
   }
   BuildCentreLine(preview);
   BuildVolumes(preview);
+  BuildRaceGrid(preview);
   BuildSelection(preview, selection);
   ApplyVisibility();
 }
@@ -123,6 +128,34 @@ void PreviewOverlays::BuildVolumes(const TrackPreview& preview) {
   }
   Boxes(catchers, materials_.catcher, catchers_->transform());
   Boxes(respawns, materials_.respawn, respawns_->transform());
+}
+
+void PreviewOverlays::BuildRaceGrid(const TrackPreview& preview) {
+  Replace(raceGrid_, "Race Grid", transform());
+  const LevelData& level = preview.level();
+  if (level.mode != 3 || preview.chains().empty() || preview.chains().front().empty()) return;
+  const std::vector<TrackFrame>& frames = preview.chains().front();
+  const auto place = [&](const std::string& name, float at, float offset,
+                         const std::shared_ptr<Material>& material) {
+    const TrackFrame f = FrameAt(frames, at);
+    GameObject& car =
+        Drawn(name, engine::MeshFactory::Box(kCarBox), material, raceGrid_->transform());
+    car.transform().SetPositionAndRotation(
+        f.position + f.right * offset + f.up * (kCarBox.y * 0.5f),
+        engine::Quaternion::LookRotation(f.forward, f.up));
+  };
+  place("Player", level.vehicleAt, level.race.playerOffset, materials_.player);
+  for (const RaceOpponentSpec& o : level.race.opponents) {
+    place("Opponent", o.at, o.offset, materials_.opponent);
+  }
+  // The finish: a band across the road, the width of the road there.
+  const TrackFrame f = FrameAt(frames, level.race.finish);
+  const Vector3 along = f.forward * 1.0f;
+  Drawn("Finish",
+        BandMesh({{f.position - along, f.right, f.up, f.width * 0.5f},
+                  {f.position + along, f.right, f.up, f.width * 0.5f}},
+                 kLineLift, "Editor Race Finish"),
+        materials_.highlight, raceGrid_->transform());
 }
 
 void PreviewOverlays::BuildSelection(const TrackPreview& preview,

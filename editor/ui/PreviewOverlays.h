@@ -23,7 +23,7 @@ struct EditorSelection {
 };
 
 /// Drawing over the preview: the line the autopilot drives, the fall catchers, the respawn
-/// volumes (each shown on request) and the selection's highlight.
+/// volumes (each shown on request), a race's start grid and finish, and the selection's highlight.
 class PreviewOverlays final : public engine::Component {
  public:
   bool showCentreLine = false;
@@ -38,11 +38,12 @@ class PreviewOverlays final : public engine::Component {
  private:
   void BuildCentreLine(const TrackPreview& preview);
   void BuildVolumes(const TrackPreview& preview);
+  void BuildRaceGrid(const TrackPreview& preview);
   void BuildSelection(const TrackPreview& preview, const EditorSelection& selection);
 
-  engine::Handle<engine::GameObject> centreLine_, catchers_, respawns_, selection_;
+  engine::Handle<engine::GameObject> centreLine_, catchers_, respawns_, raceGrid_, selection_;
   struct Materials {
-    std::shared_ptr<engine::Material> line, catcher, respawn, highlight;
+    std::shared_ptr<engine::Material> line, catcher, respawn, highlight, opponent, player;
   } materials_;
 };
 

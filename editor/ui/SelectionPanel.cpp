@@ -38,6 +38,7 @@ SelectionPanel::Shown SelectionPanel::ShownFor(const EditorController& editor) {
   Shown shown;
   shown.selection = editor.selection();
   shown.open = editor.document() != nullptr;
+  if (shown.open) shown.mode = editor.document()->level().mode;
   if (const SegmentSpec* segment = editor.SelectedSegment()) {
     shown.kind = static_cast<int>(segment->kind);
   }

@@ -31,6 +31,7 @@ class SelectionPanel final : public EditorPanel {
     std::string tag;  // the item's tag
     bool placed = false;
     bool open = false;  // a level is open
+    int mode = -1;      // the open level's mode (a race adds its settings)
     bool operator==(const Shown&) const = default;
   };
   static Shown ShownFor(const EditorController& editor);

@@ -50,6 +50,7 @@ class LineParser {
     if (verb == "pointerdown") return Count(1, 1) && Name(1, ScriptStepKind::PointerDown);
     if (verb == "pointerup") return Count(1, 1) && Name(1, ScriptStepKind::PointerUp);
     if (verb == "drag") return Drag();
+    if (verb == "scroll") return Scroll();
     if (verb == "background") return Count(0, 0) && Kind(ScriptStepKind::Background);
     if (verb == "foreground") return Count(0, 0) && Kind(ScriptStepKind::Foreground);
     if (verb == "waitfor") return WaitFor();
@@ -110,6 +111,13 @@ class LineParser {
     }
     step_.seconds = kDefaultDragSeconds;
     return tokens_.size() < 5 || Seconds(4, step_.seconds, ScriptStepKind::Drag);
+  }
+  bool Scroll() {
+    if (!Count(2, 2) || !Name(1, ScriptStepKind::Scroll)) return false;
+    if (!ParseFloat(tokens_[2].text, step_.delta.y) || !std::isfinite(step_.delta.y)) {
+      return Fail("scroll needs a number of wheel notches, got '" + tokens_[2].text + "'");
+    }
+    return true;
   }
   bool WaitFor() {
     if (tokens_.size() < 2) return Fail("waitfor needs active, scene or log");

@@ -23,6 +23,8 @@
 //   pointerup NAME                pointer moves to the object's centre and goes up
 //   drag NAME DX DY [SECONDS]     press at the centre, move by DX, DY pixels (y up) over
 //                                 SECONDS (0.25 by default), release
+//   scroll NAME NOTCHES           the pointer moves to the object's centre and the wheel turns
+//                                 NOTCHES (negative: down, showing what is below)
 //   background / foreground       the application loses / regains focus (pause, resume)
 //   waitfor active NAME [TIMEOUT]     until the object is active in the hierarchy
 //   waitfor scene NAME [TIMEOUT]      until the active scene has this name or build index
@@ -61,6 +63,7 @@ enum class ScriptStepKind {
   PointerDown,
   PointerUp,
   Drag,
+  Scroll,
   Background,
   Foreground,
   WaitActive,
@@ -86,7 +89,7 @@ struct ScriptStep {
   KeyCode key = KeyCode::None;
   float seconds = 0.0f;  // wait, drag duration, waitfor timeout
   long long frames = 0;
-  Vector2 delta;
+  Vector2 delta;  // drag: pixels; scroll: wheel notches
   bool active = false;
   /// expect pref: an integer value (else `text` is compared as a string).
   std::optional<std::int32_t> intValue;

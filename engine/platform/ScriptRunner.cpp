@@ -135,6 +135,8 @@ bool ScriptRunner::Run(World& world, const ScriptStep& step, float seconds) {
       return Pointer(world, step, seconds);
     case ScriptStepKind::Drag:
       return Drag(world, step, seconds);
+    case ScriptStepKind::Scroll:
+      return Scroll(world, step);
     case ScriptStepKind::Background:
       Application::SetFocused(world, false);
       return true;
@@ -221,6 +223,28 @@ bool ScriptRunner::Drag(World& world, const ScriptStep& step, float seconds) {
   if (phase_ == 2) {
     UiTestDriver::PointerUpAt(world.Get<InputSystem>().mousePosition());
     phase_ = 3;
+    return false;
+  }
+  return true;
+}
+
+bool ScriptRunner::Scroll(World& world, const ScriptStep& step) {
+  // The pointer arrives first, so the wheel reaches whatever is under it on the next frame.
+  if (phase_ == 0) {
+    GameObject* object = UiTestDriver::FindByNameIncludingInactive(step.name);
+    const auto centre = object ? UiTestDriver::ScreenCenter(*object) : std::nullopt;
+    if (!centre) {
+      Fail(step,
+           object ? Quoted(step.name) + " is not shown" : "no object named " + Quoted(step.name));
+      return true;
+    }
+    UiTestDriver::PointerMoveTo(*centre);
+    phase_ = 1;
+    return false;
+  }
+  if (phase_ == 1) {
+    world.Get<InputSystem>().Scroll({0.0f, step.delta.y});
+    phase_ = 2;
     return false;
   }
   return true;

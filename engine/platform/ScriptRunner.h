@@ -37,6 +37,7 @@ class ScriptRunner {
   bool Run(World& world, const ScriptStep& step, float seconds);
   bool Pointer(World& world, const ScriptStep& step, float seconds);
   bool Drag(World& world, const ScriptStep& step, float seconds);
+  bool Scroll(World& world, const ScriptStep& step);
   bool WaitFor(const ScriptStep& step, float seconds, bool condition, const std::string& what);
   bool Expect(const ScriptStep& step);
   bool LogSeen(const std::string& text);

@@ -40,12 +40,13 @@ expect pref Name "Ann \"A\" \\ B"
 expect text CounterText "Clicks: 1"
 expect active DisabledButton false
 screenshot "shots/after click.png"
+scroll List -2.5
 quit
 )";
   const ScriptParseResult result = ParseScript(text, "walk.txt");
   ASSERT_TRUE(result.script) << result.error;
   const auto& s = result.script->steps;
-  ASSERT_EQ(s.size(), 21u);
+  ASSERT_EQ(s.size(), 22u);
   using K = ScriptStepKind;
   EXPECT_EQ(s[0].kind, K::Wait);
   EXPECT_FLOAT_EQ(s[0].seconds, 0.5f);
@@ -82,7 +83,10 @@ quit
   EXPECT_EQ(s[18].kind, K::ExpectActive);
   EXPECT_FALSE(s[18].active);
   EXPECT_EQ(s[19].name, "shots/after click.png");
-  EXPECT_EQ(s[20].kind, K::Quit);
+  EXPECT_EQ(s[20].kind, K::Scroll);
+  EXPECT_EQ(s[20].name, "List");
+  EXPECT_FLOAT_EQ(s[20].delta.y, -2.5f);
+  EXPECT_EQ(s[21].kind, K::Quit);
 }
 
 TEST(ScriptParser, QuotedNumberIsAStringPreference) {
@@ -134,6 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"background now", "bad.txt:1: background takes 0 arguments, got 1"},
         BadLine{"drag List 0", "bad.txt:1: drag takes 3 to 4 arguments, got 2"},
         BadLine{"drag List up 3", "bad.txt:1: drag needs pixel offsets DX DY, got 'up' '3'"},
+        BadLine{"scroll List", "bad.txt:1: scroll takes 2 arguments, got 1"},
+        BadLine{"scroll List down",
+                "bad.txt:1: scroll needs a number of wheel notches, got 'down'"},
         BadLine{"waitfor", "bad.txt:1: waitfor needs active, scene or log"},
         BadLine{"waitfor sound X", "bad.txt:1: waitfor sound: expected active, scene or log"},
         BadLine{"waitfor log", "bad.txt:1: waitfor log takes a name and an optional timeout"},

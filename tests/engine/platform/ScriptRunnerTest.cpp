@@ -226,5 +226,16 @@ TEST_F(ScriptRunnerTest, DragMovesAScrollViewsContent) {
   EXPECT_FALSE(Input::GetMouseButton(0)) << "the drag ends with the button up";
 }
 
+// The wheel turns over the named object: down shows what is below.
+TEST_F(ScriptRunnerTest, ScrollTurnsTheWheelOverANamedView) {
+  ScrollRect& scroll = UiFactory::CreateScrollView(GameObject::Find("Canvas")->transform(), "List",
+                                                   {300.0f, 200.0f}, {300.0f, 800.0f});
+  UiFactory::Place(*scroll.GetComponent<RectTransform>(), {0.0f, 0.0f}, {20.0f, 20.0f},
+                   {300.0f, 200.0f});
+  Play("scroll List -3\n");
+  EXPECT_FALSE(runner->failed()) << runner->failure();
+  EXPECT_FLOAT_EQ(scroll.content()->anchoredPosition().y, 3.0f * scroll.scrollSensitivity());
+}
+
 }  // namespace
 }  // namespace engine
