@@ -246,7 +246,8 @@ void BuildRevive(Transform& canvas, GameManager& gm) {
   gm.WatchVideoAdPanel = &modal;
 }
 
-void BuildNewCarOffer(Transform& canvas, GameManager& gm, const Manager& m) {
+void BuildNewCarOffer(Transform& canvas, GameManager& gm, const Manager& m,
+                      const std::vector<std::string>& offeredCars) {
   GameObject& modal =
       Modal(canvas, "NewCarPanel", {620.0f, 460.0f}, "TRY THIS CAR", palette::kPrimary);
   Transform& card = CardOf(modal);
@@ -255,11 +256,12 @@ void BuildNewCarOffer(Transform& canvas, GameManager& gm, const Manager& m) {
   Image& picture =
       engine::UiFactory::CreateImage(backdrop.transform(), "OfferedCarImage", {280.0f, 140.0f});
   picture.SetPreserveAspect(true);
-  // One picture per offered car, in the slots the car-offer trigger shows them from.
-  for (int i = 0; i < kGarageVehicleCount; ++i) {
+  // A picture for each car parked here, in the slot the car-offer trigger shows it from; a level
+  // without offers builds none.
+  for (const std::string& name : offeredCars) {
     int vehicle = 0;
     int slot = 0;
-    if (camerhight::OfferForName(GarageVehicleSpec(i).objectName, vehicle, slot)) {
+    if (camerhight::OfferForName(name, vehicle, slot)) {
       gm.carsprite[static_cast<std::size_t>(slot)] = CarPicture(vehicle);
     }
   }
@@ -314,7 +316,7 @@ void BuildGameplayPanels(Transform& canvas, const GameplayUiContext& context) {
   BuildComplete(canvas, gm, m);
   BuildFail(canvas, gm, m, context.freeMode);
   BuildRevive(canvas, gm);
-  BuildNewCarOffer(canvas, gm, m);
+  BuildNewCarOffer(canvas, gm, m, context.offeredCars);
   BuildRateUs(canvas, gm, m);
   BuildLoading(canvas, gm);
 }

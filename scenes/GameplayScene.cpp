@@ -214,6 +214,19 @@ void BuildVehicles(GameManager& gm, const LevelSlot& slot, const LevelData& leve
   }
 }
 
+/// The names of the cars parked on the level's roads, the main one and the chains.
+std::vector<std::string> ParkedCarNames(const LevelData& level) {
+  std::vector<std::string> names;
+  const auto add = [&names](const std::vector<ItemSpec>& items) {
+    for (const ItemSpec& item : items) {
+      if (item.tag == "NewCar") names.push_back(item.name);
+    }
+  };
+  add(level.items);
+  for (const ChainSpec& chain : level.chains) add(chain.items);
+  return names;
+}
+
 }  // namespace
 
 namespace level_scene {
@@ -414,6 +427,7 @@ void BuildGameplayScene() {
   ui.endDistance = level.endAt >= 0.0f ? level.endAt : track.length - 4.0f;
   ui.freeMode = slot.fileMode == 1;
   ui.offersNitro = ui.freeMode || LevelOffersNitro(level);
+  if (ui.freeMode) ui.offeredCars = ParkedCarNames(level);
   WireVehicleScreens(gm, BuildGameplayUi(ui));
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
@@ -36,6 +37,8 @@ struct GameplayUiContext {
   bool freeMode = false;
   /// Nitro can be had in this level (free mode, or pickups on the track): the gauge shows.
   bool offersNitro = false;
+  /// Names of the parked cars this level offers; only these get a picture for the offer.
+  std::vector<std::string> offeredCars;
 };
 
 /// Whether a level file offers nitro: a pickup of any nitro kind on its track.

@@ -1,8 +1,11 @@
 // Scene 2 as the game builds it from a level file: the controller's fields filled for the
 // chosen mode, and a level file that does not load giving the menu instead.
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "levelplay/TrackCentreLine.h"
+#include "levelplay/camerhight.h"
 #include "levelplay/objective.h"
 #include "levelplay/reset.h"
 #include "menus/MainMenu.h"
@@ -68,7 +72,7 @@ TEST_F(GameplaySceneTest, ACareerLevelFillsTheControllersScreensAndPoses) {
   EXPECT_TRUE(gm->coinsText && gm->rewardtex && gm->totallevelsreward && gm->levelfailtotalcoin);
   for (const auto& b : gm->button) EXPECT_TRUE(b);
   for (const auto& c : gm->carcontrols) EXPECT_TRUE(c);
-  for (const auto& sprite : gm->carsprite) EXPECT_TRUE(sprite);
+  for (const auto& sprite : gm->carsprite) EXPECT_FALSE(sprite) << "no car is offered here";
   EXPECT_EQ(gm->vehiclePos.size(), static_cast<std::size_t>(kLevelSlotCount));
   EXPECT_EQ(gm->startPointPositions->transform().childCount(), kLevelSlotCount);
   EXPECT_EQ(gm->vehicleObj->transform().position(), gm->vehiclePos[2]->transform().position());
@@ -95,6 +99,17 @@ TEST_F(GameplaySceneTest, FreeModeBuildsTheOfferedVehicles) {
   for (int v : {3, 4, 7, 8, 10, 11, 13, 14, 19, 22, 26, 27}) offered += gm->vehicles[v] ? 1 : 0;
   EXPECT_GE(offered, 3);
   EXPECT_TRUE(gm->freeMode->activeSelf());
+  // Each parked car has the picture its offer shows, and no other slot holds one.
+  std::array<bool, std::tuple_size_v<decltype(gm->carsprite)>> parked{};
+  for (const engine::GameObject* car : engine::GameObject::FindGameObjectsWithTag("NewCar")) {
+    int vehicle = 0;
+    int slot = 0;
+    ASSERT_TRUE(camerhight::OfferForName(car->name(), vehicle, slot)) << car->name();
+    parked[static_cast<std::size_t>(slot)] = true;
+  }
+  EXPECT_GE(std::count(parked.begin(), parked.end(), true), 3);
+  for (std::size_t slot = 0; slot < parked.size(); ++slot)
+    EXPECT_EQ(gm->carsprite[slot] != nullptr, parked[slot]) << "slot " << slot;
 }
 
 // The intro and the countdown take no driving time: the level clock starts at GO, and the
