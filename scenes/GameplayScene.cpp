@@ -1,7 +1,5 @@
 #include "scenes/GameplayScene.h"
 
-#include <cctype>
-
 #include "ads/AdServices.h"
 #include "ads/Adscaller_Korvel.h"
 #include "cameras/CamerFollow.h"
@@ -129,19 +127,6 @@ GameObject& PoseParent(const std::string& name, int count, int slot, const Track
 
 }  // namespace level_scene
 
-namespace {
-
-/// The garage index of a free-mode offer named like "PlayerCar4" (numbers count from 1).
-int OfferedVehicleIndex(const std::string& name) {
-  std::size_t digits = name.size();
-  while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
-  if (digits == name.size()) return -1;
-  const int index = std::stoi(name.substr(digits)) - 1;
-  return index >= 0 && index < kGarageVehicleCount ? index : -1;
-}
-
-}  // namespace
-
 namespace level_scene {
 
 Cameras BuildCameras(GameManager& gm, const BuiltTrack& track) {
@@ -189,31 +174,6 @@ LevelVehicle BuildVehicle(bool kidsVehicle, int index, const Cameras& cameras) {
 
 namespace {
 
-void BuildVehicles(GameManager& gm, const LevelSlot& slot, const LevelData& level,
-                   const Cameras& cameras) {
-  if (slot.fileMode == 2) {
-    for (int k = 0; k < kKidsVehicleCount; ++k) {
-      const LevelVehicle v = BuildVehicle(true, k, cameras);
-      gm.vehiclesKidsmode[k] = v.root;
-      gm.vcKidsmode[k] = v.physics;
-    }
-    return;
-  }
-  std::vector<int> indices{ReadStoredIndex(PrefKeys::CurrentVehicle, kGarageVehicleCount, false)};
-  if (slot.fileMode == 1) {
-    for (const ItemSpec& item : level.items) {
-      const int offered = item.tag == "NewCar" ? OfferedVehicleIndex(item.name) : -1;
-      if (offered >= 0) indices.push_back(offered);
-    }
-  }
-  for (int index : indices) {
-    if (gm.vehicles[index]) continue;
-    const LevelVehicle v = BuildVehicle(false, index, cameras);
-    gm.vehicles[index] = v.root;
-    gm.vc[index] = v.physics;
-  }
-}
-
 /// The names of the cars parked on the level's roads, the main one and the chains.
 std::vector<std::string> ParkedCarNames(const LevelData& level) {
   std::vector<std::string> names;
@@ -225,6 +185,33 @@ std::vector<std::string> ParkedCarNames(const LevelData& level) {
   add(level.items);
   for (const ChainSpec& chain : level.chains) add(chain.items);
   return names;
+}
+
+void BuildVehicles(GameManager& gm, const LevelSlot& slot, const LevelData& level,
+                   const Cameras& cameras) {
+  if (slot.fileMode == 2) {
+    for (int k = 0; k < kKidsVehicleCount; ++k) {
+      const LevelVehicle v = BuildVehicle(true, k, cameras);
+      gm.vehiclesKidsmode[k] = v.root;
+      gm.vcKidsmode[k] = v.physics;
+    }
+    return;
+  }
+  std::vector<int> indices{ReadStoredIndex(PrefKeys::CurrentVehicle, kGarageVehicleCount, false)};
+  // Every car parked for an offer, on the main road or a chain, is ready to be swapped in.
+  if (slot.fileMode == 1) {
+    for (const std::string& name : ParkedCarNames(level)) {
+      int vehicle = 0;
+      int picture = 0;
+      if (camerhight::OfferForName(name, vehicle, picture)) indices.push_back(vehicle);
+    }
+  }
+  for (int index : indices) {
+    if (gm.vehicles[index]) continue;
+    const LevelVehicle v = BuildVehicle(false, index, cameras);
+    gm.vehicles[index] = v.root;
+    gm.vc[index] = v.physics;
+  }
 }
 
 }  // namespace

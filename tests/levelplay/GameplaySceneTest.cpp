@@ -106,6 +106,8 @@ TEST_F(GameplaySceneTest, FreeModeBuildsTheOfferedVehicles) {
     int slot = 0;
     ASSERT_TRUE(camerhight::OfferForName(car->name(), vehicle, slot)) << car->name();
     parked[static_cast<std::size_t>(slot)] = true;
+    EXPECT_TRUE(gm->vehicles[static_cast<std::size_t>(vehicle)])
+        << car->name() << " is offered but its vehicle is not built to swap in";
   }
   EXPECT_GE(std::count(parked.begin(), parked.end(), true), 3);
   for (std::size_t slot = 0; slot < parked.size(); ++slot)
