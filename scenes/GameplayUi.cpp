@@ -6,6 +6,7 @@
 #include "cameras/CamerFollow.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PressHoldButton.h"
@@ -182,6 +183,8 @@ void BuildControls(Transform& panel, Transform& top, GameManager& gm, VehicleSta
                    GameplayHud& hud) {
   if (input) {
     const DrivingControls controls = BuildDrivingControls(panel, *input);
+    // The keys' hint sits under the top rows, so it moves down with them below a banner.
+    if (Transform* hint = panel.Find("KeyboardHint")) hint->SetParent(&top, false);
     for (std::size_t i = 0; i < controls.carcontrols.size(); ++i) {
       gm.carcontrols[i] = controls.carcontrols[i];
     }
@@ -258,6 +261,9 @@ bool LevelOffersNitro(const LevelData& level) {
 GameObject& BuildGameplayUi(const GameplayUiContext& context) {
   GameManager& gm = *context.manager;
   GameObject& canvas = UiFactory::CreateCanvas("GameplayCanvas");
+  // Laid out for 1280 x 720: a squarer window scales the HUD down rather than narrow the room
+  // between its corners.
+  canvas.GetComponent<engine::Canvas>()->SetScreenMatchMode(engine::ScreenMatchMode::Expand);
 
   // A bare rectangle: nothing to draw or to catch pointers between the controls.
   engine::RectTransform& panel =

@@ -24,6 +24,7 @@
 #include "engine/render/TextureFactory.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -256,6 +257,9 @@ void BuildMenuScene() {
   menu::GarageRow row = menu::BuildGarageRow();
 
   GameObject& canvasObject = UiFactory::CreateCanvas("MenuCanvas");
+  // The panels are laid out for 1280 x 720: a squarer window scales them down rather than cut
+  // off their sides.
+  canvasObject.GetComponent<engine::Canvas>()->SetScreenMatchMode(engine::ScreenMatchMode::Expand);
   // Every screen lives in the part of the canvas the banner leaves free.
   GameObject& screens = GameObject::Create("MenuScreens");
   screens.transform().SetParent(&canvasObject.transform(), false);

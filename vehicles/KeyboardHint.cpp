@@ -31,13 +31,13 @@ void KeyboardHint::Update() {
 KeyboardHint& KeyboardHint::Build(engine::Transform& parent) {
   // Below the heads-up display's top rows, on a dark strip so it reads over sky and track.
   // As wide as it can be and still clear the speed dial on its left.
-  engine::Image& strip = engine::UiFactory::CreateImage(parent, "KeyboardHint", {880.0f, 36.0f},
+  engine::Image& strip = engine::UiFactory::CreateImage(parent, "KeyboardHint", {860.0f, 36.0f},
                                                         {0.0f, 0.0f, 0.0f, 0.55f});
   strip.SetCornerRadius(18.0f);
   strip.SetRaycastTarget(false);
-  engine::UiFactory::Place(strip.rectTransform(), {0.5f, 1.0f}, {0.0f, -245.0f}, {880.0f, 36.0f});
+  engine::UiFactory::Place(strip.rectTransform(), {0.5f, 1.0f}, {0.0f, -245.0f}, {860.0f, 36.0f});
   engine::Text& text =
-      engine::UiFactory::CreateText(strip.transform(), "Keys", KeyboardHintText(), 18);
+      engine::UiFactory::CreateText(strip.transform(), "Keys", KeyboardHintText(), 17);
   text.SetRaycastTarget(false);
   text.rectTransform().StretchToParent();
   return strip.gameObject().AddComponent<KeyboardHint>();

@@ -21,7 +21,7 @@ using FormRefresh = std::function<void(const EditorController&)>;
 /// The fields of a segment of `kind`: its type, the numbers that type uses, rails and nitro.
 std::vector<FormRefresh> BuildSegmentForm(engine::Transform& form, EditorController& editor,
                                           SegmentKind kind);
-/// The level's own settings, shown while nothing is selected: time limit, road width, look,
+/// The level's own settings, shown while nothing is selected: title, time limit, road width, look,
 /// world below, rails, the author time, and a race level's settings.
 std::vector<FormRefresh> BuildLevelForm(engine::Transform& form, EditorController& editor);
 /// A race level's settings below the level's own, from `top`: finish, the player's grid place,

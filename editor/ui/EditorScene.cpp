@@ -15,6 +15,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -58,6 +59,9 @@ void BuildEditor() {
   };
 
   GameObject& canvas = engine::UiFactory::CreateCanvas("EditorCanvas");
+  // The toolbar needs the reference width: a squarer window scales it down rather than lay
+  // its last buttons under Menu.
+  canvas.GetComponent<engine::Canvas>()->SetScreenMatchMode(engine::ScreenMatchMode::Expand);
   // One panel of controls for the keyboard and the pad; the open popup is its own.
   GameObject& panels = GameObject::Create("EditorPanels");
   panels.transform().SetParent(&canvas.transform(), false);

@@ -6,7 +6,10 @@
 #include "editor/ui/EditorWidgets.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/UiFactory.h"
 #include "scenes/level/LevelRanges.h"
 
 namespace game {
@@ -18,6 +21,7 @@ using editor::kFormWidth;
 
 // The looks and worlds the checks accept, in the order a press steps through them.
 constexpr std::array<std::string_view, 3> kLooks{"day", "sunset", "night"};
+constexpr std::size_t kTitleLength = 24;  // what the title field and a level card show in full
 constexpr std::array<std::string_view, 5> kWorlds{"hills", "islands", "canyon", "city", "snow"};
 
 template <std::size_t N>
@@ -77,6 +81,20 @@ std::vector<FormRefresh> BuildLevelForm(engine::Transform& form, EditorControlle
   std::vector<FormRefresh> refresh;
   const engine::Handle<EditorController> e(editor);
   float y = -editor::kFormTop;
+  editor::TextAt(form, "TitleLabel", "Title", {0.0f, 1.0f}, {kFormLeft, y}, {90.0f, 30.0f});
+  engine::TextField& title =
+      engine::TextField::Create(form, "LevelTitle", {kFormWidth - 96.0f, 30.0f}, kTitleLength);
+  engine::UiFactory::Place(engine::RectTransform::Require(title.gameObject()), {0.0f, 1.0f},
+                           {kFormLeft + 96.0f, y}, {kFormWidth - 96.0f, 30.0f});
+  title.onCommit.AddListener([e](const std::string& text) {
+    LevelDocument* document = e ? e->document() : nullptr;
+    if (document) document->Edit("Set the title", [&](LevelData& l) { l.title = text; });
+  });
+  refresh.push_back([f = engine::Handle<engine::TextField>(title)](const EditorController& c) {
+    const LevelDocument* document = c.document();
+    if (document && f && !f->editing()) f->SetText(document->level().title);
+  });
+  y -= editor::kFieldStep;
   for (const LevelNumber& n : kNumbers) {
     NumberField& field = NumberField::Create(
         form, editor::FieldSpec(n.key, n.label, n.sliderMin, n.sliderMax, LevelNumbers(), n.key),
@@ -107,7 +125,7 @@ std::vector<FormRefresh> BuildLevelForm(engine::Transform& form, EditorControlle
       const LevelDocument* document = c.document();
       if (document && button) editor::SetLabel(*button, label(document->level()));
     });
-    y -= 38.0f;
+    y -= 36.0f;
   }
   const engine::Handle<engine::Text> author = editor::TextAt(
       form, "AuthorTime", "", {0.0f, 1.0f}, {kFormLeft, y - 8.0f}, {kFormWidth, 26.0f},
@@ -118,7 +136,7 @@ std::vector<FormRefresh> BuildLevelForm(engine::Transform& form, EditorControlle
     if (document && author) author->SetText(AuthorTime(document->level()));
   });
   if (editor.document() && editor.document()->level().mode == 3) {
-    std::vector<FormRefresh> race = BuildRaceForm(form, editor, y - 40.0f);
+    std::vector<FormRefresh> race = BuildRaceForm(form, editor, y - 36.0f);
     refresh.insert(refresh.end(), race.begin(), race.end());
   }
   return refresh;

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 
 namespace game {
 
@@ -29,6 +30,9 @@ SelectionPanel& SelectionPanel::Create(engine::Transform& canvas) {
 bool SelectionPanel::typing() const {
   if (!form_) return false;
   for (const NumberField* field : form_->GetComponentsInChildren<NumberField>()) {
+    if (field->editing()) return true;
+  }
+  for (const engine::TextField* field : form_->GetComponentsInChildren<engine::TextField>()) {
     if (field->editing()) return true;
   }
   return false;

@@ -64,6 +64,10 @@ Vector3 Input::mousePosition() {
   const InputSystem* s = System();
   return s ? ToVector3(s->mousePosition()) : Vector3::zero();
 }
+std::string Input::inputString() {
+  const InputSystem* s = System();
+  return s ? s->inputString() : std::string();
+}
 Vector2 Input::mouseScrollDelta() {
   const InputSystem* s = System();
   return s ? s->mouseScrollDelta() : Vector2::zero();

@@ -31,6 +31,8 @@ class Input {
   /// Pointer position in pixels, origin bottom-left, z = 0.
   static Vector3 mousePosition();
   static Vector2 mouseScrollDelta();
+  /// The text typed this frame (UTF-8; empty when nothing was typed).
+  static std::string inputString();
 
   /// Fingers on the screen this frame, the mouse counting as one while its left button is held.
   static int touchCount();

@@ -52,6 +52,7 @@ void InputSystem::BeginFrame() {
   changed_.reset();
   mouseDelta_ = Vector2::zero();
   scroll_ = Vector2::zero();
+  typed_.clear();
   touches_.BeginFrame();
   const Vector2 mouseBefore = mouse_;
 
@@ -109,6 +110,9 @@ bool InputSystem::Apply(const Event& event) {
       return true;
     case Event::Type::Scroll:
       scroll_ += event.value;
+      return true;
+    case Event::Type::TextInput:
+      typed_ += event.text;
       return true;
     case Event::Type::MouseDelta:
       mouseDelta_ += event.value;
@@ -232,6 +236,13 @@ void InputSystem::PointerMove(Vector2 position) {
 }
 void InputSystem::Scroll(Vector2 delta) {
   if (queue_.size() < kMaxQueuedEvents) queue_.push_back({Event::Type::Scroll, 0, delta});
+}
+void InputSystem::TextInput(std::string_view text) {
+  // A frame's typing is a few characters; more is not a person typing.
+  constexpr std::size_t kMaxText = 256;
+  if (queue_.size() < kMaxQueuedEvents && !text.empty()) {
+    queue_.push_back({Event::Type::TextInput, 0, {}, std::string(text.substr(0, kMaxText))});
+  }
 }
 void InputSystem::MouseDelta(Vector2 delta) {
   if (queue_.size() < kMaxQueuedEvents) queue_.push_back({Event::Type::MouseDelta, 0, delta});

@@ -45,6 +45,8 @@ class InputSystem final : public Subsystem {
   void PointerDown(int button);
   void PointerUp(int button);
   void Scroll(Vector2 delta);
+  /// Text the keyboard typed (UTF-8, as the platform composed it: shift, layout, dead keys).
+  void TextInput(std::string_view text);
   /// Mouse motion that does not move the pointer (relative mouse mode).
   void MouseDelta(Vector2 delta);
   void TouchBegin(int fingerId, Vector2 position);
@@ -69,6 +71,8 @@ class InputSystem final : public Subsystem {
   Vector2 mousePosition() const { return mouse_; }
   Vector2 mouseDelta() const { return mouseDelta_; }
   Vector2 mouseScrollDelta() const { return scroll_; }
+  /// The text typed this frame.
+  const std::string& inputString() const { return typed_; }
   int touchCount() const { return static_cast<int>(touches_.count()); }
   /// The i-th touch in landing order; an out-of-range index logs and gives an empty touch.
   Touch GetTouch(int index) const;
@@ -113,6 +117,7 @@ class InputSystem final : public Subsystem {
       KeyUp,
       PointerMove,
       Scroll,
+      TextInput,
       MouseDelta,
       TouchBegin,
       TouchMove,
@@ -126,6 +131,7 @@ class InputSystem final : public Subsystem {
     Type type;
     int code = 0;  // key code or finger id
     Vector2 value;
+    std::string text = {};  // typed text
   };
 
   static bool Test(const KeyBits& bits, KeyCode key);
@@ -149,6 +155,7 @@ class InputSystem final : public Subsystem {
   bool pointerKnown_ = false;
   Vector2 mouseDelta_;
   Vector2 scroll_;
+  std::string typed_;
   TouchSet touches_;
   PadState pad_;
   std::optional<RumbleRequest> rumble_;

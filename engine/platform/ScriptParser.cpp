@@ -46,6 +46,7 @@ class LineParser {
     if (verb == "press") return Count(1, 1) && Key(1, ScriptStepKind::Press);
     if (verb == "release") return Count(1, 1) && Key(1, ScriptStepKind::Release);
     if (verb == "tap") return Count(1, 1) && Key(1, ScriptStepKind::Tap);
+    if (verb == "type") return Count(1, 1) && Typed();
     if (verb == "click") return Count(1, 1) && Name(1, ScriptStepKind::Click);
     if (verb == "pointerdown") return Count(1, 1) && Name(1, ScriptStepKind::PointerDown);
     if (verb == "pointerup") return Count(1, 1) && Name(1, ScriptStepKind::PointerUp);
@@ -111,6 +112,11 @@ class LineParser {
     }
     step_.seconds = kDefaultDragSeconds;
     return tokens_.size() < 5 || Seconds(4, step_.seconds, ScriptStepKind::Drag);
+  }
+  bool Typed() {
+    if (tokens_[1].text.empty()) return Fail("type needs some text");
+    step_.text = tokens_[1].text;
+    return Kind(ScriptStepKind::Type);
   }
   bool Scroll() {
     if (!Count(2, 2) || !Name(1, ScriptStepKind::Scroll)) return false;

@@ -17,6 +17,7 @@
 //   press KEY / release KEY       a key goes down / up (names as in KeyCode: Return, Space, A,
 //                                 LeftArrow, F11, Alpha1, ...; a single letter or digit works)
 //   tap KEY                       press, and release one frame later
+//   type TEXT                     the keyboard types TEXT (as text input, not key presses)
 //   click NAME                    pointer down and, a frame later, up at the centre of the
 //                                 named UI object (found by name or "Parent/Child" path)
 //   pointerdown NAME              pointer down at the object's centre (held)
@@ -59,6 +60,7 @@ enum class ScriptStepKind {
   Press,
   Release,
   Tap,
+  Type,
   Click,
   PointerDown,
   PointerUp,

@@ -129,6 +129,10 @@ bool ScriptRunner::Run(World& world, const ScriptStep& step, float seconds) {
       if (phase_ == 0) input.KeyDown(step.key);
       if (phase_ == 1) input.KeyUp(step.key);
       return phase_++ == 2;
+    case ScriptStepKind::Type:
+      // Done once the frame that took the text has run.
+      if (phase_ == 0) input.TextInput(step.text);
+      return phase_++ == 1;
     case ScriptStepKind::Click:
     case ScriptStepKind::PointerDown:
     case ScriptStepKind::PointerUp:

@@ -87,6 +87,9 @@ SdlEventTranslator::Action SdlEventTranslator::Handle(const SDL_Event& event) {
       }
       break;
     }
+    case SDL_TEXTINPUT:
+      input.TextInput(event.text.text);
+      break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // fingers arrive as touches
       input.PointerMove(

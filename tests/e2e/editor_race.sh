@@ -1,6 +1,7 @@
 # The editor's Open list scrolls by the wheel to the largest career level and to the last race;
-# the race's form edits an opponent's grid place (undo takes it back, redo again), the save writes
-# only that change, and an opponent put off the road is listed as the loader's problem.
+# the race's form edits an opponent's grid place and the title is typed on (undo takes each
+# back, redo again), the save writes only those changes, and an opponent put off the road is
+# listed as the loader's problem.
 source "$(dirname "$0")/common.bash"
 levels="$(cd "${SKYRAMP_SOURCE_DIR:-$(dirname "$0")/../..}" && pwd)/assets/levels"
 cd "$scratch"
@@ -27,6 +28,14 @@ click UndoButton
 expect text "Value opponent at" "8"
 click RedoButton
 expect text "Value opponent at" "24"
+click LevelTitle
+type " of Nine"
+tap Backspace
+tap Return
+expect text LevelTitle "grand tour of Nin"
+click UndoButton
+expect text LevelTitle "grand tour"
+click RedoButton
 click SaveButton
 waitfor log "Editor: saved race_09.json"
 click "Value opponent offset"
@@ -41,6 +50,7 @@ python3 - "$levels/race_09.json" d/levels/race_09.json <<'PY' || fail "the save 
 import json, sys
 shipped, saved = (json.load(open(p)) for p in sys.argv[1:])
 assert saved["race"]["opponents"][2]["at"] == 24, saved["race"]["opponents"]
+assert saved["title"] == "grand tour of Nin", saved["title"]
 saved["race"]["opponents"][2]["at"] = shipped["race"]["opponents"][2]["at"]
 # The writer leaves out what equals the loader's default.
 saved["race"].setdefault("camera", {"height": 2.25, "distance": 5.5})

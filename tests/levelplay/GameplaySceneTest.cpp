@@ -349,10 +349,21 @@ TEST_F(GameplaySceneTest, TheHudLeavesTheMiddleClearAndHasNoGaps) {
        {std::pair{1280, 720}, std::pair{640, 360}, std::pair{1920, 1080}, std::pair{1024, 768}}) {
     engine::Screen::SetResolution(width, height);
     MainMenu::kidsmode = false;
+    SetPref(PrefKeys::KeyboardHintShown, 0);  // a first drive: the keys' hint is up
     GameManager* gm = Load(0, 3);
     ASSERT_NE(gm, nullptr);
     gm->gameplayPanel->SetActive(true);  // as after the countdown
     w().Frames(1);
+    engine::GameObject* hint = engine::UiTestDriver::FindByName("KeyboardHint");
+    ASSERT_NE(hint, nullptr) << width << "x" << height;
+    auto* hintRect = hint->GetComponent<engine::RectTransform>();
+    hintRect->UpdateLayoutChain();
+    for (const char* name : {"CoinsPanel", "TimerPanel", "DistancePanel", "Speedometer"}) {
+      auto* rect = engine::UiTestDriver::FindByName(name)->GetComponent<engine::RectTransform>();
+      rect->UpdateLayoutChain();
+      EXPECT_FALSE(rect->worldRect().Overlaps(hintRect->worldRect()))
+          << "the keys' hint covers " << name << " at " << width << "x" << height;
+    }
     // The road ahead: its vanishing point, the rings and the gate (y up, in pixels).
     const engine::Rect middle =
         engine::Rect::MinMaxRect(0.3f * width, 0.2f * height, 0.7f * width, 0.85f * height);

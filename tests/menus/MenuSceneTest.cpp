@@ -137,6 +137,24 @@ TEST_F(MenuSceneTest, TheScreensStayBelowTheBannerOnASmallWindow) {
   engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 
+// The settings, the widest panel, stays whole on a 4:3, a 5:4 and a wide window.
+TEST_F(MenuSceneTest, TheSettingsFitWindowsOfEveryShape) {
+  Named("SettingsButton").GetComponent<engine::Button>()->onClick.Invoke();
+  w.Frames(1);
+  const auto& panel = *Named("SettingsPanelBox").GetComponent<engine::RectTransform>();
+  for (const auto& [width, height] :
+       {std::pair{1024, 768}, std::pair{1280, 1024}, std::pair{1280, 720}, std::pair{2560, 1080}}) {
+    engine::Screen::SetResolution(width, height);
+    w.Frames(1);
+    const engine::Rect r = panel.worldRect();
+    EXPECT_GE(r.x, 0.0f) << width << "x" << height;
+    EXPECT_LE(r.x + r.width, static_cast<float>(width)) << width << "x" << height;
+    EXPECT_GE(r.y, 0.0f) << width << "x" << height;
+    EXPECT_LE(r.y + r.height, static_cast<float>(height)) << width << "x" << height;
+  }
+  engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
 // The turning model never sweeps through the figure beside it.
 TEST_F(MenuSceneTest, EachFigureStandsClearOfItsTurningModel) {
   auto* garage = GameObject::FindObjectOfType<VehicleSelection>(true);

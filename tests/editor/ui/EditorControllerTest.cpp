@@ -8,6 +8,8 @@
 #include "editor/ui/TrackPreview.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
@@ -91,6 +93,27 @@ TEST_F(EditorControllerTest, AnItemIsPlacedOnTheRoadOfTheSelectedSegment) {
   EXPECT_LE(item->at, frames.back().distance);
   EXPECT_TRUE(editor->document()->Problems().empty())
       << editor->document()->Problems().front().text;
+}
+
+// On a 4:3 and a 5:4 window every toolbar button stays on screen, clear of the others.
+TEST_F(EditorControllerTest, TheToolbarButtonsStayApartOnSquarerWindows) {
+  const char* const names[] = {"OpenButton",  "SaveButton",      "UndoButton",     "RedoButton",
+                               "LineButton",  "CatchersButton",  "RespawnsButton", "FrameButton",
+                               "DriveButton", "AutopilotButton", "TimesButton",    "MenuButton"};
+  for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    engine::Screen::SetResolution(width, height);
+    world.Frames(1);
+    float lastRight = 0.0f;
+    for (const char* name : names) {
+      const auto* button = engine::GameObject::Find(name);
+      ASSERT_NE(button, nullptr) << name;
+      const engine::Rect r = button->GetComponent<engine::RectTransform>()->worldRect();
+      EXPECT_GE(r.xMin(), lastRight) << name << " at " << width << "x" << height;
+      EXPECT_LE(r.xMax(), static_cast<float>(width)) << name << " at " << width << "x" << height;
+      lastRight = r.xMax();
+    }
+  }
+  engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 
 }  // namespace

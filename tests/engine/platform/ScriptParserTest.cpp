@@ -41,12 +41,13 @@ expect text CounterText "Clicks: 1"
 expect active DisabledButton false
 screenshot "shots/after click.png"
 scroll List -2.5
+type "My level"
 quit
 )";
   const ScriptParseResult result = ParseScript(text, "walk.txt");
   ASSERT_TRUE(result.script) << result.error;
   const auto& s = result.script->steps;
-  ASSERT_EQ(s.size(), 22u);
+  ASSERT_EQ(s.size(), 23u);
   using K = ScriptStepKind;
   EXPECT_EQ(s[0].kind, K::Wait);
   EXPECT_FLOAT_EQ(s[0].seconds, 0.5f);
@@ -86,7 +87,9 @@ quit
   EXPECT_EQ(s[20].kind, K::Scroll);
   EXPECT_EQ(s[20].name, "List");
   EXPECT_FLOAT_EQ(s[20].delta.y, -2.5f);
-  EXPECT_EQ(s[21].kind, K::Quit);
+  EXPECT_EQ(s[21].kind, K::Type);
+  EXPECT_EQ(s[21].text, "My level");
+  EXPECT_EQ(s[22].kind, K::Quit);
 }
 
 TEST(ScriptParser, QuotedNumberIsAStringPreference) {
@@ -138,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"background now", "bad.txt:1: background takes 0 arguments, got 1"},
         BadLine{"drag List 0", "bad.txt:1: drag takes 3 to 4 arguments, got 2"},
         BadLine{"drag List up 3", "bad.txt:1: drag needs pixel offsets DX DY, got 'up' '3'"},
+        BadLine{"type \"\"", "bad.txt:1: type needs some text"},
         BadLine{"scroll List", "bad.txt:1: scroll takes 2 arguments, got 1"},
         BadLine{"scroll List down",
                 "bad.txt:1: scroll needs a number of wheel notches, got 'down'"},
