@@ -170,6 +170,12 @@ const MeshResource* ResourceCache::Mesh(const engine::Mesh& mesh) {
   }
   if (mesh.gpuVersion() == mesh.version()) return resource->valid ? resource : nullptr;
   mesh.gpuVersion() = mesh.version();
+  if (!mesh.hasCpuCopy()) {
+    resource->valid = false;
+    Debug::LogError("Mesh '" + mesh.name() +
+                    "' kept no CPU copy after another renderer uploaded it; not drawn");
+    return nullptr;
+  }
   resource->valid = mesh.IsValid();
   if (!resource->valid) {
     Debug::LogError("Mesh '" + mesh.name() +
@@ -219,6 +225,8 @@ const MeshResource* ResourceCache::Mesh(const engine::Mesh& mesh) {
                static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
                usage);
   glBindVertexArray(0);
+  // Meshes are never made const; the draw list only lends them out that way.
+  const_cast<engine::Mesh&>(mesh).ReleaseCpuCopy();
   return resource;
 }
 

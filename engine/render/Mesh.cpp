@@ -16,7 +16,8 @@ Mesh::Mesh(const Mesh& other)
       uv_(other.uv_),
       submeshes_(other.submeshes_),
       bounds_(other.bounds_),
-      dynamic_(other.dynamic_) {}
+      dynamic_(other.dynamic_),
+      keepCpuCopy_(other.keepCpuCopy_) {}
 
 std::shared_ptr<Mesh> Mesh::Create(std::string name) {
   return std::make_shared<Mesh>(std::move(name));
@@ -91,6 +92,27 @@ const std::vector<int>& Mesh::GetTriangles(int submesh) const {
   return submeshes_[static_cast<std::size_t>(submesh)];
 }
 
+std::size_t Mesh::indexCount(int submesh) const {
+  if (submesh < 0 || submesh >= subMeshCount()) return 0;
+  const auto index = static_cast<std::size_t>(submesh);
+  return released_ ? released_->indices[index] : submeshes_[index].size();
+}
+
+void Mesh::ReleaseCpuCopy() {
+  if (keepCpuCopy_ || dynamic_ || released_) return;
+  ReleasedCounts counts{vertexCount(), {}};
+  for (auto& list : submeshes_) {
+    counts.indices.push_back(list.size());
+    std::vector<int>().swap(list);
+  }
+  std::vector<Vector3>().swap(vertices_);
+  std::vector<Vector3>().swap(normals_);
+  std::vector<Vector4>().swap(tangents_);
+  std::vector<Color>().swap(colors_);
+  std::vector<Vector2>().swap(uv_);
+  released_ = std::move(counts);
+}
+
 void Mesh::SetSubMeshCount(int count) {
   submeshes_.resize(static_cast<std::size_t>(std::max(1, count)));
   Touch();
@@ -98,7 +120,7 @@ void Mesh::SetSubMeshCount(int count) {
 
 std::int64_t Mesh::triangleCount() const {
   std::int64_t n = 0;
-  for (const auto& list : submeshes_) n += static_cast<std::int64_t>(list.size() / 3);
+  for (int s = 0; s < subMeshCount(); ++s) n += static_cast<std::int64_t>(indexCount(s) / 3);
   return n;
 }
 

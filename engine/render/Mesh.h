@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -41,7 +42,10 @@ class Mesh {
   void SetColors(std::vector<Color> colors);
   const std::vector<Vector2>& uv() const { return uv_; }
   void SetUV(std::vector<Vector2> uv);
-  int vertexCount() const { return static_cast<int>(vertices_.size()); }
+  /// Also counts the vertices of a released CPU copy (see ReleaseCpuCopy).
+  int vertexCount() const {
+    return released_ ? released_->vertices : static_cast<int>(vertices_.size());
+  }
 
   /// Every submesh's triangles, one after the other.
   std::vector<int> triangles() const;
@@ -51,6 +55,8 @@ class Mesh {
   /// the mesh keeps its old triangles. A submesh beyond subMeshCount() grows the count.
   bool SetTriangles(std::vector<int> triangles, int submesh);
   const std::vector<int>& GetTriangles(int submesh) const;
+  /// The submesh's index count, also after its CPU copy was released.
+  std::size_t indexCount(int submesh) const;
   int subMeshCount() const { return static_cast<int>(submeshes_.size()); }
   void SetSubMeshCount(int count);
   std::int64_t triangleCount() const;
@@ -67,6 +73,13 @@ class Mesh {
   void MarkDynamic() { dynamic_ = true; }
   bool isDynamic() const { return dynamic_; }
 
+  /// A static mesh the renderer has uploaded needs no arrays on the CPU: the GL renderer drops
+  /// them (keeping the counts and bounds) unless KeepCpuCopy() was called. Any change brings the
+  /// CPU copy back as the one to upload.
+  void KeepCpuCopy() { keepCpuCopy_ = true; }
+  bool hasCpuCopy() const { return !released_; }
+  void ReleaseCpuCopy();
+
   /// Each attribute array is empty or as long as vertices, and every index is in range.
   bool IsValid() const;
   std::uint64_t version() const { return version_; }
@@ -76,7 +89,15 @@ class Mesh {
   std::uint64_t& gpuVersion() const { return gpuVersion_; }
 
  private:
-  void Touch() { ++version_; }
+  void Touch() {
+    ++version_;
+    released_.reset();
+  }
+
+  struct ReleasedCounts {
+    int vertices = 0;
+    std::vector<std::size_t> indices;  ///< per submesh
+  };
 
   std::string name_ = "Mesh";
   std::vector<Vector3> vertices_;
@@ -87,6 +108,8 @@ class Mesh {
   std::vector<std::vector<int>> submeshes_{1};
   Bounds bounds_;
   bool dynamic_ = false;
+  bool keepCpuCopy_ = false;
+  std::optional<ReleasedCounts> released_;
   std::uint64_t version_ = 1;
   mutable std::unique_ptr<GpuResource> gpu_;
   mutable std::uint64_t gpuVersion_ = 0;

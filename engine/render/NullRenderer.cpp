@@ -16,8 +16,7 @@ void NullRenderer::DrawView(const RenderView& view) {
   for (const auto* list : {&view.opaque, &view.transparent}) {
     for (const DrawItem& item : *list) {
       ++current_.drawCalls;
-      current_.triangles +=
-          static_cast<std::int64_t>(item.mesh->GetTriangles(item.submesh).size() / 3);
+      current_.triangles += static_cast<std::int64_t>(item.mesh->indexCount(item.submesh) / 3);
     }
   }
   current_.quads += static_cast<int>(view.quadVertices.size() / 6);

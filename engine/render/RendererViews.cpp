@@ -176,7 +176,7 @@ void Renderer::CollectRenderers(const Camera& camera, RenderView& view) {
 
     const auto& materials = r->sharedMaterials();
     for (int s = 0; s < mesh->subMeshCount(); ++s) {
-      if (mesh->GetTriangles(s).empty()) continue;
+      if (mesh->indexCount(s) == 0) continue;
       if (materials.empty() && s > 0) break;
       if (!materials.empty() && s >= static_cast<int>(materials.size())) break;
       const Material* material = materials.empty() || !materials[static_cast<std::size_t>(s)]

@@ -61,7 +61,8 @@ int StaticBatching::Combine(GameObject& root, float cellSize) {
     const MeshFilter* filter = renderer->filter();
     const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
     const auto& materials = renderer->sharedMaterials();
-    if (!mesh || mesh->vertexCount() == 0 || materials.empty()) continue;
+    // A mesh already uploaded without its CPU copy has nothing to merge; it stays as it is.
+    if (!mesh || mesh->vertexCount() == 0 || !mesh->hasCpuCopy() || materials.empty()) continue;
     if (static_cast<int>(materials.size()) < mesh->subMeshCount()) continue;  // keep as it is
     const Vector3 centre = renderer->bounds().center;
     // Squares centred on the origin, so a track laid along an axis does not straddle two.

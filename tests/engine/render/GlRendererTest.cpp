@@ -151,10 +151,46 @@ TEST_F(GlRendererTest, AChangedMeshIsUploadedAgain) {
   box.GetComponent<MeshFilter>()->SetSharedMesh(mesh);
   EXPECT_EQ(At(Frame(), kWidth / 2, kHeight / 2), (Color32{255, 255, 255, 255}));
 
-  std::vector<Vector3> moved = mesh->vertices();
+  // The drawn mesh let go of its CPU copy, so the new shape comes from a fresh box.
+  std::vector<Vector3> moved = MeshFactory::Box()->vertices();
   for (Vector3& v : moved) v.x += 3.0f;  // out of the centre
   mesh->SetVertices(moved);
   EXPECT_EQ(At(Frame(), kWidth / 2, kHeight / 2), (Color32{0, 0, 0, 255}));
+}
+
+// Once uploaded, a static mesh drops its arrays but keeps its counts and bounds, and goes on
+// being drawn; one that asked to keep them, or is refilled often, keeps them.
+TEST_F(GlRendererTest, AnUploadedStaticMeshLetsGoOfItsCpuCopy) {
+  Camera& camera = test::MakeCamera({0, 0, -5});
+  camera.SetClearFlags(CameraClearFlags::SolidColor);
+  camera.SetBackgroundColor(Color::black());
+  MeshRenderer& box = test::MakeBox({0, 0, 0}, Material::Create(ShaderKind::Unlit, Color::white()));
+  struct Case {
+    const char* name;
+    bool keep;
+    bool dynamic;
+    bool keepsCopy;
+  };
+  for (const Case& c : {Case{"static", false, false, false}, Case{"kept", true, false, true},
+                        Case{"dynamic", false, true, true}}) {
+    auto mesh = MeshFactory::Box();
+    if (c.keep) mesh->KeepCpuCopy();
+    if (c.dynamic) mesh->MarkDynamic();
+    const int vertices = mesh->vertexCount();
+    const std::int64_t triangles = mesh->triangleCount();
+    const Bounds bounds = mesh->bounds();
+    box.GetComponent<MeshFilter>()->SetSharedMesh(mesh);
+    for (int frame = 0; frame < 2; ++frame) {
+      EXPECT_EQ(At(Frame(), kWidth / 2, kHeight / 2), (Color32{255, 255, 255, 255}))
+          << c.name << " frame " << frame;
+    }
+    EXPECT_EQ(mesh->hasCpuCopy(), c.keepsCopy) << c.name;
+    EXPECT_EQ(mesh->vertices().empty(), !c.keepsCopy) << c.name;
+    EXPECT_EQ(mesh->vertexCount(), vertices) << c.name;
+    EXPECT_EQ(mesh->triangleCount(), triangles) << c.name;
+    EXPECT_EQ(mesh->bounds().center, bounds.center) << c.name;
+    EXPECT_EQ(mesh->bounds().extents, bounds.extents) << c.name;
+  }
 }
 
 TEST_F(GlRendererTest, LitFacesAreShadedFlatAndTheSkyFillsTheBackground) {
@@ -257,7 +293,9 @@ TEST_F(GlRendererTest, ResourcesOutliveOrDieBeforeTheirRenderer) {
   MeshRenderer& box = test::MakeBox({0, 0, 0}, Material::Create());
   Frame();
   // The mesh dies while the renderer lives; the next frame deletes its GL names.
-  box.GetComponent<MeshFilter>()->SetSharedMesh(MeshFactory::Sphere());
+  auto sphere = MeshFactory::Sphere();
+  sphere->KeepCpuCopy();  // drawn by two renderers
+  box.GetComponent<MeshFilter>()->SetSharedMesh(sphere);
   Frame();
   // A fresh renderer re-creates what the old one had uploaded.
   Renderer::Current().Install(GlRenderer::Create());
@@ -314,20 +352,25 @@ TEST_F(GlRendererTest, MergedStaticPiecesDrawTheSamePicture) {
   GameObject& level = GameObject::Create("Track");
   level.transform().SetPosition({1, 0, 2});
   level.transform().SetRotation(Quaternion::Euler(0, 10, 0));
+  // Merged after they were drawn, so they keep what the batcher reads.
+  const auto kept = [](std::shared_ptr<Mesh> mesh) {
+    mesh->KeepCpuCopy();
+    return mesh;
+  };
   for (int i = 0; i < 12; ++i) {
     GameObject& piece = GameObject::Create("Piece");
     piece.transform().SetParent(&level.transform(), false);
     piece.transform().SetLocalPosition({0, 0.2f * static_cast<float>(i), 6.0f * i});
     piece.transform().SetLocalRotation(Quaternion::Euler(-4, 3.0f * i, 0));
-    piece.AddComponent<MeshFilter>().SetSharedMesh(i % 3 == 2 ? MeshFactory::Wedge({6, 1, 6})
-                                                              : MeshFactory::Box({6, 0.5f, 6}));
+    piece.AddComponent<MeshFilter>().SetSharedMesh(
+        kept(i % 3 == 2 ? MeshFactory::Wedge({6, 1, 6}) : MeshFactory::Box({6, 0.5f, 6})));
     piece.AddComponent<MeshRenderer>().SetSharedMaterial(track);
     for (float side : {-1.0f, 1.0f}) {
       GameObject& post = GameObject::Create("Rail");
       post.transform().SetParent(&piece.transform(), false);
       post.transform().SetLocalPosition({side * 3.2f, 0.6f, 0});
       post.transform().SetLocalScale({side * 0.3f, 1.2f, 5.5f});  // one side mirrored
-      post.AddComponent<MeshFilter>().SetSharedMesh(MeshFactory::Box());
+      post.AddComponent<MeshFilter>().SetSharedMesh(kept(MeshFactory::Box()));
       post.AddComponent<MeshRenderer>().SetSharedMaterial(rail);
     }
   }
